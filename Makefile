@@ -1,0 +1,62 @@
+# Set-up commands for a fresh machine: `make test` and `make demo`.
+# Both install the Debian packages they need (with sudo when not root), configure
+# build/ with CMake and Ninja, and build everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer. `make test` also builds the fuzz targets with clang in
+# build/fuzz and runs each over its seed corpus (`make fuzz`).
+
+BUILD_DIR ?= build
+FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
+            libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev
+DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/demo.txt
+
+.PHONY: all deps configure build fuzz test demo format clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
+	  $$sudo apt-get update -q && \
+	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLANTERRA_SANITIZE=ON; \
+	fi
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Fuzz targets: built with clang and libFuzzer in their own tree; each runs once over
+# every file of its seed corpus, and any crash or sanitizer report fails.
+fuzz: deps
+	@if [ ! -f $(FUZZ_BUILD_DIR)/build.ninja ]; then \
+	  cmake -S fuzz -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang; \
+	fi
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
+	cd $(FUZZ_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+test: build fuzz
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+demo: build
+	@if [ -t 0 ]; then \
+	  $(BUILD_DIR)/quelvo-sim --script $(DEMO_SCRIPT) --interactive; \
+	else \
+	  $(BUILD_DIR)/quelvo-sim --script $(DEMO_SCRIPT); \
+	fi
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR)

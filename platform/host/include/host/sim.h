@@ -1,0 +1,216 @@
+#pragma once
+// The simulated host: implements the plug-in runtime and the host interfaces, records
+// every call in a readable journal, and answers as a test or a scenario scripts it.
+// Used by tests and the simulated client, never by the plug-in.
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/hubhost.h"
+#include "host/messageboxhost.h"
+#include "host/pluginruntime.h"
+#include "host/searchareahost.h"
+#include "host/servicefactoryprovider.h"
+#include "lanterra/messageboxdescriptor.h"
+
+namespace host::sim {
+
+// One call that the plug-in made into the host, e.g. "IPluginRuntime.NewId()".
+struct HostCall {
+    std::string interfaceName;
+    std::string operation;
+    std::string arguments;
+    std::string text() const;
+};
+
+struct LogLine {
+    int level = 0;
+    std::string sourceFile;
+    int line = 0;
+    std::string method;
+    std::wstring text;
+    bool automation = false;
+    std::string readable() const;  // "[4] CLanterra::initPlugin: Lanterra initializing..."
+};
+
+struct MessageBox {
+    UINT boxId = 0;
+    HWND parent = nullptr;
+    MessageBoxDescriptor descriptor;
+    bool flag = false;
+    bool answerByEvent = false;
+    bool open = true;
+    std::optional<MESSAGE_RET_CODES> answer;
+};
+
+class SimHost final : public IPluginRuntime, public IMessageBoxHost, public IHubHost, public ISearchAreaHost {
+public:
+    SimHost();
+    ~SimHost();
+    SimHost(const SimHost&) = delete;
+    SimHost& operator=(const SimHost&) = delete;
+
+    // --- Scripting -------------------------------------------------------------------
+    // The plug-in object that events and message-box answers go back to. The host holds
+    // no reference; detach it before the object goes.
+    void attachPlugin(IUnknown* plugin);
+    void detachPlugin();
+    void setAutomationMode(bool on);
+    void setProductName(std::wstring name);
+    void setProductDisplayName(std::wstring name);
+    void setLayoutLoadValue(LONG_PTR value);
+    void setMaxLogLevel(int level);  // levels up to this one are enabled
+    void setLogSink(std::function<void(const std::string&)> sink);
+    // The answer written to the result variable of boxes shown waiting for it.
+    void setWaitingAnswer(MESSAGE_RET_CODES answer);
+    // Reports this answer through IQuelvoMessageBoxEvents from within the show call.
+    void setAnswerDuringShow(std::optional<MESSAGE_RET_CODES> answer);
+    void setShowMessageBoxResult(HRESULT result);
+    // Answers an open box through the plug-in's IQuelvoMessageBoxEvents; returns the
+    // plug-in's result, or E_NOINTERFACE when no plug-in answers that interface.
+    HRESULT answerMessageBox(UINT boxId, MESSAGE_RET_CODES answer);
+
+    // --- Observation -----------------------------------------------------------------
+    const std::vector<HostCall>& calls() const { return m_calls; }
+    std::vector<std::string> callTexts() const;
+    const std::vector<LogLine>& logLines() const { return m_logLines; }
+    const std::vector<MessageBox>& messageBoxes() const { return m_messageBoxes; }
+    const std::vector<std::wstring>& firedEvents() const { return m_firedEvents; }
+    ULONG referenceCount() const { return m_references.load(); }
+    void clearJournal();
+
+    // --- IUnknown --------------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    // --- IPluginRuntime --------------------------------------------------------------
+    void STDMETHODCALLTYPE ShutdownClient(bool robust) override;
+    void STDMETHODCALLTYPE ReadyForCleanup() override;
+    void STDMETHODCALLTYPE SignOutCompleted() override;
+    void STDMETHODCALLTYPE Relaunch() override;
+    void STDMETHODCALLTYPE NotifyLoginCompleted() override;
+    void STDMETHODCALLTYPE NotifyLoginStarted() override;
+    void STDMETHODCALLTYPE BroadcastMessage(BSTR message) override;
+    void STDMETHODCALLTYPE FireLocalEvent(BSTR name, LONG value1, LONG value2) override;
+    void STDMETHODCALLTYPE Log(int level, const char* sourceFile, const wchar_t* moduleFile, int line,
+                               const char* method, const wchar_t* text) override;
+    void STDMETHODCALLTYPE LogAutomation(int level, const char* sourceFile, const wchar_t* moduleFile, int line,
+                                         const char* method, const wchar_t* text) override;
+    bool STDMETHODCALLTYPE IsLogLevelEnabled(int level) override;
+    bool STDMETHODCALLTYPE IsAutomationMode() override;
+    DWORD STDMETHODCALLTYPE NewId() override;
+    void STDMETHODCALLTYPE Reserved16() override {}
+    void STDMETHODCALLTYPE Reserved17() override {}
+    void STDMETHODCALLTYPE Reserved18() override {}
+    void STDMETHODCALLTYPE Reserved19() override {}
+    void STDMETHODCALLTYPE Reserved20() override {}
+    void STDMETHODCALLTYPE SetInstantMessagingEnabled(bool enabled) override;
+    void STDMETHODCALLTYPE SetProductMode(BSTR mode) override;
+    void STDMETHODCALLTYPE Reserved23() override {}
+    void STDMETHODCALLTYPE Reserved24() override {}
+    void STDMETHODCALLTYPE Reserved25() override {}
+    void STDMETHODCALLTYPE Reserved26() override {}
+    void STDMETHODCALLTYPE Reserved27() override {}
+    void STDMETHODCALLTYPE Reserved28() override {}
+    BSTR STDMETHODCALLTYPE GetProductName() override;
+    BSTR STDMETHODCALLTYPE GetProductDisplayName() override;
+    HRESULT STDMETHODCALLTYPE GetHostIcon(BSTR name, HINSTANCE* module, UINT* resourceId) override;
+    void STDMETHODCALLTYPE Reserved32() override {}
+    LONG_PTR STDMETHODCALLTYPE GetLayoutLoadValue() override;
+    void STDMETHODCALLTYPE SendPayload(std::shared_ptr<QuelvoSelectionContextStruct> payload, BSTR text) override;
+    void STDMETHODCALLTYPE StartProblemReport(int theme, int trigger) override;
+    void STDMETHODCALLTYPE NotifyHubWindow(int notice) override;
+    void STDMETHODCALLTYPE SendAnalyticsEvent(BSTR category, BSTR event,
+                                              const std::vector<std::wstring>& texts) override;
+    void STDMETHODCALLTYPE Reserved38() override {}
+    void STDMETHODCALLTYPE Reserved39() override {}
+    void STDMETHODCALLTYPE Reserved40() override {}
+    void STDMETHODCALLTYPE SetAccountText(BSTR text) override;
+    void STDMETHODCALLTYPE GetProductVersion(ProductVersionRecord* record, int) override;
+    void STDMETHODCALLTYPE Reserved43() override {}
+    void STDMETHODCALLTYPE SetLastLogFlushResult(BSTR result) override;
+    void STDMETHODCALLTYPE Reserved45() override {}
+    void STDMETHODCALLTYPE Reserved46() override {}
+    void STDMETHODCALLTYPE Reserved47() override {}
+    void STDMETHODCALLTYPE Reserved48() override {}
+    void STDMETHODCALLTYPE Reserved49() override {}
+    void STDMETHODCALLTYPE SetAnalyticsServer(BSTR url) override;
+    void STDMETHODCALLTYPE SetAnalyticsEventListSize(ULONG size) override;
+    void STDMETHODCALLTYPE NotifySignedIn(BSTR value) override;
+    void STDMETHODCALLTYPE Reserved53() override {}
+    void STDMETHODCALLTYPE Reserved54() override {}
+    void STDMETHODCALLTYPE Reserved55() override {}
+    void STDMETHODCALLTYPE AddDiagnosticsFolder(BSTR folder, BSTR name) override;
+
+    // --- IMessageBoxHost -------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor descriptor, bool flag,
+                                             MESSAGE_RET_CODES* result, int answerByEvent) override;
+    HRESULT STDMETHODCALLTYPE CloseMessageBox(UINT boxId, MESSAGE_RET_CODES result) override;
+
+    // --- IHubHost --------------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE RegisterHub(DWORD hubId, BSTR name, HWND window) override;
+    HRESULT STDMETHODCALLTYPE SignOutHub(DWORD hubId) override;
+    HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Reserved6() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TabCreated(DWORD tabId, DWORD hubId, HWND content, HWND second) override;
+    HRESULT STDMETHODCALLTYPE TabSelected(DWORD tabId, DWORD hubId,
+                                          std::shared_ptr<QuelvoSelectionContextStruct> context) override;
+    HRESULT STDMETHODCALLTYPE PlaceContent(HWND window, DWORD hubId, HWND hostArea) override;
+
+    // --- ISearchAreaHost -------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE RegisterSearchArea(DWORD areaId, HWND window, BSTR name, BSTR prompt, int kind, int,
+                                                 DWORD, DWORD, int, HWND overlay, int) override;
+    HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE PopulateSearchBox(DWORD areaId,
+                                                std::shared_ptr<QuelvoSelectionContextStruct> context) override;
+    HRESULT STDMETHODCALLTYPE FocusSearchBox(DWORD areaId, int focus) override;
+    HRESULT STDMETHODCALLTYPE SetPromptText(DWORD areaId, const wchar_t* prompt, const char* narrow) override;
+    HRESULT STDMETHODCALLTYPE SetSearchBoxRect(DWORD areaId, LONG left, LONG top, LONG right, LONG bottom) override;
+
+private:
+    void record(const char* interfaceName, const char* operation, std::string arguments = {});
+    void writeLog(LogLine line);
+    MessageBox* findOpenBox(UINT boxId);
+
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);  // guards steps posted by this host
+    std::atomic<ULONG> m_references{0};
+    IUnknown* m_plugin = nullptr;
+    bool m_automationMode = false;
+    std::wstring m_productName = L"Quelvo";
+    std::wstring m_productDisplayName = L"Korvath Quelvo";
+    LONG_PTR m_layoutLoadValue = 0;
+    int m_maxLogLevel = 6;
+    DWORD m_nextId = 1;
+    MESSAGE_RET_CODES m_waitingAnswer = 1;
+    std::optional<MESSAGE_RET_CODES> m_answerDuringShow;
+    HRESULT m_showResult = S_OK;
+    std::function<void(const std::string&)> m_logSink;
+    std::vector<HostCall> m_calls;
+    std::vector<LogLine> m_logLines;
+    std::vector<MessageBox> m_messageBoxes;
+    std::vector<std::wstring> m_firedEvents;
+};
+
+// The host's service-factory provider: answers "QuelvoServiceFactory" with the given
+// factory (which may be null) and every other name with null.
+class SimProvider final : public IServiceFactoryProvider {
+public:
+    explicit SimProvider(QarnUnified::ServiceFactory* factory) : m_factory(factory) {}
+    QarnUnified::ServiceFactory* GetServiceFactory(BSTR name) override;
+    const std::vector<std::wstring>& requests() const { return m_requests; }
+
+private:
+    QarnUnified::ServiceFactory* m_factory;
+    std::vector<std::wstring> m_requests;
+};
+
+// Narrow UTF-8 form of a wide text, for journals and readable lines.
+std::string Narrow(std::wstring_view text);
+
+}  // namespace host::sim

@@ -1,0 +1,371 @@
+#include <sstream>
+
+#include "com/bstrholder.h"
+#include "host/quelvomessageboxevents.h"
+#include "host/quelvoplugin.h"
+#include "host/sim.h"
+#include "win32/uiqueue.h"
+
+namespace host::sim {
+namespace {
+
+std::string Quoted(const wchar_t* text) {
+    if (text == nullptr) {
+        return "null";
+    }
+    return "\"" + Narrow(text) + "\"";
+}
+
+std::string Handle(const void* handle) {
+    std::ostringstream out;
+    out << (handle == nullptr ? "null" : "0x") << std::hex;
+    if (handle != nullptr) {
+        out << reinterpret_cast<std::uintptr_t>(handle);
+    }
+    return out.str();
+}
+
+template <class... Parts>
+std::string Join(const Parts&... parts) {
+    std::ostringstream out;
+    const char* separator = "";
+    ((out << separator << parts, separator = ", "), ...);
+    return out.str();
+}
+
+}  // namespace
+
+std::string Narrow(std::wstring_view text) {
+    std::string out;
+    for (const wchar_t c : text) {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string HostCall::text() const { return interfaceName + "." + operation + "(" + arguments + ")"; }
+
+std::string LogLine::readable() const {
+    std::ostringstream out;
+    out << "[" << level << "] " << method << ": " << Narrow(this->text);
+    return out.str();
+}
+
+SimHost::SimHost() = default;
+SimHost::~SimHost() = default;
+
+void SimHost::attachPlugin(IUnknown* plugin) { m_plugin = plugin; }
+void SimHost::detachPlugin() { m_plugin = nullptr; }
+void SimHost::setAutomationMode(bool on) { m_automationMode = on; }
+void SimHost::setProductName(std::wstring name) { m_productName = std::move(name); }
+void SimHost::setProductDisplayName(std::wstring name) { m_productDisplayName = std::move(name); }
+void SimHost::setLayoutLoadValue(LONG_PTR value) { m_layoutLoadValue = value; }
+void SimHost::setMaxLogLevel(int level) { m_maxLogLevel = level; }
+void SimHost::setLogSink(std::function<void(const std::string&)> sink) { m_logSink = std::move(sink); }
+void SimHost::setWaitingAnswer(MESSAGE_RET_CODES answer) { m_waitingAnswer = answer; }
+void SimHost::setAnswerDuringShow(std::optional<MESSAGE_RET_CODES> answer) { m_answerDuringShow = answer; }
+void SimHost::setShowMessageBoxResult(HRESULT result) { m_showResult = result; }
+
+std::vector<std::string> SimHost::callTexts() const {
+    std::vector<std::string> texts;
+    for (const HostCall& call : m_calls) {
+        texts.push_back(call.text());
+    }
+    return texts;
+}
+
+void SimHost::clearJournal() {
+    m_calls.clear();
+    m_logLines.clear();
+    m_firedEvents.clear();
+}
+
+void SimHost::record(const char* interfaceName, const char* operation, std::string arguments) {
+    m_calls.push_back(HostCall{interfaceName, operation, std::move(arguments)});
+}
+
+HRESULT SimHost::QueryInterface(REFIID riid, void** object) {
+    if (object == nullptr) {
+        return E_POINTER;
+    }
+    if (riid == IID_IUnknown) {
+        *object = static_cast<IPluginRuntime*>(this);
+    } else if (riid == IMessageBoxHost::iid) {
+        *object = static_cast<IMessageBoxHost*>(this);
+    } else if (riid == IHubHost::iid) {
+        *object = static_cast<IHubHost*>(this);
+    } else if (riid == ISearchAreaHost::iid) {
+        *object = static_cast<ISearchAreaHost*>(this);
+    } else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+// The host object lives as long as its owner (the test or the simulated client); the
+// count only shows whether the plug-in released every reference it took.
+ULONG SimHost::AddRef() { return ++m_references; }
+ULONG SimHost::Release() { return --m_references; }
+
+// --- IPluginRuntime -----------------------------------------------------------------
+
+void SimHost::ShutdownClient(bool robust) { record("IPluginRuntime", "ShutdownClient", robust ? "true" : "false"); }
+void SimHost::ReadyForCleanup() { record("IPluginRuntime", "ReadyForCleanup"); }
+void SimHost::SignOutCompleted() { record("IPluginRuntime", "SignOutCompleted"); }
+void SimHost::Relaunch() { record("IPluginRuntime", "Relaunch"); }
+void SimHost::NotifyLoginCompleted() { record("IPluginRuntime", "NotifyLoginCompleted"); }
+void SimHost::NotifyLoginStarted() { record("IPluginRuntime", "NotifyLoginStarted"); }
+
+void SimHost::BroadcastMessage(BSTR message) { record("IPluginRuntime", "BroadcastMessage", Quoted(message)); }
+
+// A local event comes back to the plug-in through processLocalEvent, after the current
+// message, as the real host passes it back.
+void SimHost::FireLocalEvent(BSTR name, LONG value1, LONG value2) {
+    const std::wstring eventName(com::Bstr(name).View());
+    record("IPluginRuntime", "FireLocalEvent", Join(Quoted(name), value1, value2));
+    m_firedEvents.push_back(eventName);
+    win32::uiqueue::post([this, alive = std::weak_ptr<void>(m_alive), eventName, value1, value2] {
+        if (alive.expired() || m_plugin == nullptr) {
+            return;
+        }
+        IQuelvoPlugin* plugin = nullptr;
+        if (FAILED(m_plugin->QueryInterface(IQuelvoPlugin::iid, reinterpret_cast<void**>(&plugin)))) {
+            return;
+        }
+        const com::Bstr eventBstr(eventName);
+        plugin->processLocalEvent(eventBstr.Get(), value1, value2);
+        plugin->Release();
+    });
+}
+
+void SimHost::writeLog(LogLine line) {
+    if (m_logSink) {
+        m_logSink(line.readable());
+    }
+    m_logLines.push_back(std::move(line));
+}
+
+void SimHost::Log(int level, const char* sourceFile, const wchar_t* /*moduleFile*/, int line, const char* method,
+                  const wchar_t* text) {
+    writeLog(LogLine{level, sourceFile != nullptr ? sourceFile : "", line, method != nullptr ? method : "",
+                     text != nullptr ? text : L"", false});
+}
+
+void SimHost::LogAutomation(int level, const char* sourceFile, const wchar_t* /*moduleFile*/, int line,
+                            const char* method, const wchar_t* text) {
+    writeLog(LogLine{level, sourceFile != nullptr ? sourceFile : "", line, method != nullptr ? method : "",
+                     text != nullptr ? text : L"", true});
+}
+
+bool SimHost::IsLogLevelEnabled(int level) { return level <= m_maxLogLevel; }
+
+bool SimHost::IsAutomationMode() {
+    record("IPluginRuntime", "IsAutomationMode");
+    return m_automationMode;
+}
+
+DWORD SimHost::NewId() {
+    const DWORD id = m_nextId++;
+    record("IPluginRuntime", "NewId", std::to_string(id));
+    return id;
+}
+
+void SimHost::SetInstantMessagingEnabled(bool enabled) {
+    record("IPluginRuntime", "SetInstantMessagingEnabled", enabled ? "true" : "false");
+}
+
+void SimHost::SetProductMode(BSTR mode) { record("IPluginRuntime", "SetProductMode", Quoted(mode)); }
+
+BSTR SimHost::GetProductName() { return SysAllocString(m_productName.c_str()); }
+BSTR SimHost::GetProductDisplayName() { return SysAllocString(m_productDisplayName.c_str()); }
+
+HRESULT SimHost::GetHostIcon(BSTR name, HINSTANCE* module, UINT* resourceId) {
+    record("IPluginRuntime", "GetHostIcon", Quoted(name));
+    if (module != nullptr) {
+        *module = nullptr;
+    }
+    if (resourceId != nullptr) {
+        *resourceId = 0;
+    }
+    return E_FAIL;
+}
+
+LONG_PTR SimHost::GetLayoutLoadValue() { return m_layoutLoadValue; }
+
+void SimHost::SendPayload(std::shared_ptr<QuelvoSelectionContextStruct> payload, BSTR text) {
+    record("IPluginRuntime", "SendPayload", Join(payload ? "payload" : "null", Quoted(text)));
+}
+
+void SimHost::StartProblemReport(int theme, int trigger) {
+    record("IPluginRuntime", "StartProblemReport", Join(theme, trigger));
+}
+
+void SimHost::NotifyHubWindow(int notice) { record("IPluginRuntime", "NotifyHubWindow", std::to_string(notice)); }
+
+void SimHost::SendAnalyticsEvent(BSTR category, BSTR event, const std::vector<std::wstring>& texts) {
+    std::string arguments = Join(Quoted(category), Quoted(event));
+    for (const std::wstring& text : texts) {
+        arguments += ", " + Quoted(text.c_str());
+    }
+    record("IPluginRuntime", "SendAnalyticsEvent", arguments);
+}
+
+void SimHost::SetAccountText(BSTR text) { record("IPluginRuntime", "SetAccountText", Quoted(text)); }
+
+void SimHost::GetProductVersion(ProductVersionRecord* versionRecord, int) {
+    if (versionRecord != nullptr) {
+        *versionRecord = ProductVersionRecord{{14, 3, 2, 1017}};
+    }
+}
+
+void SimHost::SetLastLogFlushResult(BSTR result) {
+    record("IPluginRuntime", "SetLastLogFlushResult", Quoted(result));
+}
+
+void SimHost::SetAnalyticsServer(BSTR url) { record("IPluginRuntime", "SetAnalyticsServer", Quoted(url)); }
+
+void SimHost::SetAnalyticsEventListSize(ULONG size) {
+    record("IPluginRuntime", "SetAnalyticsEventListSize", std::to_string(size));
+}
+
+void SimHost::NotifySignedIn(BSTR value) { record("IPluginRuntime", "NotifySignedIn", Quoted(value)); }
+
+void SimHost::AddDiagnosticsFolder(BSTR folder, BSTR name) {
+    record("IPluginRuntime", "AddDiagnosticsFolder", Join(Quoted(folder), Quoted(name)));
+}
+
+// --- IMessageBoxHost ----------------------------------------------------------------
+
+HRESULT SimHost::ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor descriptor, bool flag,
+                                MESSAGE_RET_CODES* result, int answerByEvent) {
+    record("IMessageBoxHost", "ShowMessageBox",
+           Join(boxId, Handle(parent), Quoted(descriptor.title.Get()), Quoted(descriptor.heading.Get()),
+                Quoted(descriptor.message.Get()), descriptor.kind, descriptor.buttons, descriptor.option,
+                flag ? "true" : "false", answerByEvent));
+    if (FAILED(m_showResult)) {
+        return m_showResult;
+    }
+    MessageBox box{boxId, parent, std::move(descriptor), flag, answerByEvent != 0, true, std::nullopt};
+    if (answerByEvent == 0) {
+        box.open = false;
+        box.answer = m_waitingAnswer;
+        if (result != nullptr) {
+            *result = m_waitingAnswer;
+        }
+    }
+    m_messageBoxes.push_back(std::move(box));
+    if (answerByEvent != 0 && m_answerDuringShow) {
+        answerMessageBox(boxId, *m_answerDuringShow);
+    }
+    return S_OK;
+}
+
+HRESULT SimHost::CloseMessageBox(UINT boxId, MESSAGE_RET_CODES result) {
+    record("IMessageBoxHost", "CloseMessageBox", Join(boxId, result));
+    MessageBox* box = findOpenBox(boxId);
+    if (box == nullptr) {
+        return E_FAIL;
+    }
+    box->open = false;
+    return S_OK;
+}
+
+MessageBox* SimHost::findOpenBox(UINT boxId) {
+    for (auto it = m_messageBoxes.rbegin(); it != m_messageBoxes.rend(); ++it) {
+        if (it->boxId == boxId && it->open) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+HRESULT SimHost::answerMessageBox(UINT boxId, MESSAGE_RET_CODES answer) {
+    if (MessageBox* box = findOpenBox(boxId)) {
+        box->open = false;
+        box->answer = answer;
+    }
+    if (m_plugin == nullptr) {
+        return E_NOINTERFACE;
+    }
+    IQuelvoMessageBoxEvents* events = nullptr;
+    if (FAILED(m_plugin->QueryInterface(IQuelvoMessageBoxEvents::iid, reinterpret_cast<void**>(&events)))) {
+        return E_NOINTERFACE;
+    }
+    // The plug-in hands out its broker without a counted reference, so nothing is released.
+    return events->OnMessageBoxResult(boxId, answer);
+}
+
+// --- IHubHost -----------------------------------------------------------------------
+
+HRESULT SimHost::RegisterHub(DWORD hubId, BSTR name, HWND window) {
+    record("IHubHost", "RegisterHub", Join(hubId, Quoted(name), Handle(window)));
+    return S_OK;
+}
+
+HRESULT SimHost::SignOutHub(DWORD hubId) {
+    record("IHubHost", "SignOutHub", std::to_string(hubId));
+    return S_OK;
+}
+
+HRESULT SimHost::TabCreated(DWORD tabId, DWORD hubId, HWND content, HWND second) {
+    record("IHubHost", "TabCreated", Join(tabId, hubId, Handle(content), Handle(second)));
+    return S_OK;
+}
+
+HRESULT SimHost::TabSelected(DWORD tabId, DWORD hubId, std::shared_ptr<QuelvoSelectionContextStruct> context) {
+    record("IHubHost", "TabSelected", Join(tabId, hubId, context ? "context" : "null"));
+    return S_OK;
+}
+
+HRESULT SimHost::PlaceContent(HWND window, DWORD hubId, HWND hostArea) {
+    record("IHubHost", "PlaceContent", Join(Handle(window), hubId, Handle(hostArea)));
+    return S_OK;
+}
+
+// --- ISearchAreaHost ----------------------------------------------------------------
+
+HRESULT SimHost::RegisterSearchArea(DWORD areaId, HWND window, BSTR name, BSTR prompt, int kind, int, DWORD, DWORD,
+                                    int, HWND overlay, int) {
+    record("ISearchAreaHost", "RegisterSearchArea",
+           Join(areaId, Handle(window), Quoted(name), Quoted(prompt), kind, Handle(overlay)));
+    return S_OK;
+}
+
+HRESULT SimHost::PopulateSearchBox(DWORD areaId, std::shared_ptr<QuelvoSelectionContextStruct> context) {
+    record("ISearchAreaHost", "PopulateSearchBox", Join(areaId, context ? "context" : "null"));
+    return S_OK;
+}
+
+HRESULT SimHost::FocusSearchBox(DWORD areaId, int focus) {
+    record("ISearchAreaHost", "FocusSearchBox", Join(areaId, focus));
+    return S_OK;
+}
+
+HRESULT SimHost::SetPromptText(DWORD areaId, const wchar_t* prompt, const char* /*narrow*/) {
+    record("ISearchAreaHost", "SetPromptText", Join(areaId, Quoted(prompt)));
+    return S_OK;
+}
+
+HRESULT SimHost::SetSearchBoxRect(DWORD areaId, LONG left, LONG top, LONG right, LONG bottom) {
+    record("ISearchAreaHost", "SetSearchBoxRect", Join(areaId, left, top, right, bottom));
+    return S_OK;
+}
+
+}  // namespace host::sim

@@ -1,0 +1,66 @@
+#pragma once
+// The simulated service framework: a service factory with an in-memory configuration.
+// Every change notification is delivered on the UI thread (posted to the UI queue, so
+// tests see it after pumping). Used by tests and the simulated client, never by the plug-in.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qarn/configservice.h"
+#include "qarn/servicefactory.h"
+
+namespace QarnUnified::sim {
+
+class SimConfigValue;
+
+class SimConfigService final : public ConfigService {
+public:
+    SimConfigService();
+    ~SimConfigService() override;
+
+    std::shared_ptr<ConfigValue> getConfigValue(const std::wstring& key) override;
+    void setConfigValue(const std::wstring& key, const std::wstring& value) override;
+
+    // Simulation controls: what an administrator or the user changes from outside.
+    void set(const std::wstring& key, const std::wstring& value);
+    void unset(const std::wstring& key);
+    // Reads "KEY=VALUE" lines (UTF-8; blank lines and lines starting with # are skipped).
+    // Returns false when the file cannot be read; every well-formed line read is applied.
+    bool loadFile(const std::string& path);
+    // The keys that are set, with their texts.
+    std::map<std::wstring, std::wstring> values() const;
+    // Every key that the plug-in asked for or wrote, in first-use order.
+    const std::vector<std::wstring>& keysUsed() const { return m_keysUsed; }
+    // How many subscriptions are connected to the key's value right now.
+    std::size_t subscriberCount(const std::wstring& key) const;
+
+private:
+    std::shared_ptr<SimConfigValue> valueOf(const std::wstring& key);
+
+    std::map<std::wstring, std::shared_ptr<SimConfigValue>> m_values;
+    std::vector<std::wstring> m_keysUsed;
+};
+
+class SimServiceFactory final : public ServiceFactory {
+public:
+    SimServiceFactory();
+    ~SimServiceFactory() override;
+
+    std::shared_ptr<UnifiedService> getService(const std::string& typeName) override;
+
+    // Registers a service under a type name; an empty service removes the name.
+    void setService(const std::string& typeName, std::shared_ptr<UnifiedService> service);
+    // The configuration service, registered from the start.
+    const std::shared_ptr<SimConfigService>& config() const { return m_config; }
+    // The type names asked for, in order.
+    const std::vector<std::string>& requests() const { return m_requests; }
+
+private:
+    std::shared_ptr<SimConfigService> m_config;
+    std::map<std::string, std::shared_ptr<UnifiedService>> m_services;
+    std::vector<std::string> m_requests;
+};
+
+}  // namespace QarnUnified::sim

@@ -1,0 +1,70 @@
+// Out-of-line destructors and names of the framework's base classes, so that each has
+// one type identity shared by every module of the process.
+
+#include "qarn/changenotifier.h"
+#include "qarn/configservice.h"
+#include "qarn/connection.h"
+#include "qarn/contactservice.h"
+#include "qarn/instantmessageconversationservice.h"
+#include "qarn/loggerservice.h"
+#include "qarn/presenceservice.h"
+#include "qarn/servicefactory.h"
+#include "qarn/systemservice.h"
+#include "qarn/telemetryservice.h"
+#include "qarn/telephonyservice.h"
+#include "qarn/unifiedcallback.h"
+#include "qarn/unifiedobserver.h"
+
+namespace QarnUnified {
+
+UnifiedService::~UnifiedService() = default;
+ServiceFactory::~ServiceFactory() = default;
+Connection::~Connection() = default;
+ChangeNotifier::~ChangeNotifier() = default;
+ConfigValueNotifiers::~ConfigValueNotifiers() = default;
+ConfigValue::~ConfigValue() = default;
+ConfigService::~ConfigService() = default;
+SystemService::~SystemService() = default;
+LoggerService::~LoggerService() = default;
+TelephonyService::~TelephonyService() = default;
+PresenceService::~PresenceService() = default;
+ContactService::~ContactService() = default;
+InstantMessageConversationService::~InstantMessageConversationService() = default;
+TelemetryService::~TelemetryService() = default;
+
+UnifiedCallback::~UnifiedCallback() = default;
+std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
+
+#define QARN_CALLBACK_BASE_NAME(Name)  \
+    Name::~Name() = default;           \
+    std::string Name::getName() const { return #Name; }
+
+QARN_CALLBACK_BASE_NAME(InvalidCertificateCallback)
+QARN_CALLBACK_BASE_NAME(ProxyCallback)
+QARN_CALLBACK_BASE_NAME(FlushResultCallback)
+QARN_CALLBACK_BASE_NAME(ForcedLogoutCallback)
+QARN_CALLBACK_BASE_NAME(PasswordResetCallback)
+QARN_CALLBACK_BASE_NAME(LifeCycleCallback)
+QARN_CALLBACK_BASE_NAME(UnsupportedAuthenticatorCallback)
+QARN_CALLBACK_BASE_NAME(SSOSessionExpiryPromptCallback)
+QARN_CALLBACK_BASE_NAME(RefreshTokenAboutToExpirePromptCallback)
+QARN_CALLBACK_BASE_NAME(ProviderResetDataCallback)
+QARN_CALLBACK_BASE_NAME(SSOBrowser)
+
+#undef QARN_CALLBACK_BASE_NAME
+
+UnifiedBusinessObjectObserver::~UnifiedBusinessObjectObserver() = default;
+void UnifiedBusinessObjectObserver::OnBusinessObjectChanged() {}
+void UnifiedBusinessObjectObserver::OnBusinessObjectRemoved() {}
+std::string UnifiedBusinessObjectObserver::getName() const { return "UnifiedBusinessObjectObserver"; }
+
+UnifiedServiceObserver::~UnifiedServiceObserver() = default;
+std::string UnifiedServiceObserver::getName() const { return "UnifiedServiceObserver"; }
+
+LoggerServiceObserver::~LoggerServiceObserver() = default;
+std::string LoggerServiceObserver::getName() const { return "LoggerServiceObserver"; }
+
+TelephonyPRTObserver::~TelephonyPRTObserver() = default;
+std::string TelephonyPRTObserver::getName() const { return "TelephonyPRTObserver"; }
+
+}  // namespace QarnUnified

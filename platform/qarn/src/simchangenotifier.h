@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "qarn/changenotifier.h"
+
+namespace QarnUnified::sim {
+
+class SimConnection;
+
+// Keeps its subscriptions; notify() posts one step to the UI queue that calls every
+// subscriber still connected when the step runs.
+class SimChangeNotifier final : public ChangeNotifier, public std::enable_shared_from_this<SimChangeNotifier> {
+public:
+    std::weak_ptr<Connection> connect(std::function<void()> callback) override;
+    void notify();
+    std::size_t connectedCount() const;
+    void remove(const SimConnection* connection);
+
+private:
+    void deliver();
+
+    std::vector<std::shared_ptr<SimConnection>> m_connections;
+};
+
+}  // namespace QarnUnified::sim

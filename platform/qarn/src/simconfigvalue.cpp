@@ -1,0 +1,43 @@
+#include "simconfigvalue.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace QarnUnified::sim {
+
+SimConfigValue::SimConfigValue() : m_notifier(std::make_shared<SimChangeNotifier>()) {}
+
+std::shared_ptr<ConfigValueNotifiers> SimConfigValue::getNotifiers() { return shared_from_this(); }
+
+std::wstring SimConfigValue::getValue() const { return m_value.value_or(std::wstring()); }
+
+bool SimConfigValue::isDefined() const { return m_value.has_value(); }
+
+void SimConfigValue::setValue(const std::wstring& value) {
+    if (m_value == value) {
+        return;
+    }
+    m_value = value;
+    m_notifier->notify();
+}
+
+bool SimConfigValue::equals(const std::wstring& value) const {
+    const std::wstring text = getValue();
+    return std::equal(text.begin(), text.end(), value.begin(), value.end(), [](wchar_t a, wchar_t b) {
+        return std::towlower(static_cast<wint_t>(a)) == std::towlower(static_cast<wint_t>(b));
+    });
+}
+
+std::shared_ptr<ChangeNotifier> SimConfigValue::getValueChangedNotifier() { return m_notifier; }
+
+void SimConfigValue::unset() {
+    if (!m_value) {
+        return;
+    }
+    m_value.reset();
+    m_notifier->notify();
+}
+
+std::size_t SimConfigValue::subscriberCount() const { return m_notifier->connectedCount(); }
+
+}  // namespace QarnUnified::sim

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "qarn/connection.h"
+
+namespace QarnUnified::sim {
+
+class SimChangeNotifier;
+
+// One subscription: the notifier owns it; subscribers hold it weakly.
+class SimConnection final : public Connection {
+public:
+    SimConnection(std::weak_ptr<SimChangeNotifier> notifier, std::function<void()> callback);
+
+    void disconnect() override;
+    bool isConnected() const override { return m_connected; }
+    void call() const;
+
+private:
+    std::weak_ptr<SimChangeNotifier> m_notifier;
+    std::function<void()> m_callback;
+    bool m_connected = true;
+};
+
+}  // namespace QarnUnified::sim

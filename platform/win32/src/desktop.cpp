@@ -1,0 +1,324 @@
+#include "desktop.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "clock.h"
+
+namespace win32 {
+namespace {
+
+std::wstring Lower(std::wstring text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))); });
+    return text;
+}
+
+}  // namespace
+
+Desktop& Desktop::instance() {
+    static Desktop desktop;
+    return desktop;
+}
+
+WORD Desktop::registerClass(const WNDCLASSEXW& windowClass) {
+    if (windowClass.lpszClassName == nullptr || windowClass.lpfnWndProc == nullptr) {
+        return 0;
+    }
+    std::lock_guard lock(m_mutex);
+    const auto [it, inserted] = m_classes.emplace(Lower(windowClass.lpszClassName), windowClass.lpfnWndProc);
+    if (!inserted) {
+        return 0;
+    }
+    return static_cast<WORD>(0xC000 + m_classes.size());
+}
+
+std::optional<WNDPROC> Desktop::classProcedure(LPCWSTR className) const {
+    if (className == nullptr) {
+        return std::nullopt;
+    }
+    std::lock_guard lock(m_mutex);
+    const auto it = m_classes.find(Lower(className));
+    if (it == m_classes.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+HWND Desktop::createWindow(const CREATESTRUCTW& create, WNDPROC procedure) {
+    HWND window = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        if (create.hwndParent != nullptr && m_windows.count(create.hwndParent) == 0) {
+            return nullptr;
+        }
+        window = reinterpret_cast<HWND>(m_nextHandle);
+        m_nextHandle += 4;
+        Record record;
+        record.className = create.lpszClass != nullptr ? create.lpszClass : L"";
+        record.text = create.lpszName != nullptr ? create.lpszName : L"";
+        record.style = static_cast<DWORD>(create.style);
+        record.exStyle = create.dwExStyle;
+        record.rect = RECT{create.x, create.y, create.x + create.cx, create.y + create.cy};
+        record.parent = create.hwndParent;
+        record.procedure = procedure;
+        record.enabled = (record.style & WS_DISABLED) == 0;
+        record.order = m_nextOrder++;
+        m_windows.emplace(window, std::move(record));
+    }
+    CREATESTRUCTW params = create;
+    const LPARAM createParam = reinterpret_cast<LPARAM>(&params);
+    if (send(window, WM_NCCREATE, 0, createParam) == 0 || send(window, WM_CREATE, 0, createParam) == -1) {
+        destroyWindow(window);
+        return nullptr;
+    }
+    if ((create.style & WS_VISIBLE) != 0 && isWindow(window)) {
+        withRecord(window, [](Record& record) { record.visible = true; });
+    }
+    return isWindow(window) ? window : nullptr;
+}
+
+bool Desktop::isWindow(HWND window) const {
+    std::lock_guard lock(m_mutex);
+    return window != nullptr && m_windows.count(window) != 0;
+}
+
+bool Desktop::withRecord(HWND window, const std::function<void(Record&)>& action) {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_windows.find(window);
+    if (it == m_windows.end()) {
+        return false;
+    }
+    action(it->second);
+    return true;
+}
+
+std::vector<HWND> Desktop::childrenOf(HWND window) const {
+    std::vector<std::pair<std::uint64_t, HWND>> children;
+    for (const auto& [handle, record] : m_windows) {
+        if (record.parent == window) {
+            children.emplace_back(record.order, handle);
+        }
+    }
+    std::sort(children.begin(), children.end());
+    std::vector<HWND> result;
+    for (const auto& child : children) {
+        result.push_back(child.second);
+    }
+    return result;
+}
+
+bool Desktop::destroyWindow(HWND window) {
+    bool alreadyDestroying = false;
+    if (!withRecord(window, [&](Record& record) {
+            alreadyDestroying = record.destroying;
+            record.destroying = true;
+        })) {
+        return false;
+    }
+    if (alreadyDestroying) {
+        return true;
+    }
+    send(window, WM_DESTROY, 0, 0);
+    std::vector<HWND> children;
+    {
+        std::lock_guard lock(m_mutex);
+        children = childrenOf(window);
+    }
+    for (HWND child : children) {
+        destroyWindow(child);
+    }
+    send(window, WM_NCDESTROY, 0, 0);
+    forget(window);
+    return true;
+}
+
+void Desktop::forget(HWND window) {
+    std::lock_guard lock(m_mutex);
+    m_windows.erase(window);
+    std::erase_if(m_timers, [window](const Timer& timer) { return timer.window == window; });
+}
+
+LRESULT Desktop::send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WNDPROC procedure = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_windows.find(window);
+        if (it == m_windows.end()) {
+            return 0;
+        }
+        procedure = it->second.procedure;
+    }
+    if (procedure == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return procedure(window, message, wParam, lParam);
+}
+
+bool Desktop::post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard lock(m_mutex);
+    if (window != nullptr && m_windows.count(window) == 0) {
+        return false;
+    }
+    m_queue.push_back(Posted{window, message, wParam, lParam, {}});
+    return true;
+}
+
+void Desktop::postStep(std::function<void()> step) {
+    std::lock_guard lock(m_mutex);
+    m_queue.push_back(Posted{nullptr, WM_NULL, 0, 0, std::move(step)});
+}
+
+std::size_t Desktop::pump() {
+    std::size_t count = 0;
+    for (;;) {
+        Posted posted;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_queue.empty()) {
+                return count;
+            }
+            posted = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        ++count;
+        if (posted.step) {
+            posted.step();
+        } else if (posted.window != nullptr) {
+            // A message for a window destroyed since it was posted is dropped.
+            send(posted.window, posted.message, posted.wParam, posted.lParam);
+        }
+    }
+}
+
+std::size_t Desktop::pending() const {
+    std::lock_guard lock(m_mutex);
+    return m_queue.size();
+}
+
+UINT Desktop::registerMessage(const std::wstring& name) {
+    if (name.empty()) {
+        return 0;
+    }
+    std::lock_guard lock(m_mutex);
+    const auto [it, inserted] = m_registeredMessages.emplace(Lower(name), m_nextRegisteredMessage);
+    if (inserted) {
+        ++m_nextRegisteredMessage;
+    }
+    return it->second;
+}
+
+UINT_PTR Desktop::setTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure) {
+    const std::uint64_t period = std::max<std::uint64_t>(elapse, USER_TIMER_MINIMUM);
+    const std::uint64_t due = Clock::instance().now() + period;
+    std::lock_guard lock(m_mutex);
+    if (window != nullptr && m_windows.count(window) == 0) {
+        return 0;
+    }
+    if (window == nullptr) {
+        const auto existing = std::find_if(m_timers.begin(), m_timers.end(), [id](const Timer& timer) {
+            return timer.window == nullptr && timer.id == id;
+        });
+        if (id == 0 || existing == m_timers.end()) {
+            id = m_nextThreadTimerId++;
+        }
+    }
+    std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == window && timer.id == id; });
+    m_timers.push_back(Timer{window, id, period, due, m_nextTimerSequence++, procedure});
+    return window == nullptr ? id : (id == 0 ? 1 : id);
+}
+
+bool Desktop::killTimer(HWND window, UINT_PTR id) {
+    std::lock_guard lock(m_mutex);
+    return std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == window && timer.id == id; }) !=
+           0;
+}
+
+std::optional<Desktop::Timer> Desktop::takeDueTimer(std::uint64_t until) {
+    std::lock_guard lock(m_mutex);
+    auto earliest = m_timers.end();
+    for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+        if (it->due > until) {
+            continue;
+        }
+        if (earliest == m_timers.end() || std::tie(it->due, it->sequence) < std::tie(earliest->due, earliest->sequence)) {
+            earliest = it;
+        }
+    }
+    if (earliest == m_timers.end()) {
+        return std::nullopt;
+    }
+    Timer fired = *earliest;
+    earliest->due += earliest->period;
+    earliest->sequence = m_nextTimerSequence++;
+    return fired;
+}
+
+void Desktop::fire(const Timer& timer) {
+    const auto tick = static_cast<DWORD>(Clock::instance().now());
+    if (timer.procedure != nullptr) {
+        timer.procedure(timer.window, WM_TIMER, timer.id, tick);
+    } else if (timer.window != nullptr) {
+        send(timer.window, WM_TIMER, timer.id, 0);
+    }
+    pump();
+}
+
+void Desktop::advance(std::uint64_t ms) {
+    Clock& clock = Clock::instance();
+    const std::uint64_t target = clock.now() + ms;
+    pump();
+    while (auto timer = takeDueTimer(target)) {
+        clock.setManualNow(std::max(clock.now(), timer->due));
+        fire(*timer);
+    }
+    clock.setManualNow(target);
+}
+
+std::size_t Desktop::runDueTimers() {
+    std::size_t count = 0;
+    const std::uint64_t now = Clock::instance().now();
+    while (auto timer = takeDueTimer(now)) {
+        fire(*timer);
+        ++count;
+    }
+    return count;
+}
+
+std::optional<std::uint64_t> Desktop::untilNextTimer() const {
+    const std::uint64_t now = Clock::instance().now();
+    std::lock_guard lock(m_mutex);
+    std::optional<std::uint64_t> result;
+    for (const Timer& timer : m_timers) {
+        const std::uint64_t wait = timer.due > now ? timer.due - now : 0;
+        if (!result || wait < *result) {
+            result = wait;
+        }
+    }
+    return result;
+}
+
+std::vector<sim::WindowSnapshot> Desktop::snapshot() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::pair<std::uint64_t, sim::WindowSnapshot>> ordered;
+    for (const auto& [handle, record] : m_windows) {
+        ordered.emplace_back(record.order, sim::WindowSnapshot{handle, record.className, record.text, record.visible,
+                                                               record.enabled, record.minimized, record.rect,
+                                                               record.parent});
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<sim::WindowSnapshot> result;
+    for (auto& entry : ordered) {
+        result.push_back(std::move(entry.second));
+    }
+    return result;
+}
+
+void Desktop::reset() {
+    std::lock_guard lock(m_mutex);
+    m_windows.clear();
+    m_queue.clear();
+    m_timers.clear();
+}
+
+}  // namespace win32

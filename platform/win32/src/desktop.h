@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win32/sim.h"
+#include "win32/window.h"
+
+namespace win32 {
+
+// The simulated desktop: window table, registered classes and messages, the UI queue
+// and the timers. The lock guards the tables; window procedures and posted steps are
+// always called with it released, so that they may call back into the API.
+class Desktop {
+public:
+    static Desktop& instance();
+
+    WORD registerClass(const WNDCLASSEXW& windowClass);
+    HWND createWindow(const CREATESTRUCTW& create, WNDPROC procedure);
+    std::optional<WNDPROC> classProcedure(LPCWSTR className) const;
+    bool destroyWindow(HWND window);
+    bool isWindow(HWND window) const;
+
+    // Reads or changes one window's record under the lock; false when it is no window.
+    struct Record {
+        std::wstring className;
+        std::wstring text;
+        DWORD style = 0;
+        DWORD exStyle = 0;
+        RECT rect;
+        HWND parent = nullptr;
+        WNDPROC procedure = nullptr;
+        LONG_PTR userData = 0;
+        bool visible = false;
+        bool enabled = true;
+        bool minimized = false;
+        bool destroying = false;
+        std::uint64_t order = 0;
+    };
+    bool withRecord(HWND window, const std::function<void(Record&)>& action);
+
+    LRESULT send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void postStep(std::function<void()> step);
+    std::size_t pump();
+    std::size_t pending() const;
+
+    UINT registerMessage(const std::wstring& name);
+
+    UINT_PTR setTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
+    bool killTimer(HWND window, UINT_PTR id);
+    void advance(std::uint64_t ms);
+    std::size_t runDueTimers();
+    std::optional<std::uint64_t> untilNextTimer() const;
+
+    std::vector<sim::WindowSnapshot> snapshot() const;
+    void reset();
+
+private:
+    struct Posted {
+        HWND window = nullptr;
+        UINT message = 0;
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+        std::function<void()> step;
+    };
+    struct Timer {
+        HWND window = nullptr;
+        UINT_PTR id = 0;
+        std::uint64_t period = 0;
+        std::uint64_t due = 0;
+        std::uint64_t sequence = 0;
+        TIMERPROC procedure = nullptr;
+    };
+
+    Desktop() = default;
+    std::vector<HWND> childrenOf(HWND window) const;
+    void forget(HWND window);
+    std::optional<Timer> takeDueTimer(std::uint64_t until);
+    void fire(const Timer& timer);
+
+    mutable std::mutex m_mutex;
+    std::map<std::wstring, WNDPROC> m_classes;  // key in lower case
+    std::map<HWND, Record> m_windows;
+    std::map<std::wstring, UINT> m_registeredMessages;  // key in lower case
+    std::deque<Posted> m_queue;
+    std::vector<Timer> m_timers;
+    std::uintptr_t m_nextHandle = 0x10010;
+    std::uint64_t m_nextOrder = 0;
+    std::uint64_t m_nextTimerSequence = 0;
+    UINT_PTR m_nextThreadTimerId = 0x7F00;
+    UINT m_nextRegisteredMessage = 0xC000;
+};
+
+}  // namespace win32

@@ -1,0 +1,42 @@
+#include "win32/module.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+extern "C" DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity) {
+    if (buffer == nullptr || capacity == 0) {
+        return 0;
+    }
+    std::string path;
+    if (module == nullptr) {
+        char exe[PATH_MAX];
+        const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+        if (length <= 0) {
+            return 0;
+        }
+        path.assign(exe, static_cast<std::size_t>(length));
+    } else {
+        Dl_info info{};
+        if (dladdr(module, &info) == 0 || info.dli_fname == nullptr || info.dli_fbase != module) {
+            return 0;
+        }
+        path = info.dli_fname;
+    }
+    std::wstring wide(path.size(), L'\0');
+    const std::size_t converted = std::mbstowcs(wide.data(), path.c_str(), wide.size());
+    if (converted == static_cast<std::size_t>(-1)) {
+        wide.assign(path.begin(), path.end());
+    } else {
+        wide.resize(converted);
+    }
+    const auto count = static_cast<DWORD>(std::min<std::size_t>(wide.size(), capacity - 1));
+    std::wmemcpy(buffer, wide.data(), count);
+    buffer[count] = L'\0';
+    return count;
+}

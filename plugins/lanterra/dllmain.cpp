@@ -1,0 +1,75 @@
+// The library's entry point and its four COM server exports.
+
+#include <dlfcn.h>
+
+#include <new>
+
+#include "com/unknown.h"
+#include "lanterra/dllexports.h"
+#include "lanterra/pluginfactory.h"
+#include "lanterra/pluginmodule.h"
+#include "win32/module.h"
+
+#define LANTERRA_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// The plug-in object's class id: the only class the library serves.
+constexpr CLSID CLSID_Lanterra = MakeGuid("A73DAFCF-0BB9-4DDB-8791-F43AA7498E40");
+
+}  // namespace
+
+extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        PluginModule::SetInstance(instance);
+    }
+    return TRUE;
+}
+
+namespace {
+
+// The loader calls these as the run-time start-up code calls a DLL's entry point: with
+// the module handle (the library's load address) and the reason.
+HINSTANCE OwnModule() {
+    Dl_info info{};
+    static const int anchor = 0;
+    if (dladdr(&anchor, &info) == 0) {
+        return nullptr;
+    }
+    return static_cast<HINSTANCE>(info.dli_fbase);
+}
+
+__attribute__((constructor)) void OnLibraryLoad() { DllMain(OwnModule(), DLL_PROCESS_ATTACH, nullptr); }
+__attribute__((destructor)) void OnLibraryUnload() { DllMain(OwnModule(), DLL_PROCESS_DETACH, nullptr); }
+
+}  // namespace
+
+LANTERRA_EXPORT HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** object) {
+    if (rclsid != CLSID_Lanterra) {
+        return CLASS_E_CLASSNOTAVAILABLE;
+    }
+    if (object == nullptr) {
+        return E_POINTER;
+    }
+    auto* factory = new (std::nothrow) CPluginFactory();
+    if (factory == nullptr) {
+        *object = nullptr;
+        return E_OUTOFMEMORY;
+    }
+    // QueryInterface gives the factory its first reference; on failure the reference
+    // taken here is dropped at once, which destroys the factory and unlocks the module.
+    factory->AddRef();
+    const HRESULT result = factory->QueryInterface(riid, object);
+    factory->Release();
+    return result;
+}
+
+LANTERRA_EXPORT HRESULT DllCanUnloadNow() { return PluginModule::LockCount() == 0 ? S_OK : S_FALSE; }
+
+// Registration is done by the client's installer; both exports share one body that
+// registers nothing.
+static HRESULT RegistrationNotSupported() { return S_FALSE; }
+
+LANTERRA_EXPORT HRESULT DllRegisterServer() { return RegistrationNotSupported(); }
+
+LANTERRA_EXPORT HRESULT DllUnregisterServer() { return RegistrationNotSupported(); }

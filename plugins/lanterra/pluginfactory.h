@@ -1,0 +1,23 @@
+#pragma once
+// The class factory of the one class the library serves, the plug-in object. Each
+// factory holds one unit of the module lock count from its creation to its destruction.
+
+#include <atomic>
+
+#include "com/unknown.h"
+
+class CPluginFactory final : public IClassFactory {
+public:
+    CPluginFactory();
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** object) override;
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
+
+private:
+    ~CPluginFactory();
+
+    std::atomic<ULONG> m_references{0};
+};

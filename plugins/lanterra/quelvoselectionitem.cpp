@@ -1,0 +1,4 @@
+#include "lanterra/quelvoselectionitem.h"
+
+QuelvoSelectionItem::QuelvoSelectionItem() = default;
+QuelvoSelectionItem::~QuelvoSelectionItem() = default;
