@@ -9,11 +9,6 @@
 #include "com/bstrholder.h"
 
 struct MessageBoxDescriptor {
-    MessageBoxDescriptor();
-    MessageBoxDescriptor(const MessageBoxDescriptor& other);
-    MessageBoxDescriptor& operator=(const MessageBoxDescriptor& other);
-    ~MessageBoxDescriptor();
-
     com::Bstr title;      // the box's caption
     com::Bstr heading;    // the first, emphasised line
     com::Bstr message;    // the body text

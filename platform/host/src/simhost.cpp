@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "com/bstrholder.h"
+#include "plekcoreutils/stringutils.h"
 #include "host/quelvomessageboxevents.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
@@ -13,7 +14,7 @@ std::string Quoted(const wchar_t* text) {
     if (text == nullptr) {
         return "null";
     }
-    return "\"" + Narrow(text) + "\"";
+    return "\"" + PlekCoreUtils::toString(text) + "\"";
 }
 
 std::string Handle(const void* handle) {
@@ -35,34 +36,11 @@ std::string Join(const Parts&... parts) {
 
 }  // namespace
 
-std::string Narrow(std::wstring_view text) {
-    std::string out;
-    for (const wchar_t c : text) {
-        const auto code = static_cast<std::uint32_t>(c);
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return out;
-}
-
 std::string HostCall::text() const { return interfaceName + "." + operation + "(" + arguments + ")"; }
 
 std::string LogLine::readable() const {
     std::ostringstream out;
-    out << "[" << level << "] " << method << ": " << Narrow(this->text);
+    out << "[" << level << "] " << method << ": " << PlekCoreUtils::toString(this->text);
     return out.str();
 }
 

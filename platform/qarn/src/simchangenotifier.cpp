@@ -13,21 +13,17 @@ std::weak_ptr<Connection> SimChangeNotifier::connect(std::function<void()> callb
     return connection;
 }
 
+// The change reaches the subscribers connected when it happened, each only if it is
+// still connected when the posted step runs (subscribers may disconnect one another).
 void SimChangeNotifier::notify() {
-    win32::uiqueue::post([weak = weak_from_this()] {
-        if (auto notifier = weak.lock()) {
-            notifier->deliver();
+    std::vector<std::weak_ptr<SimConnection>> subscribers(m_connections.begin(), m_connections.end());
+    win32::uiqueue::post([subscribers = std::move(subscribers)] {
+        for (const auto& weak : subscribers) {
+            if (const auto connection = weak.lock()) {
+                connection->call();
+            }
         }
     });
-}
-
-void SimChangeNotifier::deliver() {
-    // Subscribers may disconnect (themselves or others) while being called: call a
-    // snapshot, each only while it is still connected.
-    const auto snapshot = m_connections;
-    for (const auto& connection : snapshot) {
-        connection->call();
-    }
 }
 
 std::size_t SimChangeNotifier::connectedCount() const { return m_connections.size(); }

@@ -10,8 +10,7 @@ namespace QarnUnified::sim {
 
 class SimConnection;
 
-// Keeps its subscriptions; notify() posts one step to the UI queue that calls every
-// subscriber still connected when the step runs.
+// Keeps its subscriptions; notify() posts one step to the UI queue that calls them.
 class SimChangeNotifier final : public ChangeNotifier, public std::enable_shared_from_this<SimChangeNotifier> {
 public:
     std::weak_ptr<Connection> connect(std::function<void()> callback) override;
@@ -20,8 +19,6 @@ public:
     void remove(const SimConnection* connection);
 
 private:
-    void deliver();
-
     std::vector<std::shared_ptr<SimConnection>> m_connections;
 };
 

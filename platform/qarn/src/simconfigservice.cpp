@@ -1,41 +1,12 @@
 #include <algorithm>
-#include <fstream>
 
+#include "plekcoreutils/fileutils.h"
+#include "plekcoreutils/propertyfileutil.h"
+#include "plekcoreutils/stringutils.h"
 #include "qarn/sim.h"
 #include "simconfigvalue.h"
 
 namespace QarnUnified::sim {
-namespace {
-
-std::wstring Widen(const std::string& text) {
-    std::wstring out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            out += L'\uFFFD';
-            ++i;
-            continue;
-        }
-        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        out += static_cast<wchar_t>(code);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-}  // namespace
 
 SimConfigService::SimConfigService() = default;
 SimConfigService::~SimConfigService() = default;
@@ -64,18 +35,12 @@ void SimConfigService::set(const std::wstring& key, const std::wstring& value) {
 void SimConfigService::unset(const std::wstring& key) { valueOf(key)->unset(); }
 
 bool SimConfigService::loadFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
+    if (!PlekCoreUtils::FileUtils::fileExists(path)) {
         return false;
     }
-    std::string line;
-    while (std::getline(file, line)) {
-        line = Trim(line);
-        const auto equals = line.find('=');
-        if (line.empty() || line.front() == '#' || equals == std::string::npos || equals == 0) {
-            continue;
-        }
-        set(Widen(Trim(line.substr(0, equals))), Widen(Trim(line.substr(equals + 1))));
+    const PlekCoreUtils::PropertyFileUtil file(path);
+    for (const auto& [key, value] : file.values()) {
+        set(PlekCoreUtils::toWideString(key), PlekCoreUtils::toWideString(value));
     }
     return true;
 }

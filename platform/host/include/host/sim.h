@@ -210,7 +210,4 @@ private:
     std::vector<std::wstring> m_requests;
 };
 
-// Narrow UTF-8 form of a wide text, for journals and readable lines.
-std::string Narrow(std::wstring_view text);
-
 }  // namespace host::sim

@@ -26,8 +26,8 @@ public:
     // Simulation controls: what an administrator or the user changes from outside.
     void set(const std::wstring& key, const std::wstring& value);
     void unset(const std::wstring& key);
-    // Reads "KEY=VALUE" lines (UTF-8; blank lines and lines starting with # are skipped).
-    // Returns false when the file cannot be read; every well-formed line read is applied.
+    // Sets every key of a property file ("KEY=VALUE" lines, UTF-8, # comments; the core
+    // utility library's format). Returns false when there is no such file.
     bool loadFile(const std::string& path);
     // The keys that are set, with their texts.
     std::map<std::wstring, std::wstring> values() const;

@@ -7,12 +7,12 @@
 #include "host/quelvohub.h"
 #include "host/quelvomessageboxevents.h"
 #include "host/quelvoplugin.h"
-#include "support/loadedplugin.h"
+#include "host/pluginlibrary.h"
 
 namespace {
 
-const LoadedPlugin& Plugin() {
-    static const LoadedPlugin plugin(LANTERRA_PLUGIN_PATH);
+const host::sim::PluginLibrary& Plugin() {
+    static const host::sim::PluginLibrary plugin(LANTERRA_PLUGIN_PATH);
     return plugin;
 }
 
@@ -51,7 +51,7 @@ TEST_F(DllExportsTest, ClassObjectAnswersOnlyTheFactoryInterfaces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(GuidToString(c.iid));
         void* object = kUntouched;
-        ASSERT_EQ(Plugin().DllGetClassObject(LoadedPlugin::ClassId, c.iid, &object), c.expected);
+        ASSERT_EQ(Plugin().DllGetClassObject(host::sim::LanterraClassId, c.iid, &object), c.expected);
         if (FAILED(c.expected)) {
             EXPECT_EQ(object, nullptr);
             EXPECT_EQ(Plugin().DllCanUnloadNow(), S_OK);

@@ -19,12 +19,12 @@
 #include "host/quelvostatusbar.h"
 #include "host/quelvotoolbar.h"
 #include "lanterra/quelvoselectioncontextstruct.h"
-#include "support/loadedplugin.h"
+#include "host/pluginlibrary.h"
 
 namespace {
 
-const LoadedPlugin& Plugin() {
-    static const LoadedPlugin plugin(LANTERRA_PLUGIN_PATH);
+const host::sim::PluginLibrary& Plugin() {
+    static const host::sim::PluginLibrary plugin(LANTERRA_PLUGIN_PATH);
     return plugin;
 }
 

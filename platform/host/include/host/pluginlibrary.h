@@ -1,16 +1,19 @@
 #pragma once
-// The built plug-in library, loaded with dlopen, with its four exports.
+// A plug-in library as the host loads it: opened with dlopen, with its four COM
+// server exports. The library stays loaded as long as the object lives.
 
 #include <string>
 
 #include "com/unknown.h"
 
-class LoadedPlugin {
+namespace host::sim {
+
+class PluginLibrary {
 public:
-    explicit LoadedPlugin(const std::string& path);
-    ~LoadedPlugin();
-    LoadedPlugin(const LoadedPlugin&) = delete;
-    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
+    explicit PluginLibrary(const std::string& path);
+    ~PluginLibrary();
+    PluginLibrary(const PluginLibrary&) = delete;
+    PluginLibrary& operator=(const PluginLibrary&) = delete;
 
     bool loaded() const { return m_handle != nullptr; }
     const std::string& error() const { return m_error; }
@@ -20,10 +23,8 @@ public:
     HRESULT DllRegisterServer() const;
     HRESULT DllUnregisterServer() const;
 
-    // A new class factory of the plug-in's class, or null.
+    // A new class factory of the main-window plug-in's class, or null.
     IClassFactory* factory() const;
-
-    static constexpr CLSID ClassId = MakeGuid("A73DAFCF-0BB9-4DDB-8791-F43AA7498E40");
 
 private:
     using GetClassObject = HRESULT (*)(REFCLSID, REFIID, void**);
@@ -36,3 +37,8 @@ private:
     NoArguments m_registerServer = nullptr;
     NoArguments m_unregisterServer = nullptr;
 };
+
+// The class id under which the client knows the main-window plug-in.
+inline constexpr CLSID LanterraClassId = MakeGuid("A73DAFCF-0BB9-4DDB-8791-F43AA7498E40");
+
+}  // namespace host::sim

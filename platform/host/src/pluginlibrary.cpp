@@ -1,4 +1,4 @@
-#include "support/loadedplugin.h"
+#include "host/pluginlibrary.h"
 
 #include <dlfcn.h>
 
@@ -11,7 +11,9 @@ Function Resolve(void* handle, const char* name) {
 
 }  // namespace
 
-LoadedPlugin::LoadedPlugin(const std::string& path) {
+namespace host::sim {
+
+PluginLibrary::PluginLibrary(const std::string& path) {
     m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (m_handle == nullptr) {
         m_error = dlerror();
@@ -28,24 +30,26 @@ LoadedPlugin::LoadedPlugin(const std::string& path) {
     }
 }
 
-LoadedPlugin::~LoadedPlugin() {
+PluginLibrary::~PluginLibrary() {
     if (m_handle != nullptr) {
         dlclose(m_handle);
     }
 }
 
-HRESULT LoadedPlugin::DllGetClassObject(REFCLSID rclsid, REFIID riid, void** object) const {
+HRESULT PluginLibrary::DllGetClassObject(REFCLSID rclsid, REFIID riid, void** object) const {
     return m_getClassObject(rclsid, riid, object);
 }
 
-HRESULT LoadedPlugin::DllCanUnloadNow() const { return m_canUnloadNow(); }
-HRESULT LoadedPlugin::DllRegisterServer() const { return m_registerServer(); }
-HRESULT LoadedPlugin::DllUnregisterServer() const { return m_unregisterServer(); }
+HRESULT PluginLibrary::DllCanUnloadNow() const { return m_canUnloadNow(); }
+HRESULT PluginLibrary::DllRegisterServer() const { return m_registerServer(); }
+HRESULT PluginLibrary::DllUnregisterServer() const { return m_unregisterServer(); }
 
-IClassFactory* LoadedPlugin::factory() const {
+IClassFactory* PluginLibrary::factory() const {
     void* factory = nullptr;
-    if (FAILED(DllGetClassObject(ClassId, IID_IClassFactory, &factory))) {
+    if (FAILED(DllGetClassObject(LanterraClassId, IID_IClassFactory, &factory))) {
         return nullptr;
     }
     return static_cast<IClassFactory*>(factory);
 }
+
+}  // namespace host::sim

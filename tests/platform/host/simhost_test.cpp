@@ -1,0 +1,96 @@
+#include "host/sim.h"
+
+#include <gtest/gtest.h>
+
+#include "host/quelvoplugin.h"
+#include "support/simdesktoptest.h"
+#include "win32/sim.h"
+
+namespace {
+
+// A plug-in that only records the local events the host passes back.
+class EventRecorder final : public IQuelvoPlugin {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        if (riid != IQuelvoPlugin::iid && riid != IID_IUnknown) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = static_cast<IQuelvoPlugin*>(this);
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE initPlugin(IPluginRuntime*, IServiceFactoryProvider*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE startPlugin() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE unloadPlugin(bool*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE loggedOut() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE loggedIn() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE closeFteWindow(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE onBroadcastMessageReceived(BSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE processLocalEvent(BSTR name, LONG value1, LONG value2) override {
+        events.push_back(std::wstring(name) + L"/" + std::to_wstring(value1) + L"/" + std::to_wstring(value2));
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE runUiAction(std::shared_ptr<QuelvoSelectionContextStruct>, BSTR, bool*) override {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE resetTaskbarBadgeCount(DWORD) override { return S_OK; }
+
+    std::vector<std::wstring> events;
+};
+
+class SimHostTest : public SimDesktopTest {
+protected:
+    host::sim::SimHost m_host;
+    EventRecorder m_plugin;
+};
+
+TEST_F(SimHostTest, FiredEventsComeBackAfterTheCurrentMessage) {
+    m_host.attachPlugin(&m_plugin);
+    com::Bstr name(L"shutDownEventName");
+    m_host.FireLocalEvent(name.Get(), 1, 2);
+    EXPECT_TRUE(m_plugin.events.empty());
+    win32::sim::pump();
+    EXPECT_EQ(m_plugin.events, (std::vector<std::wstring>{L"shutDownEventName/1/2"}));
+    EXPECT_EQ(m_host.callTexts(), (std::vector<std::string>{"IPluginRuntime.FireLocalEvent(\"shutDownEventName\", 1, 2)"}));
+
+    m_host.FireLocalEvent(name.Get(), 0, 0);
+    m_host.detachPlugin();
+    win32::sim::pump();
+    EXPECT_EQ(m_plugin.events.size(), 1u);
+}
+
+TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
+    void* boxes = nullptr;
+    ASSERT_EQ(m_host.QueryInterface(IMessageBoxHost::iid, &boxes), S_OK);
+    EXPECT_EQ(m_host.referenceCount(), 1u);
+    static_cast<IMessageBoxHost*>(boxes)->Release();
+    EXPECT_EQ(m_host.referenceCount(), 0u);
+    void* other = nullptr;
+    EXPECT_EQ(m_host.QueryInterface(IQuelvoPlugin::iid, &other), E_NOINTERFACE);
+}
+
+TEST_F(SimHostTest, AWaitingBoxGetsTheScriptedAnswerAtOnce) {
+    m_host.setWaitingAnswer(7);
+    MESSAGE_RET_CODES answer = 0;
+    MessageBoxDescriptor descriptor;
+    descriptor.heading = com::Bstr(L"Quelvo encountered errors on startup.");
+    EXPECT_EQ(m_host.ShowMessageBox(0, nullptr, descriptor, false, &answer, 0), S_OK);
+    EXPECT_EQ(answer, 7);
+    ASSERT_EQ(m_host.messageBoxes().size(), 1u);
+    EXPECT_FALSE(m_host.messageBoxes()[0].open);
+    EXPECT_EQ(m_host.messageBoxes()[0].descriptor.heading.View(), L"Quelvo encountered errors on startup.");
+}
+
+TEST_F(SimHostTest, LogLinesAreReadable) {
+    std::vector<std::string> printed;
+    m_host.setLogSink([&](const std::string& line) { printed.push_back(line); });
+    m_host.setMaxLogLevel(4);
+    EXPECT_TRUE(m_host.IsLogLevelEnabled(4));
+    EXPECT_FALSE(m_host.IsLogLevelEnabled(5));
+    m_host.Log(4, "lanterra.cpp", L"liblanterra.so", 12, "CLanterra::initPlugin", L"Lanterra initializing...");
+    EXPECT_EQ(printed, (std::vector<std::string>{"[4] CLanterra::initPlugin: Lanterra initializing..."}));
+}
+
+}  // namespace
