@@ -1,0 +1,16 @@
+#pragma once
+// The simulated desktop as JSON: what a user would see of the client, and what the
+// plug-in did to the host.
+
+#include <nlohmann/json.hpp>
+
+#include "host/sim.h"
+#include "qarn/sim.h"
+
+struct DesktopState {
+    bool pluginLoaded = false;
+    const host::sim::SimHost* host = nullptr;
+    const QarnUnified::sim::SimServiceFactory* framework = nullptr;
+};
+
+nlohmann::ordered_json DumpDesktop(const DesktopState& state);

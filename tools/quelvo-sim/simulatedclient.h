@@ -1,0 +1,63 @@
+#pragma once
+// The simulated client: plays the host and the service framework around the plug-in,
+// and answers one command line at a time with what changed.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/pluginlibrary.h"
+#include "host/quelvoplugin.h"
+#include "host/sim.h"
+#include "qarn/sim.h"
+
+class SimulatedClient {
+public:
+    SimulatedClient(std::string pluginPath, std::ostream& out);
+    ~SimulatedClient();
+    SimulatedClient(const SimulatedClient&) = delete;
+    SimulatedClient& operator=(const SimulatedClient&) = delete;
+
+    // Runs one command line. Returns false when the line was an error (it changed nothing).
+    bool run(const std::string& line);
+    // Whether a "quit" command was given.
+    bool quitRequested() const { return m_quit; }
+    // Runs what the UI queue and the clock have made due.
+    void runPending();
+
+    QarnUnified::sim::SimServiceFactory& framework() { return m_framework; }
+
+private:
+    struct Command {
+        std::string usage;
+        std::string help;
+        std::size_t minArguments = 0;
+        std::size_t maxArguments = 0;  // the last argument takes the rest of the line
+        std::function<bool(const std::vector<std::string>&)> action;
+    };
+
+    void defineCommands();
+    bool error(const std::string& text);
+
+    bool load();
+    bool unload();
+    bool config(const std::string& key, const std::string& value);
+    bool dump();
+    bool help();
+
+    std::string m_pluginPath;
+    std::ostream& m_out;
+    host::sim::SimHost m_host;
+    QarnUnified::sim::SimServiceFactory m_framework;
+    std::unique_ptr<host::sim::PluginLibrary> m_library;
+    IQuelvoPlugin* m_plugin = nullptr;
+    std::map<std::string, Command> m_commands;
+    bool m_quit = false;
+};
+
+// Splits a command line into its command and at most `maxArguments` arguments, the last
+// of which takes the rest of the line. Blanks separate the words.
+std::vector<std::string> SplitCommandLine(const std::string& line, std::size_t maxArguments);
