@@ -8,24 +8,14 @@ constexpr DecodingTable kDecodingTable = BuildDecodingTable(kAlphabet);
 
 }  // namespace
 
-std::string_view Base64Encoding::alphabet() const {
-    return kAlphabet;
-}
+std::string_view Base64Encoding::alphabet() const { return kAlphabet; }
 
-const DecodingTable& Base64Encoding::decodingTable() const {
-    return kDecodingTable;
-}
+const DecodingTable& Base64Encoding::decodingTable() const { return kDecodingTable; }
 
-std::string_view Base64Encoding::padding() const {
-    return "=";
-}
+std::string_view Base64Encoding::padding() const { return "="; }
 
-std::string_view Base64Encoding::paddingCharacter() const {
-    return "=";
-}
+std::string_view Base64Encoding::paddingCharacter() const { return "="; }
 
-bool Base64Encoding::isUrlSafe() const {
-    return false;
-}
+bool Base64Encoding::isUrlSafe() const { return false; }
 
 }  // namespace qarn

@@ -8,25 +8,15 @@ constexpr DecodingTable kDecodingTable = BuildDecodingTable(kAlphabet);
 
 }  // namespace
 
-std::string_view Base64urlEncoding::alphabet() const {
-    return kAlphabet;
-}
+std::string_view Base64urlEncoding::alphabet() const { return kAlphabet; }
 
-const DecodingTable& Base64urlEncoding::decodingTable() const {
-    return kDecodingTable;
-}
+const DecodingTable& Base64urlEncoding::decodingTable() const { return kDecodingTable; }
 
 // "=" percent-encoded, so that padded text can stand in a URL.
-std::string_view Base64urlEncoding::padding() const {
-    return "%3D";
-}
+std::string_view Base64urlEncoding::padding() const { return "%3D"; }
 
-std::string_view Base64urlEncoding::paddingCharacter() const {
-    return "=";
-}
+std::string_view Base64urlEncoding::paddingCharacter() const { return "="; }
 
-bool Base64urlEncoding::isUrlSafe() const {
-    return true;
-}
+bool Base64urlEncoding::isUrlSafe() const { return true; }
 
 }  // namespace qarn

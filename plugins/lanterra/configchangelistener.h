@@ -18,9 +18,9 @@ class ConfigChangeListener : public std::enable_shared_from_this<ConfigChangeLis
 public:
     using Callback = std::function<void(std::shared_ptr<QarnUnified::ConfigValue>)>;
 
-    static std::shared_ptr<ConfigChangeListener> create(const std::wstring& key,
-                                                        const std::shared_ptr<QarnUnified::ConfigService>& config,
-                                                        Callback callback);
+    static std::shared_ptr<ConfigChangeListener> create(
+        const std::wstring& key, const std::shared_ptr<QarnUnified::ConfigService>& config,
+        Callback callback);
     ConfigChangeListener(Token, Callback callback);
     ~ConfigChangeListener();
     ConfigChangeListener(const ConfigChangeListener&) = delete;

@@ -16,12 +16,6 @@ CLanterra::~CLanterra() {
     m_serviceProvider = nullptr;
 }
 
-void CLanterra::DestroyUnreferenced() {
-    if (m_references.load() == 0) {
-        delete this;
-    }
-}
-
 HRESULT CLanterra::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) {
         return E_POINTER;
@@ -97,8 +91,8 @@ HRESULT CLanterra::ToolbarReserved11(DWORD, DWORD, DWORD, DWORD, DWORD) { return
 HRESULT CLanterra::ToolbarReserved12(DWORD, DWORD) { return E_NOTIMPL; }
 
 // The tool bar is accepted and ignored: its two texts are freed, its payload released.
-HRESULT CLanterra::addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstText, DWORD, DWORD, DWORD, DWORD,
-                                  BSTR secondText, DWORD, DWORD, Payload, DWORD, DWORD) {
+HRESULT CLanterra::addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstText, DWORD, DWORD, DWORD,
+                                  DWORD, BSTR secondText, DWORD, DWORD, Payload, DWORD, DWORD) {
     SysFreeString(firstText);
     SysFreeString(secondText);
     return S_OK;
@@ -118,8 +112,8 @@ HRESULT CLanterra::processLocalEvent(BSTR, LONG, LONG) { return E_NOTIMPL; }
 HRESULT CLanterra::runUiAction(Payload, BSTR, bool*) { return E_NOTIMPL; }
 HRESULT CLanterra::resetTaskbarBadgeCount(DWORD) { return E_NOTIMPL; }
 
-HRESULT CLanterra::addHubTab(DWORD, DWORD, DWORD, DWORD, BSTR name, BSTR iconAddress, UINT, UINT, HINSTANCE, BOOL,
-                             INT, BOOL) {
+HRESULT CLanterra::addHubTab(DWORD, DWORD, DWORD, DWORD, BSTR name, BSTR iconAddress, UINT, UINT, HINSTANCE,
+                             BOOL, INT, BOOL) {
     SysFreeString(name);
     SysFreeString(iconAddress);
     return E_NOTIMPL;
@@ -139,9 +133,11 @@ HRESULT CLanterra::removeBadgeFromTaskbarIcon(DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::flashTaskbarIcon(DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR, bool) { return E_NOTIMPL; }
 
-HRESULT CLanterra::addMenu(DWORD, BSTR, DWORD, BSTR, BSTR, BOOL, BOOL, BSTR, BSTR, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::addMenuItems(DWORD, BSTR, BSTR, BSTR, BOOL, BOOL, std::shared_ptr<MenuItemsStruct>, BSTR, BSTR,
-                                DWORD) {
+HRESULT CLanterra::addMenu(DWORD, BSTR, DWORD, BSTR, BSTR, BOOL, BOOL, BSTR, BSTR, DWORD) {
+    return E_NOTIMPL;
+}
+HRESULT CLanterra::addMenuItems(DWORD, BSTR, BSTR, BSTR, BOOL, BOOL, std::shared_ptr<MenuItemsStruct>, BSTR,
+                                BSTR, DWORD) {
     return E_NOTIMPL;
 }
 HRESULT CLanterra::updateMenuItem(DWORD, DWORD, BSTR, BOOL, BOOL) { return E_NOTIMPL; }

@@ -63,9 +63,6 @@ public:
     CLanterra(const CLanterra&) = delete;
     CLanterra& operator=(const CLanterra&) = delete;
 
-    // Destroys an object that never got a reference (its first QueryInterface failed).
-    void DestroyUnreferenced();
-
     // IUnknown, shared by every COM base.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
@@ -85,16 +82,17 @@ public:
 
     // IQuelvoHub
     HRESULT STDMETHODCALLTYPE addHubTab(DWORD hubId, DWORD, DWORD tabId, DWORD, BSTR name, BSTR iconAddress,
-                                        UINT pictureId, UINT dockPictureId, HINSTANCE pictureModule, BOOL iconFlag,
-                                        INT order, BOOL placeholder) override;
+                                        UINT pictureId, UINT dockPictureId, HINSTANCE pictureModule,
+                                        BOOL iconFlag, INT order, BOOL placeholder) override;
     HRESULT STDMETHODCALLTYPE removeHubTab(DWORD hubId, DWORD tabId) override;
     HRESULT STDMETHODCALLTYPE HubReserved5(DWORD, DWORD, DWORD) override;
-    HRESULT STDMETHODCALLTYPE selectHubTab(DWORD hubId, DWORD tabId, BOOL focus, bool ignoreIfHubActive) override;
+    HRESULT STDMETHODCALLTYPE selectHubTab(DWORD hubId, DWORD tabId, BOOL focus,
+                                           bool ignoreIfHubActive) override;
     HRESULT STDMETHODCALLTYPE setTabReady(DWORD hubId, DWORD tabId) override;
     HRESULT STDMETHODCALLTYPE setHubTabBadge(DWORD hubId, DWORD tabId, INT count) override;
     HRESULT STDMETHODCALLTYPE setHubTabText(DWORD hubId, DWORD tabId, BSTR text) override;
-    HRESULT STDMETHODCALLTYPE setHubTabIcon(DWORD hubId, DWORD tabId, BSTR hint, BSTR iconAddress, UINT pictureId,
-                                            HINSTANCE pictureModule) override;
+    HRESULT STDMETHODCALLTYPE setHubTabIcon(DWORD hubId, DWORD tabId, BSTR hint, BSTR iconAddress,
+                                            UINT pictureId, HINSTANCE pictureModule) override;
     HRESULT STDMETHODCALLTYPE sendHubTabMessage(DWORD hubId, DWORD tabId, BSTR accessibleText) override;
     HRESULT STDMETHODCALLTYPE placeHubContent(DWORD hubId, HWND window) override;
     HRESULT STDMETHODCALLTYPE setTrayStatus(DWORD hubId, BSTR toolTip, INT presenceStatus) override;
@@ -109,12 +107,14 @@ public:
                                       BOOL checked, BOOL enabled, BSTR subMenuName, BSTR groupName,
                                       DWORD extra) override;
     HRESULT STDMETHODCALLTYPE addMenuItems(DWORD menuId, BSTR menuName, BSTR firstText, BSTR secondText,
-                                           BOOL firstFlag, BOOL secondFlag, std::shared_ptr<MenuItemsStruct> items,
-                                           BSTR subMenuName, BSTR groupName, DWORD extra) override;
+                                           BOOL firstFlag, BOOL secondFlag,
+                                           std::shared_ptr<MenuItemsStruct> items, BSTR subMenuName,
+                                           BSTR groupName, DWORD extra) override;
     HRESULT STDMETHODCALLTYPE updateMenuItem(DWORD menuId, DWORD itemId, BSTR text, BOOL checked,
                                              BOOL enabled) override;
     HRESULT STDMETHODCALLTYPE ShellMenuReserved6(DWORD, DWORD, DWORD) override;
-    HRESULT STDMETHODCALLTYPE updateMenuItemState(DWORD menuId, DWORD itemId, BOOL checked, BOOL enabled) override;
+    HRESULT STDMETHODCALLTYPE updateMenuItemState(DWORD menuId, DWORD itemId, BOOL checked,
+                                                  BOOL enabled) override;
     HRESULT STDMETHODCALLTYPE removeMenuItem(DWORD menuId, DWORD itemId) override;
 
     // IQuelvoShellMenuEvents
@@ -122,7 +122,8 @@ public:
     HRESULT STDMETHODCALLTYPE onMenuOpening(DWORD menuId, BSTR menuName, Payload payload) override;
     HRESULT STDMETHODCALLTYPE onMenuClosed(DWORD menuId) override;
     HRESULT STDMETHODCALLTYPE MenuEventsReserved6(DWORD) override;
-    HRESULT STDMETHODCALLTYPE onMenuCommand(DWORD commandId, DWORD value, Payload payload, BSTR originName) override;
+    HRESULT STDMETHODCALLTYPE onMenuCommand(DWORD commandId, DWORD value, Payload payload,
+                                            BSTR originName) override;
 
     // IQuelvoStatusbar
     HRESULT STDMETHODCALLTYPE addStatusBarItem(DWORD hubId, DWORD paneId, DWORD, bool rightSide,
@@ -156,11 +157,11 @@ public:
     void OnDockRestoreHub() override;
 
     // IQuelvoToolbar
-    HRESULT STDMETHODCALLTYPE addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstText, DWORD, DWORD, DWORD,
-                                             DWORD, BSTR secondText, DWORD, DWORD, Payload payload, DWORD,
-                                             DWORD) override;
+    HRESULT STDMETHODCALLTYPE addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstText, DWORD, DWORD,
+                                             DWORD, DWORD, BSTR secondText, DWORD, DWORD, Payload payload,
+                                             DWORD, DWORD) override;
     HRESULT STDMETHODCALLTYPE ToolbarReserved4(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
-                                    Payload) override;
+                                               Payload) override;
     HRESULT STDMETHODCALLTYPE ToolbarReserved5(DWORD, DWORD, DWORD, DWORD) override;
     HRESULT STDMETHODCALLTYPE ToolbarReserved6(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD) override;
     HRESULT STDMETHODCALLTYPE ToolbarReserved7(DWORD, DWORD, DWORD, DWORD) override;
@@ -185,7 +186,7 @@ public:
 
 private:
     std::atomic<ULONG> m_references{0};
-    IPluginRuntime* m_runtime = nullptr;                // not counted
+    IPluginRuntime* m_runtime = nullptr;                   // not counted
     IServiceFactoryProvider* m_serviceProvider = nullptr;  // not owned
     DWORD m_hubId = 0;
     DWORD m_hubSearchAreaId = 0;

@@ -43,12 +43,11 @@ HRESULT CPluginFactory::CreateInstance(IUnknown* outer, REFIID riid, void** obje
     if (plugin == nullptr) {
         return E_OUTOFMEMORY;
     }
-    // The object's first reference comes from its own QueryInterface; when that fails
-    // the object is destroyed again and the out pointer stays null.
+    // The reference held across the query is dropped at once: a failed query leaves the
+    // count at 0, which destroys the object again, and the out pointer stays null.
+    plugin->AddRef();
     const HRESULT result = plugin->QueryInterface(riid, object);
-    if (FAILED(result)) {
-        plugin->DestroyUnreferenced();
-    }
+    plugin->Release();
     return result;
 }
 

@@ -8,21 +8,15 @@
 namespace qarn {
 namespace {
 
-void DeleteBytes(char* bytes, std::size_t /*size*/) {
-    delete[] bytes;
-}
+void DeleteBytes(char* bytes, std::size_t /*size*/) { delete[] bytes; }
 
 std::atomic<SecureBuffer::ReleaseFunction> releaseFunction{&DeleteBytes};
 
 }  // namespace
 
-void WipeBytes(void* bytes, std::size_t count) {
-    OPENSSL_cleanse(bytes, count);
-}
+void WipeBytes(void* bytes, std::size_t count) { OPENSSL_cleanse(bytes, count); }
 
-SecureBuffer::~SecureBuffer() {
-    release();
-}
+SecureBuffer::~SecureBuffer() { release(); }
 
 const char* SecureBuffer::c_str() const {
     if (!bytes_ || count_ == 0) {

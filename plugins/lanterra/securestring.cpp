@@ -24,13 +24,9 @@ constexpr unsigned char kWorkBufferFill = 0xFF;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-CipherContext NewCipherContext() {
-    return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-}
+CipherContext NewCipherContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free); }
 
-int Length(std::span<const unsigned char> bytes) {
-    return static_cast<int>(bytes.size());
-}
+int Length(std::span<const unsigned char> bytes) { return static_cast<int>(bytes.size()); }
 
 // Encrypts text into out, which has room for the text and a padding block; returns the number of
 // bytes written, 0 on failure.
@@ -81,13 +77,9 @@ std::unique_ptr<char[]> CopyAsText(std::span<const unsigned char> clear, std::si
 
 SecureString::SecureString() : data_(std::make_shared<SecureStringData>()) {}
 
-SecureString::SecureString(std::string_view text) : SecureString() {
-    set(text.data(), text.size());
-}
+SecureString::SecureString(std::string_view text) : SecureString() { set(text.data(), text.size()); }
 
-bool SecureString::isEmpty() const {
-    return data_->isEmpty();
-}
+bool SecureString::isEmpty() const { return data_->isEmpty(); }
 
 void SecureString::set(const char* characters, std::size_t length) {
     if (characters == nullptr) {

@@ -7,9 +7,7 @@
 namespace qarn {
 namespace {
 
-void Wipe(std::vector<unsigned char>& bytes) {
-    WipeBytes(bytes.data(), bytes.size());
-}
+void Wipe(std::vector<unsigned char>& bytes) { WipeBytes(bytes.data(), bytes.size()); }
 
 }  // namespace
 
@@ -26,8 +24,6 @@ void SecureStringData::store(std::vector<unsigned char> initialisationVector,
     cipherText_ = std::move(cipherText);
 }
 
-void SecureStringData::clear() {
-    store({}, {});
-}
+void SecureStringData::clear() { store({}, {}); }
 
 }  // namespace qarn

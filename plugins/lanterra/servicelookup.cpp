@@ -2,11 +2,17 @@
 
 using namespace QarnUnified;
 
-std::shared_ptr<SystemService> GetSystemService(ServiceFactory* factory) { return GetService<SystemService>(factory); }
+std::shared_ptr<SystemService> GetSystemService(ServiceFactory* factory) {
+    return GetService<SystemService>(factory);
+}
 
-std::shared_ptr<ConfigService> GetConfigService(ServiceFactory* factory) { return GetService<ConfigService>(factory); }
+std::shared_ptr<ConfigService> GetConfigService(ServiceFactory* factory) {
+    return GetService<ConfigService>(factory);
+}
 
-std::shared_ptr<LoggerService> GetLoggerService(ServiceFactory* factory) { return GetService<LoggerService>(factory); }
+std::shared_ptr<LoggerService> GetLoggerService(ServiceFactory* factory) {
+    return GetService<LoggerService>(factory);
+}
 
 std::shared_ptr<TelephonyService> GetTelephonyService(ServiceFactory* factory) {
     return GetService<TelephonyService>(factory);
@@ -20,7 +26,8 @@ std::shared_ptr<ContactService> GetContactService(ServiceFactory* factory) {
     return GetService<ContactService>(factory);
 }
 
-std::shared_ptr<InstantMessageConversationService> GetInstantMessageConversationService(ServiceFactory* factory) {
+std::shared_ptr<InstantMessageConversationService> GetInstantMessageConversationService(
+    ServiceFactory* factory) {
     return GetService<InstantMessageConversationService>(factory);
 }
 

@@ -16,7 +16,8 @@ std::string HandleText(const void* handle) {
         return "null";
     }
     char text[32];
-    std::snprintf(text, sizeof text, "0x%zx", static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(handle)));
+    std::snprintf(text, sizeof text, "0x%zx",
+                  static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(handle)));
     return text;
 }
 

@@ -65,13 +65,23 @@ SimulatedClient::~SimulatedClient() {
 
 void SimulatedClient::defineCommands() {
     m_commands["load"] = {"load", "load the plug-in and ask it for the host's interfaces", 0, 0,
-                          [this](const auto&) { return load(); }};
+                          [this](const auto&) {
+                              return load();
+                          }};
     m_commands["unload"] = {"unload", "release the plug-in object and close the library", 0, 0,
-                            [this](const auto&) { return unload(); }};
+                            [this](const auto&) {
+                                return unload();
+                            }};
     m_commands["config"] = {"config KEY VALUE", "set a configuration value of the service framework", 2, 2,
-                            [this](const auto& args) { return config(args[0], args[1]); }};
-    m_commands["dump"] = {"dump", "print the simulated desktop as JSON", 0, 0, [this](const auto&) { return dump(); }};
-    m_commands["help"] = {"help", "list the commands", 0, 0, [this](const auto&) { return help(); }};
+                            [this](const auto& args) {
+                                return config(args[0], args[1]);
+                            }};
+    m_commands["dump"] = {"dump", "print the simulated desktop as JSON", 0, 0, [this](const auto&) {
+                              return dump();
+                          }};
+    m_commands["help"] = {"help", "list the commands", 0, 0, [this](const auto&) {
+                              return help();
+                          }};
     m_commands["quit"] = {"quit", "leave the simulated client", 0, 0, [this](const auto&) {
                               m_quit = true;
                               return true;
@@ -173,8 +183,9 @@ bool SimulatedClient::dump() {
 
 bool SimulatedClient::help() {
     for (const auto& [name, command] : m_commands) {
-        m_out << "  " << command.usage << std::string(command.usage.size() < 20 ? 20 - command.usage.size() : 1, ' ')
-              << command.help << "\n";
+        m_out << "  " << command.usage
+              << std::string(command.usage.size() < 20 ? 20 - command.usage.size() : 1, ' ') << command.help
+              << "\n";
     }
     return true;
 }

@@ -1,10 +1,10 @@
 #include <sstream>
 
 #include "com/bstrholder.h"
-#include "plekcoreutils/stringutils.h"
 #include "host/quelvomessageboxevents.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
+#include "plekcoreutils/stringutils.h"
 #include "win32/uiqueue.h"
 
 namespace host::sim {
@@ -104,14 +104,18 @@ ULONG SimHost::Release() { return --m_references; }
 
 // --- IPluginRuntime -----------------------------------------------------------------
 
-void SimHost::ShutdownClient(bool robust) { record("IPluginRuntime", "ShutdownClient", robust ? "true" : "false"); }
+void SimHost::ShutdownClient(bool robust) {
+    record("IPluginRuntime", "ShutdownClient", robust ? "true" : "false");
+}
 void SimHost::ReadyForCleanup() { record("IPluginRuntime", "ReadyForCleanup"); }
 void SimHost::SignOutCompleted() { record("IPluginRuntime", "SignOutCompleted"); }
 void SimHost::Relaunch() { record("IPluginRuntime", "Relaunch"); }
 void SimHost::NotifyLoginCompleted() { record("IPluginRuntime", "NotifyLoginCompleted"); }
 void SimHost::NotifyLoginStarted() { record("IPluginRuntime", "NotifyLoginStarted"); }
 
-void SimHost::BroadcastMessage(BSTR message) { record("IPluginRuntime", "BroadcastMessage", Quoted(message)); }
+void SimHost::BroadcastMessage(BSTR message) {
+    record("IPluginRuntime", "BroadcastMessage", Quoted(message));
+}
 
 // A local event comes back to the plug-in through processLocalEvent, after the current
 // message, as the real host passes it back.
@@ -140,8 +144,8 @@ void SimHost::writeLog(LogLine line) {
     m_logLines.push_back(std::move(line));
 }
 
-void SimHost::Log(int level, const char* sourceFile, const wchar_t* /*moduleFile*/, int line, const char* method,
-                  const wchar_t* text) {
+void SimHost::Log(int level, const char* sourceFile, const wchar_t* /*moduleFile*/, int line,
+                  const char* method, const wchar_t* text) {
     writeLog(LogLine{level, sourceFile != nullptr ? sourceFile : "", line, method != nullptr ? method : "",
                      text != nullptr ? text : L"", false});
 }
@@ -195,7 +199,9 @@ void SimHost::StartProblemReport(int theme, int trigger) {
     record("IPluginRuntime", "StartProblemReport", Join(theme, trigger));
 }
 
-void SimHost::NotifyHubWindow(int notice) { record("IPluginRuntime", "NotifyHubWindow", std::to_string(notice)); }
+void SimHost::NotifyHubWindow(int notice) {
+    record("IPluginRuntime", "NotifyHubWindow", std::to_string(notice));
+}
 
 void SimHost::SendAnalyticsEvent(BSTR category, BSTR event, const std::vector<std::wstring>& texts) {
     std::string arguments = Join(Quoted(category), Quoted(event));
@@ -307,7 +313,8 @@ HRESULT SimHost::TabCreated(DWORD tabId, DWORD hubId, HWND content, HWND second)
     return S_OK;
 }
 
-HRESULT SimHost::TabSelected(DWORD tabId, DWORD hubId, std::shared_ptr<QuelvoSelectionContextStruct> context) {
+HRESULT SimHost::TabSelected(DWORD tabId, DWORD hubId,
+                             std::shared_ptr<QuelvoSelectionContextStruct> context) {
     record("IHubHost", "TabSelected", Join(tabId, hubId, context ? "context" : "null"));
     return S_OK;
 }
@@ -319,8 +326,8 @@ HRESULT SimHost::PlaceContent(HWND window, DWORD hubId, HWND hostArea) {
 
 // --- ISearchAreaHost ----------------------------------------------------------------
 
-HRESULT SimHost::RegisterSearchArea(DWORD areaId, HWND window, BSTR name, BSTR prompt, int kind, int, DWORD, DWORD,
-                                    int, HWND overlay, int) {
+HRESULT SimHost::RegisterSearchArea(DWORD areaId, HWND window, BSTR name, BSTR prompt, int kind, int, DWORD,
+                                    DWORD, int, HWND overlay, int) {
     record("ISearchAreaHost", "RegisterSearchArea",
            Join(areaId, Handle(window), Quoted(name), Quoted(prompt), kind, Handle(overlay)));
     return S_OK;

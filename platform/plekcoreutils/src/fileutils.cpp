@@ -8,9 +8,7 @@
 
 namespace PlekCoreUtils::FileUtils {
 
-std::string getBootstrapDirectory() {
-    return Directories::instance().bootstrap();
-}
+std::string getBootstrapDirectory() { return Directories::instance().bootstrap(); }
 
 std::string getBootstrapFilePath() {
     std::string path = getBootstrapDirectory();
@@ -24,9 +22,7 @@ std::string getBootstrapFilePath() {
     return path;
 }
 
-std::string getConfigDirectory() {
-    return Directories::instance().config();
-}
+std::string getConfigDirectory() { return Directories::instance().config(); }
 
 bool fileExists(const std::string& path) {
     if (path.empty()) {

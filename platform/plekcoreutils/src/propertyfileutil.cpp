@@ -32,9 +32,7 @@ std::string_view takeLine(std::string_view& text) {
     return line;
 }
 
-bool isComment(std::string_view line) {
-    return line.empty() || line.front() == '#' || line.front() == '!';
-}
+bool isComment(std::string_view line) { return line.empty() || line.front() == '#' || line.front() == '!'; }
 
 std::string readFile(const std::string& path) {
     if (!FileUtils::fileExists(path)) {
@@ -53,9 +51,7 @@ PropertyFileUtil::PropertyFileUtil(const std::string& path) : mProperties(parse(
 
 PropertyFileUtil::PropertyFileUtil(Properties properties) : mProperties(std::move(properties)) {}
 
-PropertyFileUtil PropertyFileUtil::fromText(std::string_view text) {
-    return PropertyFileUtil(parse(text));
-}
+PropertyFileUtil PropertyFileUtil::fromText(std::string_view text) { return PropertyFileUtil(parse(text)); }
 
 std::string PropertyFileUtil::getValue(std::string_view key) const {
     const auto found = mProperties.find(key);

@@ -10,9 +10,7 @@ void setBootstrapDirectory(std::string directory) {
     Directories::instance().setBootstrap(std::move(directory));
 }
 
-void setConfigDirectory(std::string directory) {
-    Directories::instance().setConfig(std::move(directory));
-}
+void setConfigDirectory(std::string directory) { Directories::instance().setConfig(std::move(directory)); }
 
 void reset() {
     Directories::instance().setBootstrap({});

@@ -121,26 +121,14 @@ std::vector<std::basic_string<Char>> splitText(std::basic_string_view<Char> text
 
 }  // namespace
 
-std::string toLowercase(std::string_view text) {
-    return lowercase(text);
-}
-std::wstring toLowercase(std::wstring_view text) {
-    return lowercase(text);
-}
+std::string toLowercase(std::string_view text) { return lowercase(text); }
+std::wstring toLowercase(std::wstring_view text) { return lowercase(text); }
 
-bool toBool(std::string_view text) {
-    return caseInsensitiveStringEquals(text, "true");
-}
-bool toBool(std::wstring_view text) {
-    return caseInsensitiveStringEquals(text, L"true");
-}
+bool toBool(std::string_view text) { return caseInsensitiveStringEquals(text, "true"); }
+bool toBool(std::wstring_view text) { return caseInsensitiveStringEquals(text, L"true"); }
 
-int toInt(std::string_view text, int defaultValue) {
-    return parseInt(text, defaultValue);
-}
-int toInt(std::wstring_view text, int defaultValue) {
-    return parseInt(text, defaultValue);
-}
+int toInt(std::string_view text, int defaultValue) { return parseInt(text, defaultValue); }
+int toInt(std::wstring_view text, int defaultValue) { return parseInt(text, defaultValue); }
 
 std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
     return splitText(text, delimiter);

@@ -35,8 +35,8 @@ TelemetryService::~TelemetryService() = default;
 UnifiedCallback::~UnifiedCallback() = default;
 std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
 
-#define QARN_CALLBACK_BASE_NAME(Name)  \
-    Name::~Name() = default;           \
+#define QARN_CALLBACK_BASE_NAME(Name) \
+    Name::~Name() = default;          \
     std::string Name::getName() const { return #Name; }
 
 QARN_CALLBACK_BASE_NAME(InvalidCertificateCallback)

@@ -11,7 +11,8 @@ namespace QarnUnified::sim {
 class SimConnection;
 
 // Keeps its subscriptions; notify() posts one step to the UI queue that calls them.
-class SimChangeNotifier final : public ChangeNotifier, public std::enable_shared_from_this<SimChangeNotifier> {
+class SimChangeNotifier final : public ChangeNotifier,
+                                public std::enable_shared_from_this<SimChangeNotifier> {
 public:
     std::weak_ptr<Connection> connect(std::function<void()> callback) override;
     void notify();

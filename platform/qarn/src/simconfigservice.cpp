@@ -30,7 +30,9 @@ void SimConfigService::setConfigValue(const std::wstring& key, const std::wstrin
     getConfigValue(key)->setValue(value);
 }
 
-void SimConfigService::set(const std::wstring& key, const std::wstring& value) { valueOf(key)->setValue(value); }
+void SimConfigService::set(const std::wstring& key, const std::wstring& value) {
+    valueOf(key)->setValue(value);
+}
 
 void SimConfigService::unset(const std::wstring& key) { valueOf(key)->unset(); }
 

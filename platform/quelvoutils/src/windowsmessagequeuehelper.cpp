@@ -12,6 +12,8 @@ void WindowsMessageQueueHelper::dispatchForExecutionTr1(std::function<void()> st
     win32::uiqueue::post(std::move(step));
 }
 
-void WindowsMessageQueueHelper::runOnMainThread(std::function<void()> step) { win32::uiqueue::post(std::move(step)); }
+void WindowsMessageQueueHelper::runOnMainThread(std::function<void()> step) {
+    win32::uiqueue::post(std::move(step));
+}
 
 }  // namespace quelvoutils

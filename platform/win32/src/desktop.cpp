@@ -230,8 +230,8 @@ UINT_PTR Desktop::setTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc
 
 bool Desktop::killTimer(HWND window, UINT_PTR id) {
     std::lock_guard lock(m_mutex);
-    return std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == window && timer.id == id; }) !=
-           0;
+    return std::erase_if(m_timers,
+                         [&](const Timer& timer) { return timer.window == window && timer.id == id; }) != 0;
 }
 
 std::optional<Desktop::Timer> Desktop::takeDueTimer(std::uint64_t until) {
@@ -241,7 +241,8 @@ std::optional<Desktop::Timer> Desktop::takeDueTimer(std::uint64_t until) {
         if (it->due > until) {
             continue;
         }
-        if (earliest == m_timers.end() || std::tie(it->due, it->sequence) < std::tie(earliest->due, earliest->sequence)) {
+        if (earliest == m_timers.end() ||
+            std::tie(it->due, it->sequence) < std::tie(earliest->due, earliest->sequence)) {
             earliest = it;
         }
     }
@@ -302,9 +303,9 @@ std::vector<sim::WindowSnapshot> Desktop::snapshot() const {
     std::lock_guard lock(m_mutex);
     std::vector<std::pair<std::uint64_t, sim::WindowSnapshot>> ordered;
     for (const auto& [handle, record] : m_windows) {
-        ordered.emplace_back(record.order, sim::WindowSnapshot{handle, record.className, record.text, record.visible,
-                                                               record.enabled, record.minimized, record.rect,
-                                                               record.parent});
+        ordered.emplace_back(
+            record.order, sim::WindowSnapshot{handle, record.className, record.text, record.visible,
+                                              record.enabled, record.minimized, record.rect, record.parent});
     }
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<sim::WindowSnapshot> result;

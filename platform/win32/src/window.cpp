@@ -17,8 +17,8 @@ WORD RegisterClassExW(const WNDCLASSEXW* windowClass) {
     return windowClass == nullptr ? 0 : Desktop::instance().registerClass(*windowClass);
 }
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     const auto procedure = Desktop::instance().classProcedure(className);
     if (!procedure) {
         return nullptr;
@@ -85,8 +85,8 @@ BOOL IsWindowEnabled(HWND window) {
 }
 
 BOOL SetWindowTextW(HWND window, LPCWSTR text) {
-    return Desktop::instance().withRecord(window,
-                                          [&](Desktop::Record& record) { record.text = text != nullptr ? text : L""; })
+    return Desktop::instance().withRecord(
+               window, [&](Desktop::Record& record) { record.text = text != nullptr ? text : L""; })
                ? TRUE
                : FALSE;
 }
@@ -113,8 +113,9 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
     if (rect == nullptr) {
         return FALSE;
     }
-    return Desktop::instance().withRecord(window, [&](Desktop::Record& record) { *rect = record.rect; }) ? TRUE
-                                                                                                          : FALSE;
+    return Desktop::instance().withRecord(window, [&](Desktop::Record& record) { *rect = record.rect; })
+               ? TRUE
+               : FALSE;
 }
 
 BOOL SetWindowPos(HWND window, HWND /*insertAfter*/, int x, int y, int width, int height, UINT flags) {

@@ -35,8 +35,8 @@ TEST(Bstr, ComparesCaseSensitivelyWithNullAsEmpty) {
         HRESULT expected;
     };
     const Case cases[] = {
-        {L"abc", L"abc", VARCMP_EQ}, {L"abc", L"abd", VARCMP_LT}, {L"abd", L"abc", VARCMP_GT},
-        {L"ab", L"abc", VARCMP_LT},  {L"Abc", L"abc", VARCMP_LT}, {nullptr, L"", VARCMP_EQ},
+        {L"abc", L"abc", VARCMP_EQ}, {L"abc", L"abd", VARCMP_LT},   {L"abd", L"abc", VARCMP_GT},
+        {L"ab", L"abc", VARCMP_LT},  {L"Abc", L"abc", VARCMP_LT},   {nullptr, L"", VARCMP_EQ},
         {nullptr, L"a", VARCMP_LT},  {nullptr, nullptr, VARCMP_EQ},
     };
     for (const Case& c : cases) {

@@ -29,10 +29,12 @@ public:
     HRESULT STDMETHODCALLTYPE closeFteWindow(DWORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE onBroadcastMessageReceived(BSTR) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE processLocalEvent(BSTR name, LONG value1, LONG value2) override {
-        events.push_back(std::wstring(name) + L"/" + std::to_wstring(value1) + L"/" + std::to_wstring(value2));
+        events.push_back(std::wstring(name) + L"/" + std::to_wstring(value1) + L"/" +
+                         std::to_wstring(value2));
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE runUiAction(std::shared_ptr<QuelvoSelectionContextStruct>, BSTR, bool*) override {
+    HRESULT STDMETHODCALLTYPE runUiAction(std::shared_ptr<QuelvoSelectionContextStruct>, BSTR,
+                                          bool*) override {
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE resetTaskbarBadgeCount(DWORD) override { return S_OK; }
@@ -53,7 +55,8 @@ TEST_F(SimHostTest, FiredEventsComeBackAfterTheCurrentMessage) {
     EXPECT_TRUE(m_plugin.events.empty());
     win32::sim::pump();
     EXPECT_EQ(m_plugin.events, (std::vector<std::wstring>{L"shutDownEventName/1/2"}));
-    EXPECT_EQ(m_host.callTexts(), (std::vector<std::string>{"IPluginRuntime.FireLocalEvent(\"shutDownEventName\", 1, 2)"}));
+    EXPECT_EQ(m_host.callTexts(),
+              (std::vector<std::string>{"IPluginRuntime.FireLocalEvent(\"shutDownEventName\", 1, 2)"}));
 
     m_host.FireLocalEvent(name.Get(), 0, 0);
     m_host.detachPlugin();
@@ -89,7 +92,8 @@ TEST_F(SimHostTest, LogLinesAreReadable) {
     m_host.setMaxLogLevel(4);
     EXPECT_TRUE(m_host.IsLogLevelEnabled(4));
     EXPECT_FALSE(m_host.IsLogLevelEnabled(5));
-    m_host.Log(4, "lanterra.cpp", L"liblanterra.so", 12, "CLanterra::initPlugin", L"Lanterra initializing...");
+    m_host.Log(4, "lanterra.cpp", L"liblanterra.so", 12, "CLanterra::initPlugin",
+               L"Lanterra initializing...");
     EXPECT_EQ(printed, (std::vector<std::string>{"[4] CLanterra::initPlugin: Lanterra initializing..."}));
 }
 

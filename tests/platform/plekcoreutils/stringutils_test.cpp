@@ -12,9 +12,7 @@ namespace {
 
 // The cases below are ASCII apart from where noted, so each narrow case also serves
 // the wide overloads once widened character by character.
-std::wstring widen(std::string_view ascii) {
-    return std::wstring(ascii.begin(), ascii.end());
-}
+std::wstring widen(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 std::vector<std::wstring> widen(const std::vector<std::string>& pieces) {
     std::vector<std::wstring> result;
@@ -94,9 +92,7 @@ struct CompareCase {
     int sign;
 };
 
-int signOf(int value) {
-    return (value > 0) - (value < 0);
-}
+int signOf(int value) { return (value > 0) - (value < 0); }
 
 TEST(StringUtilsTest, CaseInsensitiveComparisonFoldsBeforeComparing) {
     const CompareCase cases[] = {

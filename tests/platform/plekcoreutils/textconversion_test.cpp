@@ -16,9 +16,7 @@ using namespace std::string_literals;
 
 constexpr wchar_t kReplacement = 0xFFFD;
 
-std::wstring replacements(std::size_t count) {
-    return std::wstring(count, kReplacement);
-}
+std::wstring replacements(std::size_t count) { return std::wstring(count, kReplacement); }
 
 struct DecodeCase {
     const char* name;
@@ -28,9 +26,7 @@ struct DecodeCase {
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeTest, ToWideStringDecodes) {
-    EXPECT_EQ(toWideString(GetParam().utf8), GetParam().wide);
-}
+TEST_P(DecodeTest, ToWideStringDecodes) { EXPECT_EQ(toWideString(GetParam().utf8), GetParam().wide); }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, DecodeTest,
                          ::testing::Values(DecodeCase{"Empty", "", L""},
@@ -79,9 +75,7 @@ struct EncodeCase {
 
 class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 
-TEST_P(EncodeTest, ToStringEncodes) {
-    EXPECT_EQ(toString(GetParam().wide), GetParam().utf8);
-}
+TEST_P(EncodeTest, ToStringEncodes) { EXPECT_EQ(toString(GetParam().wide), GetParam().utf8); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncodeTest,

@@ -25,7 +25,8 @@ TEST(FrameworkBases, AnswerTheirOwnNames) {
         {std::make_unique<LifeCycleCallback>(), "LifeCycleCallback"},
         {std::make_unique<UnsupportedAuthenticatorCallback>(), "UnsupportedAuthenticatorCallback"},
         {std::make_unique<SSOSessionExpiryPromptCallback>(), "SSOSessionExpiryPromptCallback"},
-        {std::make_unique<RefreshTokenAboutToExpirePromptCallback>(), "RefreshTokenAboutToExpirePromptCallback"},
+        {std::make_unique<RefreshTokenAboutToExpirePromptCallback>(),
+         "RefreshTokenAboutToExpirePromptCallback"},
         {std::make_unique<ProviderResetDataCallback>(), "ProviderResetDataCallback"},
         {std::make_unique<SSOBrowser>(), "SSOBrowser"},
     };
@@ -89,7 +90,8 @@ TEST_F(SimConfigTest, LoadsKeyValueLinesFromAFile) {
     const std::string path = ::testing::TempDir() + "/simconfig.txt";
     {
         std::ofstream file(path);
-        file << "# comment\nThemeSchema = Dark\n\nbroken line\n=novalue\nProductMode=phone_mode\r\nName=K\xC3\xB6ln\n";
+        file << "# comment\nThemeSchema = Dark\n\nbroken "
+                "line\n=novalue\nProductMode=phone_mode\r\nName=K\xC3\xB6ln\n";
     }
     ASSERT_TRUE(m_framework.config()->loadFile(path));
     EXPECT_EQ(m_framework.config()->values(), (std::map<std::wstring, std::wstring>{

@@ -35,8 +35,8 @@ protected:
     }
 
     HWND Create(HWND parent = nullptr) {
-        return CreateWindowExW(0, L"RecordingWindow", L"title", parent ? WS_CHILD : 0, 10, 20, 300, 200, parent,
-                               nullptr, nullptr, nullptr);
+        return CreateWindowExW(0, L"RecordingWindow", L"title", parent ? WS_CHILD : 0, 10, 20, 300, 200,
+                               parent, nullptr, nullptr, nullptr);
     }
 
     std::vector<std::string> m_journal;

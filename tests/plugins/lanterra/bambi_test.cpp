@@ -28,7 +28,9 @@ protected:
     // A request whose callback records the answers it receives under a tag.
     MessageBoxRequest Request(int tag) {
         MessageBoxRequest request;
-        request.callback = [this, tag](MESSAGE_RET_CODES code) { m_answers.push_back({tag, code}); };
+        request.callback = [this, tag](MESSAGE_RET_CODES code) {
+            m_answers.push_back({tag, code});
+        };
         request.descriptor.title = com::Bstr(L"Quelvo");
         request.descriptor.kind = 3;
         return request;

@@ -19,9 +19,7 @@ struct EncodingCase {
     bool urlSafe;
 };
 
-void PrintTo(const EncodingCase& testCase, std::ostream* out) {
-    *out << testCase.name;
-}
+void PrintTo(const EncodingCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class EncodingTest : public ::testing::TestWithParam<EncodingCase> {};
 

@@ -14,10 +14,10 @@ namespace {
 class ConfigChangeListenerTest : public SimDesktopTest {
 protected:
     std::shared_ptr<ConfigChangeListener> Listen(const std::wstring& key) {
-        return ConfigChangeListener::create(key, m_framework.config(),
-                                            [this](std::shared_ptr<QarnUnified::ConfigValue> value) {
-                                                m_seen.push_back(value->isDefined() ? value->getValue() : L"<unset>");
-                                            });
+        return ConfigChangeListener::create(
+            key, m_framework.config(), [this](std::shared_ptr<QarnUnified::ConfigValue> value) {
+                m_seen.push_back(value->isDefined() ? value->getValue() : L"<unset>");
+            });
     }
 
     QarnUnified::sim::SimServiceFactory m_framework;

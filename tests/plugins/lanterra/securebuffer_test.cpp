@@ -84,9 +84,7 @@ struct RejectedAssign {
     std::size_t count;
 };
 
-void PrintTo(const RejectedAssign& testCase, std::ostream* out) {
-    *out << testCase.name;
-}
+void PrintTo(const RejectedAssign& testCase, std::ostream* out) { *out << testCase.name; }
 
 class SecureBufferRejectTest : public SecureBufferTest,
                                public ::testing::WithParamInterface<RejectedAssign> {};

@@ -39,9 +39,7 @@ struct RoundTripCase {
     std::size_t cipherTextLength;
 };
 
-void PrintTo(const RoundTripCase& testCase, std::ostream* out) {
-    *out << testCase.name;
-}
+void PrintTo(const RoundTripCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class SecureStringRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -68,9 +66,7 @@ struct EmptyCase {
     std::function<SecureString()> make;
 };
 
-void PrintTo(const EmptyCase& testCase, std::ostream* out) {
-    *out << testCase.name;
-}
+void PrintTo(const EmptyCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class SecureStringEmptyTest : public ::testing::TestWithParam<EmptyCase> {};
 
@@ -135,13 +131,9 @@ TEST(SecureStringTest, SetWithNullCharactersKeepsTheText) {
     EXPECT_EQ(Decrypted(secure), "kept");
 }
 
-int ReportsFailure(unsigned char* /*bytes*/, int /*count*/) {
-    return 0;
-}
+int ReportsFailure(unsigned char* /*bytes*/, int /*count*/) { return 0; }
 
-int ReportsError(unsigned char* /*bytes*/, int /*count*/) {
-    return -1;
-}
+int ReportsError(unsigned char* /*bytes*/, int /*count*/) { return -1; }
 
 int FillsHalfAndFails(unsigned char* bytes, int count) {
     std::fill(bytes, bytes + count / 2, 0x5A);
@@ -154,9 +146,7 @@ struct FailingSource {
     RandomBytesFunction function;
 };
 
-void PrintTo(const FailingSource& testCase, std::ostream* out) {
-    *out << testCase.name;
-}
+void PrintTo(const FailingSource& testCase, std::ostream* out) { *out << testCase.name; }
 
 class SecureStringRandomFailureTest : public ::testing::TestWithParam<FailingSource> {
 protected:

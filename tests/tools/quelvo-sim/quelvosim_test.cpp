@@ -36,7 +36,9 @@ Transcript RunScript(const std::string& script) {
     return run;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(QuelvoSim, ShowsTheComHandshakeAndUnloadsCleanly) {
     const Transcript run = RunScript("load\nunload\n");
@@ -74,7 +76,8 @@ TEST(QuelvoSim, ErrorsChangeNothingAndFailTheRun) {
 }
 
 TEST(QuelvoSim, DumpsTheDesktopAsJson) {
-    const Transcript run = RunScript("config QuelvoHelpLink https://help.example/a b\nload\ndump\nquit\nunload\n");
+    const Transcript run =
+        RunScript("config QuelvoHelpLink https://help.example/a b\nload\ndump\nquit\nunload\n");
     EXPECT_EQ(run.status, 0) << run.output;
     const std::size_t start = run.output.find("{\n");
     const std::size_t end = run.output.find("\n}\n");

@@ -51,7 +51,9 @@ public:
     void Swap(Bstr& other) noexcept { std::swap(m_text, other.m_text); }
 
 private:
-    static BSTR Duplicate(BSTR text) { return text == nullptr ? nullptr : SysAllocStringLen(text, SysStringLen(text)); }
+    static BSTR Duplicate(BSTR text) {
+        return text == nullptr ? nullptr : SysAllocStringLen(text, SysStringLen(text));
+    }
 
     BSTR m_text = nullptr;
 };

@@ -17,10 +17,12 @@ struct IHubHost : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SignOutHub(DWORD hubId) = 0;                           // 4
     virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
     virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
-    virtual HRESULT STDMETHODCALLTYPE TabCreated(DWORD tabId, DWORD hubId, HWND content, HWND second) = 0;  // 7
-    virtual HRESULT STDMETHODCALLTYPE TabSelected(DWORD tabId, DWORD hubId,
-                                                  std::shared_ptr<QuelvoSelectionContextStruct> context) = 0;  // 8
-    virtual HRESULT STDMETHODCALLTYPE PlaceContent(HWND window, DWORD hubId, HWND hostArea) = 0;               // 9
+    virtual HRESULT STDMETHODCALLTYPE TabCreated(DWORD tabId, DWORD hubId, HWND content,
+                                                 HWND second) = 0;  // 7
+    virtual HRESULT STDMETHODCALLTYPE
+    TabSelected(DWORD tabId, DWORD hubId,
+                std::shared_ptr<QuelvoSelectionContextStruct> context) = 0;                       // 8
+    virtual HRESULT STDMETHODCALLTYPE PlaceContent(HWND window, DWORD hubId, HWND hostArea) = 0;  // 9
 
 protected:
     ~IHubHost() = default;

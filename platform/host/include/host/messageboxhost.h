@@ -13,7 +13,8 @@ struct IMessageBoxHost : IUnknown {
     static constexpr IID iid = MakeGuid("AD65C6F2-6FCE-4209-98DD-A12084E12913");
 
     virtual HRESULT STDMETHODCALLTYPE ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor descriptor,
-                                                     bool flag, MESSAGE_RET_CODES* result, int answerByEvent) = 0;
+                                                     bool flag, MESSAGE_RET_CODES* result,
+                                                     int answerByEvent) = 0;
     virtual HRESULT STDMETHODCALLTYPE CloseMessageBox(UINT boxId, MESSAGE_RET_CODES result) = 0;
 
 protected:

@@ -19,21 +19,22 @@ struct ProductVersionRecord {
 };
 
 struct IPluginRuntime : IUnknown {
-    virtual void STDMETHODCALLTYPE ShutdownClient(bool robust) = 0;                        // 3
-    virtual void STDMETHODCALLTYPE ReadyForCleanup() = 0;                                  // 4
-    virtual void STDMETHODCALLTYPE SignOutCompleted() = 0;                                 // 5
-    virtual void STDMETHODCALLTYPE Relaunch() = 0;                                         // 6
-    virtual void STDMETHODCALLTYPE NotifyLoginCompleted() = 0;                             // 7
-    virtual void STDMETHODCALLTYPE NotifyLoginStarted() = 0;                               // 8
-    virtual void STDMETHODCALLTYPE BroadcastMessage(BSTR message) = 0;                     // 9
+    virtual void STDMETHODCALLTYPE ShutdownClient(bool robust) = 0;                          // 3
+    virtual void STDMETHODCALLTYPE ReadyForCleanup() = 0;                                    // 4
+    virtual void STDMETHODCALLTYPE SignOutCompleted() = 0;                                   // 5
+    virtual void STDMETHODCALLTYPE Relaunch() = 0;                                           // 6
+    virtual void STDMETHODCALLTYPE NotifyLoginCompleted() = 0;                               // 7
+    virtual void STDMETHODCALLTYPE NotifyLoginStarted() = 0;                                 // 8
+    virtual void STDMETHODCALLTYPE BroadcastMessage(BSTR message) = 0;                       // 9
     virtual void STDMETHODCALLTYPE FireLocalEvent(BSTR name, LONG value1, LONG value2) = 0;  // 10
     virtual void STDMETHODCALLTYPE Log(int level, const char* sourceFile, const wchar_t* moduleFile, int line,
                                        const char* method, const wchar_t* text) = 0;  // 11
     virtual void STDMETHODCALLTYPE LogAutomation(int level, const char* sourceFile, const wchar_t* moduleFile,
-                                                 int line, const char* method, const wchar_t* text) = 0;  // 12
-    virtual bool STDMETHODCALLTYPE IsLogLevelEnabled(int level) = 0;                                     // 13
-    virtual bool STDMETHODCALLTYPE IsAutomationMode() = 0;                                               // 14
-    virtual DWORD STDMETHODCALLTYPE NewId() = 0;                                                         // 15
+                                                 int line, const char* method,
+                                                 const wchar_t* text) = 0;  // 12
+    virtual bool STDMETHODCALLTYPE IsLogLevelEnabled(int level) = 0;        // 13
+    virtual bool STDMETHODCALLTYPE IsAutomationMode() = 0;                  // 14
+    virtual DWORD STDMETHODCALLTYPE NewId() = 0;                            // 15
     virtual void STDMETHODCALLTYPE Reserved16() = 0;
     virtual void STDMETHODCALLTYPE Reserved17() = 0;
     virtual void STDMETHODCALLTYPE Reserved18() = 0;
@@ -53,7 +54,7 @@ struct IPluginRuntime : IUnknown {
     virtual void STDMETHODCALLTYPE Reserved32() = 0;
     virtual LONG_PTR STDMETHODCALLTYPE GetLayoutLoadValue() = 0;  // 33
     virtual void STDMETHODCALLTYPE SendPayload(std::shared_ptr<QuelvoSelectionContextStruct> payload,
-                                               BSTR text) = 0;                       // 34
+                                               BSTR text) = 0;                      // 34
     virtual void STDMETHODCALLTYPE StartProblemReport(int theme, int trigger) = 0;  // 35
     virtual void STDMETHODCALLTYPE NotifyHubWindow(int notice) = 0;                 // 36
     virtual void STDMETHODCALLTYPE SendAnalyticsEvent(BSTR category, BSTR event,
@@ -61,7 +62,7 @@ struct IPluginRuntime : IUnknown {
     virtual void STDMETHODCALLTYPE Reserved38() = 0;
     virtual void STDMETHODCALLTYPE Reserved39() = 0;
     virtual void STDMETHODCALLTYPE Reserved40() = 0;
-    virtual void STDMETHODCALLTYPE SetAccountText(BSTR text) = 0;                           // 41
+    virtual void STDMETHODCALLTYPE SetAccountText(BSTR text) = 0;                             // 41
     virtual void STDMETHODCALLTYPE GetProductVersion(ProductVersionRecord* record, int) = 0;  // 42
     virtual void STDMETHODCALLTYPE Reserved43() = 0;
     virtual void STDMETHODCALLTYPE SetLastLogFlushResult(BSTR result) = 0;  // 44
@@ -70,9 +71,9 @@ struct IPluginRuntime : IUnknown {
     virtual void STDMETHODCALLTYPE Reserved47() = 0;
     virtual void STDMETHODCALLTYPE Reserved48() = 0;
     virtual void STDMETHODCALLTYPE Reserved49() = 0;
-    virtual void STDMETHODCALLTYPE SetAnalyticsServer(BSTR url) = 0;         // 50
+    virtual void STDMETHODCALLTYPE SetAnalyticsServer(BSTR url) = 0;           // 50
     virtual void STDMETHODCALLTYPE SetAnalyticsEventListSize(ULONG size) = 0;  // 51
-    virtual void STDMETHODCALLTYPE NotifySignedIn(BSTR value) = 0;           // 52
+    virtual void STDMETHODCALLTYPE NotifySignedIn(BSTR value) = 0;             // 52
     virtual void STDMETHODCALLTYPE Reserved53() = 0;
     virtual void STDMETHODCALLTYPE Reserved54() = 0;
     virtual void STDMETHODCALLTYPE Reserved55() = 0;

@@ -9,6 +9,6 @@ class ServiceFactory;
 }
 
 struct IServiceFactoryProvider {
-    virtual ~IServiceFactoryProvider() = default;                                 // 0
-    virtual QarnUnified::ServiceFactory* GetServiceFactory(BSTR name) = 0;       // 1: null when unknown
+    virtual ~IServiceFactoryProvider() = default;                           // 0
+    virtual QarnUnified::ServiceFactory* GetServiceFactory(BSTR name) = 0;  // 1: null when unknown
 };

@@ -100,8 +100,8 @@ public:
     void STDMETHODCALLTYPE FireLocalEvent(BSTR name, LONG value1, LONG value2) override;
     void STDMETHODCALLTYPE Log(int level, const char* sourceFile, const wchar_t* moduleFile, int line,
                                const char* method, const wchar_t* text) override;
-    void STDMETHODCALLTYPE LogAutomation(int level, const char* sourceFile, const wchar_t* moduleFile, int line,
-                                         const char* method, const wchar_t* text) override;
+    void STDMETHODCALLTYPE LogAutomation(int level, const char* sourceFile, const wchar_t* moduleFile,
+                                         int line, const char* method, const wchar_t* text) override;
     bool STDMETHODCALLTYPE IsLogLevelEnabled(int level) override;
     bool STDMETHODCALLTYPE IsAutomationMode() override;
     DWORD STDMETHODCALLTYPE NewId() override;
@@ -123,7 +123,8 @@ public:
     HRESULT STDMETHODCALLTYPE GetHostIcon(BSTR name, HINSTANCE* module, UINT* resourceId) override;
     void STDMETHODCALLTYPE Reserved32() override {}
     LONG_PTR STDMETHODCALLTYPE GetLayoutLoadValue() override;
-    void STDMETHODCALLTYPE SendPayload(std::shared_ptr<QuelvoSelectionContextStruct> payload, BSTR text) override;
+    void STDMETHODCALLTYPE SendPayload(std::shared_ptr<QuelvoSelectionContextStruct> payload,
+                                       BSTR text) override;
     void STDMETHODCALLTYPE StartProblemReport(int theme, int trigger) override;
     void STDMETHODCALLTYPE NotifyHubWindow(int notice) override;
     void STDMETHODCALLTYPE SendAnalyticsEvent(BSTR category, BSTR event,
@@ -149,8 +150,9 @@ public:
     void STDMETHODCALLTYPE AddDiagnosticsFolder(BSTR folder, BSTR name) override;
 
     // --- IMessageBoxHost -------------------------------------------------------------
-    HRESULT STDMETHODCALLTYPE ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor descriptor, bool flag,
-                                             MESSAGE_RET_CODES* result, int answerByEvent) override;
+    HRESULT STDMETHODCALLTYPE ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor descriptor,
+                                             bool flag, MESSAGE_RET_CODES* result,
+                                             int answerByEvent) override;
     HRESULT STDMETHODCALLTYPE CloseMessageBox(UINT boxId, MESSAGE_RET_CODES result) override;
 
     // --- IHubHost --------------------------------------------------------------------
@@ -164,14 +166,15 @@ public:
     HRESULT STDMETHODCALLTYPE PlaceContent(HWND window, DWORD hubId, HWND hostArea) override;
 
     // --- ISearchAreaHost -------------------------------------------------------------
-    HRESULT STDMETHODCALLTYPE RegisterSearchArea(DWORD areaId, HWND window, BSTR name, BSTR prompt, int kind, int,
-                                                 DWORD, DWORD, int, HWND overlay, int) override;
+    HRESULT STDMETHODCALLTYPE RegisterSearchArea(DWORD areaId, HWND window, BSTR name, BSTR prompt, int kind,
+                                                 int, DWORD, DWORD, int, HWND overlay, int) override;
     HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE PopulateSearchBox(DWORD areaId,
-                                                std::shared_ptr<QuelvoSelectionContextStruct> context) override;
+    HRESULT STDMETHODCALLTYPE
+    PopulateSearchBox(DWORD areaId, std::shared_ptr<QuelvoSelectionContextStruct> context) override;
     HRESULT STDMETHODCALLTYPE FocusSearchBox(DWORD areaId, int focus) override;
     HRESULT STDMETHODCALLTYPE SetPromptText(DWORD areaId, const wchar_t* prompt, const char* narrow) override;
-    HRESULT STDMETHODCALLTYPE SetSearchBoxRect(DWORD areaId, LONG left, LONG top, LONG right, LONG bottom) override;
+    HRESULT STDMETHODCALLTYPE SetSearchBoxRect(DWORD areaId, LONG left, LONG top, LONG right,
+                                               LONG bottom) override;
 
 private:
     void record(const char* interfaceName, const char* operation, std::string arguments = {});

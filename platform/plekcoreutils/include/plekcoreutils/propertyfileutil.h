@@ -38,7 +38,6 @@ public:
     const Properties& values() const { return mProperties; }
 
 private:
-
     explicit PropertyFileUtil(Properties properties);
 
     static Properties parse(std::string_view text);

@@ -13,11 +13,11 @@ public:
     virtual std::string getName() const;
 };
 
-#define QARN_CALLBACK_BASE(Name)                   \
-    class Name : public UnifiedCallback {          \
-    public:                                        \
-        ~Name() override;                          \
-        std::string getName() const override;      \
+#define QARN_CALLBACK_BASE(Name)              \
+    class Name : public UnifiedCallback {     \
+    public:                                   \
+        ~Name() override;                     \
+        std::string getName() const override; \
     }
 
 QARN_CALLBACK_BASE(InvalidCertificateCallback);

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "host/pluginlibrary.h"
 #include "host/quelvohub.h"
 #include "host/quelvomessageboxevents.h"
 #include "host/quelvoplugin.h"
-#include "host/pluginlibrary.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "host/hubhost.h"
 #include "host/messageboxhost.h"
+#include "host/pluginlibrary.h"
 #include "host/quelvohub.h"
 #include "host/quelvologin.h"
 #include "host/quelvomessageboxevents.h"
@@ -19,7 +20,6 @@
 #include "host/quelvostatusbar.h"
 #include "host/quelvotoolbar.h"
 #include "lanterra/quelvoselectioncontextstruct.h"
-#include "host/pluginlibrary.h"
 
 namespace {
 
@@ -28,9 +28,15 @@ const host::sim::PluginLibrary& Plugin() {
     return plugin;
 }
 
-const IID kAnswered[] = {IID_IUnknown,         IQuelvoPlugin::iid,     IQuelvoHub::iid,
-                         IQuelvoShellMenu::iid, IQuelvoShellMenuEvents::iid, IQuelvoStatusbar::iid,
-                         IQuelvoSearchAreaEvents::iid, IQuelvoToolbar::iid, IQuelvoLogin::iid,
+const IID kAnswered[] = {IID_IUnknown,
+                         IQuelvoPlugin::iid,
+                         IQuelvoHub::iid,
+                         IQuelvoShellMenu::iid,
+                         IQuelvoShellMenuEvents::iid,
+                         IQuelvoStatusbar::iid,
+                         IQuelvoSearchAreaEvents::iid,
+                         IQuelvoToolbar::iid,
+                         IQuelvoLogin::iid,
                          IQuelvoResetEvent::iid};
 
 class LanterraObjectTest : public ::testing::Test {
@@ -92,8 +98,8 @@ TEST_F(LanterraObjectTest, EachInterfaceIsAnsweredWithOneMoreReferenceAndOneIden
 
 TEST_F(LanterraObjectTest, OtherInterfacesAreRefusedWithANullPointer) {
     // Before start-up there is no message-box broker, so its event interface is refused too.
-    const IID refused[] = {IQuelvoMessageBoxEvents::iid, IID_IClassFactory, IMessageBoxHost::iid, IHubHost::iid,
-                           MakeGuid("00000000-0000-0000-0000-000000000001")};
+    const IID refused[] = {IQuelvoMessageBoxEvents::iid, IID_IClassFactory, IMessageBoxHost::iid,
+                           IHubHost::iid, MakeGuid("00000000-0000-0000-0000-000000000001")};
     const ULONG before = Count();
     for (const IID& iid : refused) {
         SCOPED_TRACE(GuidToString(iid));
@@ -123,8 +129,8 @@ TEST_F(LanterraObjectTest, StubsReleaseTheSharedReferencesTheyReceive) {
         {"IQuelvoSearchAreaEvents 10", [&](auto p) { return search->SearchAreaReserved10(1, p); }, S_OK},
         {"IQuelvoSearchAreaEvents 13", [&](auto p) { return search->SearchAreaReserved13(1, 2, p); }, S_OK},
         {"IQuelvoSearchAreaEvents 14", [&](auto p) { return search->SearchAreaReserved14(1, p); }, S_OK},
-        {"IQuelvoToolbar 4",
-         [&](auto p) { return toolbar->ToolbarReserved4(1, 2, 3, 4, 5, 6, 7, 8, 9, p); }, E_NOTIMPL},
+        {"IQuelvoToolbar 4", [&](auto p) { return toolbar->ToolbarReserved4(1, 2, 3, 4, 5, 6, 7, 8, 9, p); },
+         E_NOTIMPL},
         {"IQuelvoToolbar 3",
          [&](auto p) {
              return toolbar->addToolbarItem(1, 2, 3, 4, 5, SysAllocString(L"first"), 7, 8, 9, 10,
