@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -17,7 +18,8 @@ struct Transcript {
 };
 
 Transcript RunScript(const std::string& script) {
-    const std::string path = ::testing::TempDir() + "/quelvo-sim-script.txt";
+    // CTest runs tests in parallel processes: each writes a script of its own.
+    const std::string path = ::testing::TempDir() + "/quelvo-sim-script-" + std::to_string(getpid()) + ".txt";
     std::ofstream(path) << script;
     const std::string command =
         std::string(QUELVO_SIM_PATH) + " --plugin " + LANTERRA_PLUGIN_PATH + " --script " + path + " 2>&1";
