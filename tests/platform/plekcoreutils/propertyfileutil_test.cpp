@@ -20,6 +20,8 @@ struct PropertyCase {
     std::string expected;
 };
 
+void PrintTo(const PropertyCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 // Each case is read from a real file and from the same text in memory; both must agree.
 class PropertyFileTest : public ::testing::TestWithParam<PropertyCase> {
 protected:

@@ -24,6 +24,8 @@ struct DecodeCase {
     std::wstring wide;
 };
 
+void PrintTo(const DecodeCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, ToWideStringDecodes) { EXPECT_EQ(toWideString(GetParam().utf8), GetParam().wide); }
@@ -72,6 +74,8 @@ struct EncodeCase {
     std::wstring wide;
     std::string utf8;
 };
+
+void PrintTo(const EncodeCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 

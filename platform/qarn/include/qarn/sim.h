@@ -1,5 +1,6 @@
 #pragma once
-// The simulated service framework: a service factory with an in-memory configuration.
+// The simulated service framework: a service factory with an in-memory configuration,
+// and a telemetry service that keeps what was sent (registered only by those who want it).
 // Every change notification is delivered on the UI thread (posted to the UI queue, so
 // tests see it after pumping). Used by tests and the simulated client, never by the plug-in.
 
@@ -10,6 +11,7 @@
 
 #include "qarn/configservice.h"
 #include "qarn/servicefactory.h"
+#include "qarn/simtelemetryservice.h"
 
 namespace QarnUnified::sim {
 
