@@ -19,10 +19,10 @@ void WipeBytes(void* bytes, std::size_t count) { OPENSSL_cleanse(bytes, count); 
 SecureBuffer::~SecureBuffer() { release(); }
 
 const char* SecureBuffer::c_str() const {
-    if (!bytes_ || count_ == 0) {
+    if (!m_bytes || m_count == 0) {
         return "";
     }
-    return bytes_.get();
+    return m_bytes.get();
 }
 
 bool SecureBuffer::assign(std::unique_ptr<char[]> bytes, std::size_t count) {
@@ -30,8 +30,8 @@ bool SecureBuffer::assign(std::unique_ptr<char[]> bytes, std::size_t count) {
     if (!bytes || count == 0) {
         return false;
     }
-    bytes_ = std::move(bytes);
-    count_ = count;
+    m_bytes = std::move(bytes);
+    m_count = count;
     return true;
 }
 
@@ -40,12 +40,12 @@ SecureBuffer::ReleaseFunction SecureBuffer::ReplaceReleaseFunctionForTesting(Rel
 }
 
 void SecureBuffer::release() {
-    if (!bytes_) {
+    if (!m_bytes) {
         return;
     }
-    WipeBytes(bytes_.get(), count_);
-    releaseFunction.load()(bytes_.release(), count_ + 1);
-    count_ = 0;
+    WipeBytes(m_bytes.get(), m_count);
+    releaseFunction.load()(m_bytes.release(), m_count + 1);
+    m_count = 0;
 }
 
 }  // namespace qarn

@@ -35,8 +35,8 @@ public:
 private:
     void release();
 
-    std::unique_ptr<char[]> bytes_;
-    std::size_t count_ = 0;
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_count = 0;
 };
 
 }  // namespace qarn

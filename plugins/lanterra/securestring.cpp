@@ -75,17 +75,17 @@ std::unique_ptr<char[]> CopyAsText(std::span<const unsigned char> clear, std::si
 
 }  // namespace
 
-SecureString::SecureString() : data_(std::make_shared<SecureStringData>()) {}
+SecureString::SecureString() : m_data(std::make_shared<SecureStringData>()) {}
 
 SecureString::SecureString(std::string_view text) : SecureString() { set(text.data(), text.size()); }
 
-bool SecureString::isEmpty() const { return data_->isEmpty(); }
+bool SecureString::isEmpty() const { return m_data->isEmpty(); }
 
 void SecureString::set(const char* characters, std::size_t length) {
     if (characters == nullptr) {
         return;
     }
-    data_->clear();
+    m_data->clear();
     if (length == 0 || length > kMaxTextLength) {
         return;
     }
@@ -101,7 +101,7 @@ void SecureString::set(const char* characters, std::size_t length) {
     const std::size_t written = Encrypt(key, initialisationVector,
                                         {reinterpret_cast<const unsigned char*>(characters), length}, work);
     if (written != 0) {
-        data_->store(
+        m_data->store(
             std::move(initialisationVector),
             std::vector<unsigned char>(work.begin(), work.begin() + static_cast<std::ptrdiff_t>(written)));
     }
@@ -109,7 +109,7 @@ void SecureString::set(const char* characters, std::size_t length) {
 }
 
 void SecureString::get(SecureBuffer& out) const {
-    const std::span<const unsigned char> cipherText = data_->cipherText();
+    const std::span<const unsigned char> cipherText = m_data->cipherText();
     if (cipherText.empty()) {
         return;
     }
@@ -118,7 +118,7 @@ void SecureString::get(SecureBuffer& out) const {
         return;
     }
     std::vector<unsigned char> work(cipherText.size(), kWorkBufferFill);
-    const std::size_t length = Decrypt(key, data_->initialisationVector(), cipherText, work);
+    const std::size_t length = Decrypt(key, m_data->initialisationVector(), cipherText, work);
     if (length != 0) {
         out.assign(CopyAsText(work, length), length);
     }

@@ -27,10 +27,10 @@ public:
     void get(SecureBuffer& out) const;
 
     // The encrypted form, shared with every copy of this string.
-    const SecureStringData& data() const { return *data_; }
+    const SecureStringData& data() const { return *m_data; }
 
 private:
-    std::shared_ptr<SecureStringData> data_;
+    std::shared_ptr<SecureStringData> m_data;
 };
 
 }  // namespace qarn

@@ -12,16 +12,16 @@ void Wipe(std::vector<unsigned char>& bytes) { WipeBytes(bytes.data(), bytes.siz
 }  // namespace
 
 SecureStringData::~SecureStringData() {
-    Wipe(initialisationVector_);
-    Wipe(cipherText_);
+    Wipe(m_initialisationVector);
+    Wipe(m_cipherText);
 }
 
 void SecureStringData::store(std::vector<unsigned char> initialisationVector,
                              std::vector<unsigned char> cipherText) {
-    Wipe(initialisationVector_);
-    Wipe(cipherText_);
-    initialisationVector_ = std::move(initialisationVector);
-    cipherText_ = std::move(cipherText);
+    Wipe(m_initialisationVector);
+    Wipe(m_cipherText);
+    m_initialisationVector = std::move(initialisationVector);
+    m_cipherText = std::move(cipherText);
 }
 
 void SecureStringData::clear() { store({}, {}); }

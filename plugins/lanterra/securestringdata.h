@@ -14,9 +14,9 @@ public:
     SecureStringData(const SecureStringData&) = delete;
     SecureStringData& operator=(const SecureStringData&) = delete;
 
-    bool isEmpty() const { return cipherText_.empty(); }
-    std::span<const unsigned char> initialisationVector() const { return initialisationVector_; }
-    std::span<const unsigned char> cipherText() const { return cipherText_; }
+    bool isEmpty() const { return m_cipherText.empty(); }
+    std::span<const unsigned char> initialisationVector() const { return m_initialisationVector; }
+    std::span<const unsigned char> cipherText() const { return m_cipherText; }
 
     // Wipes what the record held and takes the new vector and cipher text.
     void store(std::vector<unsigned char> initialisationVector, std::vector<unsigned char> cipherText);
@@ -25,8 +25,8 @@ public:
     void clear();
 
 private:
-    std::vector<unsigned char> initialisationVector_;
-    std::vector<unsigned char> cipherText_;
+    std::vector<unsigned char> m_initialisationVector;
+    std::vector<unsigned char> m_cipherText;
 };
 
 }  // namespace qarn

@@ -25,31 +25,31 @@ RandomBytesFunction ReplaceRandomBytesFunctionForTesting(RandomBytesFunction fun
     return randomBytesFunction.exchange(function);
 }
 
-SecureStringKey::SecureStringKey() : pageSize_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
-    void* page = mmap(nullptr, pageSize_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+SecureStringKey::SecureStringKey() : m_pageSize(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+    void* page = mmap(nullptr, m_pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (page == MAP_FAILED) {
         return;
     }
-    page_ = static_cast<unsigned char*>(page);
+    m_page = static_cast<unsigned char*>(page);
     // Locking keeps the key out of swap; where the lock limit forbids it the key still works.
-    mlock(page_, pageSize_);
+    mlock(m_page, m_pageSize);
 #ifdef MADV_DONTDUMP
-    madvise(page_, pageSize_, MADV_DONTDUMP);
+    madvise(m_page, m_pageSize, MADV_DONTDUMP);
 #endif
 }
 
 SecureStringKey::~SecureStringKey() {
-    if (page_ == nullptr) {
+    if (m_page == nullptr) {
         return;
     }
-    OPENSSL_cleanse(page_, kLength);
-    munlock(page_, pageSize_);
-    munmap(page_, pageSize_);
+    OPENSSL_cleanse(m_page, kLength);
+    munlock(m_page, m_pageSize);
+    munmap(m_page, m_pageSize);
 }
 
 const unsigned char* SecureStringKey::bytes() {
-    if (drawn_.load(std::memory_order_acquire) || draw()) {
-        return page_;
+    if (m_drawn.load(std::memory_order_acquire) || draw()) {
+        return m_page;
     }
     return nullptr;
 }
@@ -60,18 +60,18 @@ SecureStringKey& SecureStringKey::ForProcess() {
 }
 
 bool SecureStringKey::draw() {
-    std::lock_guard lock(drawMutex_);
-    if (drawn_.load(std::memory_order_relaxed)) {
+    std::lock_guard lock(m_drawMutex);
+    if (m_drawn.load(std::memory_order_relaxed)) {
         return true;
     }
-    if (page_ == nullptr) {
+    if (m_page == nullptr) {
         return false;
     }
-    if (!DrawRandomBytes(page_, kLength)) {
-        OPENSSL_cleanse(page_, kLength);
+    if (!DrawRandomBytes(m_page, kLength)) {
+        OPENSSL_cleanse(m_page, kLength);
         return false;
     }
-    drawn_.store(true, std::memory_order_release);
+    m_drawn.store(true, std::memory_order_release);
     return true;
 }
 

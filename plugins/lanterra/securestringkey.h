@@ -39,10 +39,10 @@ public:
 private:
     bool draw();
 
-    unsigned char* page_ = nullptr;
-    std::size_t pageSize_ = 0;
-    std::mutex drawMutex_;
-    std::atomic<bool> drawn_{false};
+    unsigned char* m_page = nullptr;
+    std::size_t m_pageSize = 0;
+    std::mutex m_drawMutex;
+    std::atomic<bool> m_drawn{false};
 };
 
 }  // namespace qarn
