@@ -1,7 +1,19 @@
 #include "support/simdesktoptest.h"
 
+#include "oq/sim.h"
+#include "plekcoreutils/sim.h"
 #include "win32/sim.h"
 
-void SimDesktopTest::SetUp() { win32::sim::reset(); }
+namespace {
 
-void SimDesktopTest::TearDown() { win32::sim::reset(); }
+void ResetDesktop() {
+    win32::sim::reset();
+    OQ::sim::reset();
+    PlekCoreUtils::sim::reset();
+}
+
+}  // namespace
+
+void SimDesktopTest::SetUp() { ResetDesktop(); }
+
+void SimDesktopTest::TearDown() { ResetDesktop(); }

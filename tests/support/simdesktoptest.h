@@ -1,6 +1,7 @@
 #pragma once
-// A test on a fresh simulated desktop: no windows, an empty UI queue and a manual clock
-// at 0, before and after the test.
+// A test on a fresh simulated desktop, before and after the test: no windows, an empty
+// UI queue, a manual clock at 0, the default theme, English, and no bootstrap or
+// configuration directory.
 
 #include <gtest/gtest.h>
 

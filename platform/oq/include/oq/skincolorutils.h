@@ -1,0 +1,28 @@
+#pragma once
+// The library's colour skins: the five themes, their display names and the current
+// theme of the process.
+
+#include <string>
+
+class SkinColorUtils {
+public:
+    enum ThemeType : int {
+        Default = 0,
+        Light = 1,
+        Dark = 2,
+        Distinct = 3,
+        HighContrast = 4,
+    };
+
+    SkinColorUtils() = delete;
+
+    // "Default", "Light", "Dark", "Distinct" or "HighContrast"; the empty text for a
+    // number that is no theme.
+    static std::wstring GetThemeNameFromType(ThemeType type);
+
+    // The current theme; Default until a theme is set. Any thread may ask.
+    static ThemeType GetCurrentTheme();
+    // Makes `type` the current theme; a number that is no theme changes nothing.
+    static void SetCurrentTheme(ThemeType type);
+    static bool IsDefaultTheme();
+};

@@ -1,0 +1,35 @@
+#include "oq/skincolorutils.h"
+
+#include <array>
+#include <atomic>
+
+namespace {
+
+constexpr std::array<const wchar_t*, 5> ThemeNames = {L"Default", L"Light", L"Dark", L"Distinct",
+                                                      L"HighContrast"};
+
+bool IsTheme(int type) { return type >= 0 && type < static_cast<int>(ThemeNames.size()); }
+
+std::atomic<int> g_currentTheme{SkinColorUtils::Default};
+
+}  // namespace
+
+std::wstring SkinColorUtils::GetThemeNameFromType(ThemeType type) {
+    if (!IsTheme(type)) {
+        return {};
+    }
+    return ThemeNames[static_cast<std::size_t>(type)];
+}
+
+SkinColorUtils::ThemeType SkinColorUtils::GetCurrentTheme() {
+    return static_cast<ThemeType>(g_currentTheme.load());
+}
+
+void SkinColorUtils::SetCurrentTheme(ThemeType type) {
+    if (!IsTheme(type)) {
+        return;
+    }
+    g_currentTheme.store(type);
+}
+
+bool SkinColorUtils::IsDefaultTheme() { return GetCurrentTheme() == Default; }

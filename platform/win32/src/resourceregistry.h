@@ -1,0 +1,38 @@
+#pragma once
+
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "win32/resourceregistration.h"
+
+namespace win32 {
+
+// The resource tables of the loaded modules, in registration order. Modules register
+// and unregister from their load and unload code, on whatever thread loads them; the
+// lock guards the list.
+class ResourceRegistry {
+public:
+    static ResourceRegistry& instance();
+
+    void add(HMODULE module, std::span<const EmbeddedResource> resources);
+    void remove(HMODULE module, std::span<const EmbeddedResource> resources);
+
+    // The first resource of the module with that name and type, or null.
+    const EmbeddedResource* find(HMODULE module, LPCWSTR name, LPCWSTR type) const;
+    // Whether the resource belongs to one of the module's tables still registered.
+    bool holds(HMODULE module, const EmbeddedResource* resource) const;
+
+private:
+    struct Table {
+        HMODULE module;
+        std::span<const EmbeddedResource> resources;
+    };
+
+    ResourceRegistry() = default;
+
+    mutable std::mutex m_lock;
+    std::vector<Table> m_tables;
+};
+
+}  // namespace win32
