@@ -28,39 +28,23 @@ CipherContext NewCipherContext() { return CipherContext(EVP_CIPHER_CTX_new(), &E
 
 int Length(std::span<const unsigned char> bytes) { return static_cast<int>(bytes.size()); }
 
-// Encrypts text into out, which has room for the text and a padding block; returns the number of
-// bytes written, 0 on failure.
-std::size_t Encrypt(const unsigned char* key, std::span<const unsigned char> initialisationVector,
-                    std::span<const unsigned char> text, std::span<unsigned char> out) {
-    const CipherContext context = NewCipherContext();
-    if (!context) {
-        return 0;
-    }
-    int updated = 0;
-    int finished = 0;
-    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, initialisationVector.data()) !=
-            1 ||
-        EVP_EncryptUpdate(context.get(), out.data(), &updated, text.data(), Length(text)) != 1 ||
-        EVP_EncryptFinal_ex(context.get(), out.data() + updated, &finished) != 1) {
-        return 0;
-    }
-    return static_cast<std::size_t>(updated) + static_cast<std::size_t>(finished);
-}
+enum class Direction { Encrypt = 1, Decrypt = 0 };
 
-// Decrypts cipherText into out, which is as long as the cipher text; returns the length of the
-// clear text, 0 on failure.
-std::size_t Decrypt(const unsigned char* key, std::span<const unsigned char> initialisationVector,
-                    std::span<const unsigned char> cipherText, std::span<unsigned char> out) {
+// Runs AES-256-CBC over input into out, which has room for the input and a padding
+// block; returns the number of bytes written, 0 on failure.
+std::size_t Crypt(Direction direction, const unsigned char* key,
+                  std::span<const unsigned char> initialisationVector, std::span<const unsigned char> input,
+                  std::span<unsigned char> out) {
     const CipherContext context = NewCipherContext();
     if (!context) {
         return 0;
     }
     int updated = 0;
     int finished = 0;
-    if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, initialisationVector.data()) !=
-            1 ||
-        EVP_DecryptUpdate(context.get(), out.data(), &updated, cipherText.data(), Length(cipherText)) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), out.data() + updated, &finished) != 1) {
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, initialisationVector.data(),
+                          static_cast<int>(direction)) != 1 ||
+        EVP_CipherUpdate(context.get(), out.data(), &updated, input.data(), Length(input)) != 1 ||
+        EVP_CipherFinal_ex(context.get(), out.data() + updated, &finished) != 1) {
         return 0;
     }
     return static_cast<std::size_t>(updated) + static_cast<std::size_t>(finished);
@@ -98,8 +82,8 @@ void SecureString::set(const char* characters, std::size_t length) {
         return;
     }
     std::vector<unsigned char> work(length + kCipherTextHeadroom, kWorkBufferFill);
-    const std::size_t written = Encrypt(key, initialisationVector,
-                                        {reinterpret_cast<const unsigned char*>(characters), length}, work);
+    const std::size_t written = Crypt(Direction::Encrypt, key, initialisationVector,
+                                      {reinterpret_cast<const unsigned char*>(characters), length}, work);
     if (written != 0) {
         m_data->store(
             std::move(initialisationVector),
@@ -118,7 +102,8 @@ void SecureString::get(SecureBuffer& out) const {
         return;
     }
     std::vector<unsigned char> work(cipherText.size(), kWorkBufferFill);
-    const std::size_t length = Decrypt(key, m_data->initialisationVector(), cipherText, work);
+    const std::size_t length =
+        Crypt(Direction::Decrypt, key, m_data->initialisationVector(), cipherText, work);
     if (length != 0) {
         out.assign(CopyAsText(work, length), length);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/recordingwindowclass.h"
 #include "support/simdesktoptest.h"
 #include "win32/sim.h"
 #include "win32/uiqueue.h"
@@ -10,36 +11,16 @@
 
 namespace {
 
-std::vector<std::string>* g_journal = nullptr;
-
-LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (g_journal != nullptr && message != WM_NCCREATE && message != WM_CREATE) {
-        g_journal->push_back(std::to_string(message) + ":" + std::to_string(wParam));
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 class DesktopTest : public SimDesktopTest {
 protected:
-    void SetUp() override {
-        SimDesktopTest::SetUp();
-        g_journal = &m_journal;
-        WNDCLASSEXW windowClass;
-        windowClass.lpfnWndProc = RecordingProcedure;
-        windowClass.lpszClassName = L"RecordingWindow";
-        RegisterClassExW(&windowClass);
-    }
-    void TearDown() override {
-        g_journal = nullptr;
-        SimDesktopTest::TearDown();
-    }
-
-    HWND Create(HWND parent = nullptr) {
-        return CreateWindowExW(0, L"RecordingWindow", L"title", parent ? WS_CHILD : 0, 10, 20, 300, 200,
-                               parent, nullptr, nullptr, nullptr);
-    }
+    HWND Create(HWND parent = nullptr) { return m_windows.Create(10, 20, 300, 200, parent); }
 
     std::vector<std::string> m_journal;
+    RecordingWindowClass m_windows{[this](HWND, UINT message, WPARAM wParam, LPARAM) {
+        if (message != WM_NCCREATE && message != WM_CREATE) {
+            m_journal.push_back(std::to_string(message) + ":" + std::to_string(wParam));
+        }
+    }};
 };
 
 TEST_F(DesktopTest, PostedMessagesAndStepsRunInOrderWhenPumped) {
@@ -111,7 +92,7 @@ TEST_F(DesktopTest, SnapshotShowsWhatAUserWouldSee) {
     const auto windows = win32::sim::windows();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0].handle, window);
-    EXPECT_EQ(windows[0].className, L"RecordingWindow");
+    EXPECT_EQ(windows[0].className, RecordingWindowClass::ClassName);
     EXPECT_EQ(windows[0].text, L"Quelvo");
     EXPECT_TRUE(windows[0].visible);
     EXPECT_FALSE(windows[0].enabled);

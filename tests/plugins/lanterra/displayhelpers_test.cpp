@@ -16,6 +16,7 @@
 #include "plekcoreutils/sim.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/sim.h"
+#include "support/recordingwindowclass.h"
 #include "support/simdesktoptest.h"
 #include "win32/window.h"
 
@@ -119,38 +120,19 @@ TEST_F(SetSkinThemeByNameTest, MatchesDisplayNamesIgnoringCase) {
 }
 
 // Library windows over recording native windows.
-std::vector<std::pair<WPARAM, RECT>>* g_dpiChanges = nullptr;
-
-LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DPICHANGED && g_dpiChanges != nullptr) {
-        g_dpiChanges->emplace_back(wParam, *reinterpret_cast<const RECT*>(lParam));
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 class WindowDpiTest : public DisplayTest {
 protected:
-    void SetUp() override {
-        DisplayTest::SetUp();
-        g_dpiChanges = &m_dpiChanges;
-        WNDCLASSEXW windowClass;
-        windowClass.lpfnWndProc = RecordingProcedure;
-        windowClass.lpszClassName = L"DpiRecordingWindow";
-        RegisterClassExW(&windowClass);
-    }
-    void TearDown() override {
-        g_dpiChanges = nullptr;
-        DisplayTest::TearDown();
-    }
-
     // A library window with the DPI over a native window at (100, 50) of 300 x 300.
     OQ::CVexaWindow Create(int dpi) {
-        const HWND native = CreateWindowExW(0, L"DpiRecordingWindow", L"", 0, 100, 50, 300, 300, nullptr,
-                                            nullptr, nullptr, nullptr);
-        return OQ::CVexaWindow(OQ::sim::createWindow(native, dpi));
+        return OQ::CVexaWindow(OQ::sim::createWindow(m_windows.Create(100, 50, 300, 300), dpi));
     }
 
     std::vector<std::pair<WPARAM, RECT>> m_dpiChanges;
+    RecordingWindowClass m_windows{[this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_DPICHANGED) {
+            m_dpiChanges.emplace_back(wParam, *reinterpret_cast<const RECT*>(lParam));
+        }
+    }};
 };
 
 TEST_F(WindowDpiTest, UnknownDpiCountsAsNinetySix) {
