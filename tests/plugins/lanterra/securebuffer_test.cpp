@@ -24,9 +24,9 @@ class SecureBufferTest : public ::testing::Test {
 protected:
     void SetUp() override {
         released().clear();
-        previous_ = SecureBuffer::ReplaceReleaseFunctionForTesting(&RecordAndDelete);
+        m_previous = SecureBuffer::ReplaceReleaseFunctionForTesting(&RecordAndDelete);
     }
-    void TearDown() override { SecureBuffer::ReplaceReleaseFunctionForTesting(previous_); }
+    void TearDown() override { SecureBuffer::ReplaceReleaseFunctionForTesting(m_previous); }
 
     static std::vector<std::string>& released() {
         static std::vector<std::string> contents;
@@ -39,7 +39,7 @@ private:
         delete[] bytes;
     }
 
-    SecureBuffer::ReleaseFunction previous_ = nullptr;
+    SecureBuffer::ReleaseFunction m_previous = nullptr;
 };
 
 bool AllZero(const std::string& bytes) {

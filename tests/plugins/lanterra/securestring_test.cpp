@@ -150,14 +150,14 @@ void PrintTo(const FailingSource& testCase, std::ostream* out) { *out << testCas
 
 class SecureStringRandomFailureTest : public ::testing::TestWithParam<FailingSource> {
 protected:
-    void SetUp() override { working_ = ReplaceRandomBytesFunctionForTesting(GetParam().function); }
+    void SetUp() override { m_working = ReplaceRandomBytesFunctionForTesting(GetParam().function); }
     void TearDown() override { work(); }
 
-    void work() { ReplaceRandomBytesFunctionForTesting(working_); }
+    void work() { ReplaceRandomBytesFunctionForTesting(m_working); }
     void fail() { ReplaceRandomBytesFunctionForTesting(GetParam().function); }
 
 private:
-    RandomBytesFunction working_ = nullptr;
+    RandomBytesFunction m_working = nullptr;
 };
 
 TEST_P(SecureStringRandomFailureTest, EncryptionFailsAndLeavesTheStringEmpty) {
