@@ -48,17 +48,15 @@ void ResourceRegistry::remove(HMODULE module, std::span<const EmbeddedResource> 
     });
 }
 
-const EmbeddedResource* ResourceRegistry::find(HMODULE module, LPCWSTR name, LPCWSTR type) const {
-    if (module == nullptr || name == nullptr || type == nullptr) {
-        return nullptr;
-    }
+template <class Predicate>
+const EmbeddedResource* ResourceRegistry::firstOf(HMODULE module, Predicate matches) const {
     const std::lock_guard guard(m_lock);
     for (const Table& table : m_tables) {
         if (table.module != module) {
             continue;
         }
         for (const EmbeddedResource& resource : table.resources) {
-            if (EqualIgnoringAsciiCase(resource.name, name) && EqualIgnoringAsciiCase(resource.type, type)) {
+            if (matches(resource)) {
                 return &resource;
             }
         }
@@ -66,22 +64,21 @@ const EmbeddedResource* ResourceRegistry::find(HMODULE module, LPCWSTR name, LPC
     return nullptr;
 }
 
+const EmbeddedResource* ResourceRegistry::find(HMODULE module, LPCWSTR name, LPCWSTR type) const {
+    if (module == nullptr || name == nullptr || type == nullptr) {
+        return nullptr;
+    }
+    return firstOf(module, [&](const EmbeddedResource& resource) {
+        return EqualIgnoringAsciiCase(resource.name, name) && EqualIgnoringAsciiCase(resource.type, type);
+    });
+}
+
 bool ResourceRegistry::holds(HMODULE module, const EmbeddedResource* resource) const {
     if (module == nullptr || resource == nullptr) {
         return false;
     }
-    const std::lock_guard guard(m_lock);
-    for (const Table& table : m_tables) {
-        if (table.module != module) {
-            continue;
-        }
-        for (const EmbeddedResource& entry : table.resources) {
-            if (&entry == resource) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return firstOf(module, [resource](const EmbeddedResource& entry) { return &entry == resource; }) !=
+           nullptr;
 }
 
 }  // namespace win32

@@ -30,6 +30,9 @@ private:
     };
 
     ResourceRegistry() = default;
+    // The first resource of the module's tables that matches, under the lock; or null.
+    template <class Predicate>
+    const EmbeddedResource* firstOf(HMODULE module, Predicate matches) const;
 
     mutable std::mutex m_lock;
     std::vector<Table> m_tables;
