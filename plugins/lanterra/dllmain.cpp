@@ -1,13 +1,12 @@
-// The library's entry point and its four COM server exports.
-
-#include <dlfcn.h>
+// The library's four COM server exports, and its entry point with the load and unload
+// hooks that call it.
 
 #include <new>
 
 #include "com/unknown.h"
-#include "lanterra/dllexports.h"
-#include "lanterra/pluginfactory.h"
-#include "lanterra/pluginmodule.h"
+#include "module/dllexports.h"
+#include "module/pluginfactory.h"
+#include "module/pluginmodule.h"
 #include "win32/module.h"
 
 #define LANTERRA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -28,16 +27,16 @@ extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
 
 namespace {
 
+// The module handle of this library: the module that holds this function.
+HINSTANCE OwnModule() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&OwnModule), &module);
+    return module;
+}
+
 // The loader calls these as the run-time start-up code calls a DLL's entry point: with
 // the module handle (the library's load address) and the reason.
-HINSTANCE OwnModule() {
-    Dl_info info{};
-    static const int anchor = 0;
-    if (dladdr(&anchor, &info) == 0) {
-        return nullptr;
-    }
-    return static_cast<HINSTANCE>(info.dli_fbase);
-}
 
 __attribute__((constructor)) void OnLibraryLoad() { DllMain(OwnModule(), DLL_PROCESS_ATTACH, nullptr); }
 __attribute__((destructor)) void OnLibraryUnload() { DllMain(OwnModule(), DLL_PROCESS_DETACH, nullptr); }

@@ -1,12 +1,10 @@
 #include "support/testmodule.h"
 
-#include <dlfcn.h>
+#include "win32/module.h"
 
 HINSTANCE TestModule() {
-    static const int anchor = 0;
-    Dl_info info{};
-    if (dladdr(&anchor, &info) == 0) {
-        return nullptr;
-    }
-    return static_cast<HINSTANCE>(info.dli_fbase);
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&TestModule), &module);
+    return module;
 }

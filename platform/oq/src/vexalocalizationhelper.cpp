@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "currentlanguage.h"
-#include "lanterra/formatpercents.h"
+#include "placeholders.h"
 #include "plekcoreutils/stringutils.h"
 #include "stringset.h"
 #include "win32/resource.h"
@@ -49,6 +49,5 @@ std::wstring VEXALocalizationHelper::GetUnformattedLocalizedCString(HINSTANCE mo
 std::wstring VEXALocalizationHelper::GetLocalizedCString(HINSTANCE module, UINT id,
                                                          const std::vector<std::wstring>& arguments) {
     const std::wstring text = GetUnformattedLocalizedCString(module, id);
-    std::wstring filled;
-    return SUCCEEDED(FormatPercentS(filled, text, arguments)) ? filled : text;
+    return OQ::FillPlaceholders(text, arguments).value_or(text);
 }

@@ -10,23 +10,23 @@ Directories& Directories::instance() {
 }
 
 std::string Directories::bootstrap() const {
-    const std::lock_guard lock(mMutex);
-    return mBootstrap;
+    const std::lock_guard lock(m_mutex);
+    return m_bootstrap;
 }
 
 void Directories::setBootstrap(std::string directory) {
-    const std::lock_guard lock(mMutex);
-    mBootstrap = std::move(directory);
+    const std::lock_guard lock(m_mutex);
+    m_bootstrap = std::move(directory);
 }
 
 std::string Directories::config() const {
-    const std::lock_guard lock(mMutex);
-    return mConfig;
+    const std::lock_guard lock(m_mutex);
+    return m_config;
 }
 
 void Directories::setConfig(std::string directory) {
-    const std::lock_guard lock(mMutex);
-    mConfig = std::move(directory);
+    const std::lock_guard lock(m_mutex);
+    m_config = std::move(directory);
 }
 
 }  // namespace PlekCoreUtils

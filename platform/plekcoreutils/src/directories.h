@@ -17,9 +17,9 @@ public:
     void setConfig(std::string directory);
 
 private:
-    mutable std::mutex mMutex;
-    std::string mBootstrap;
-    std::string mConfig;
+    mutable std::mutex m_mutex;
+    std::string m_bootstrap;
+    std::string m_config;
 };
 
 }  // namespace PlekCoreUtils

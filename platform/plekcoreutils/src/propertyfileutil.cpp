@@ -47,15 +47,15 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
-PropertyFileUtil::PropertyFileUtil(const std::string& path) : mProperties(parse(readFile(path))) {}
+PropertyFileUtil::PropertyFileUtil(const std::string& path) : m_properties(parse(readFile(path))) {}
 
-PropertyFileUtil::PropertyFileUtil(Properties properties) : mProperties(std::move(properties)) {}
+PropertyFileUtil::PropertyFileUtil(Properties properties) : m_properties(std::move(properties)) {}
 
 PropertyFileUtil PropertyFileUtil::fromText(std::string_view text) { return PropertyFileUtil(parse(text)); }
 
 std::string PropertyFileUtil::getValue(std::string_view key) const {
-    const auto found = mProperties.find(key);
-    return found == mProperties.end() ? std::string() : found->second;
+    const auto found = m_properties.find(key);
+    return found == m_properties.end() ? std::string() : found->second;
 }
 
 PropertyFileUtil::Properties PropertyFileUtil::parse(std::string_view text) {

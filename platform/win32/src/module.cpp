@@ -9,6 +9,22 @@
 #include <cwchar>
 #include <string>
 
+extern "C" BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* module) {
+    if (module == nullptr) {
+        return FALSE;
+    }
+    *module = nullptr;
+    if ((flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) == 0) {
+        return FALSE;
+    }
+    Dl_info info{};
+    if (dladdr(moduleNameOrAddress, &info) == 0 || info.dli_fbase == nullptr) {
+        return FALSE;
+    }
+    *module = static_cast<HMODULE>(info.dli_fbase);
+    return TRUE;
+}
+
 extern "C" DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity) {
     if (buffer == nullptr || capacity == 0) {
         return 0;

@@ -16,7 +16,7 @@ class FileUtilsTest : public ::testing::Test {
 protected:
     void TearDown() override { sim::reset(); }
 
-    testsupport::TempDirectory mDirectory;
+    testsupport::TempDirectory m_directory;
 };
 
 TEST_F(FileUtilsTest, WithoutBootstrapDirectoryTheBootstrapFileIsAbsent) {
@@ -26,47 +26,47 @@ TEST_F(FileUtilsTest, WithoutBootstrapDirectoryTheBootstrapFileIsAbsent) {
 }
 
 TEST_F(FileUtilsTest, BootstrapFileIsReadFromTheBootstrapDirectory) {
-    mDirectory.write(std::string(sim::BootstrapFileName), "BrowserEngineForLogin=EDGE\n");
-    sim::setBootstrapDirectory(mDirectory.path().string());
+    m_directory.write(std::string(sim::BootstrapFileName), "BrowserEngineForLogin=EDGE\n");
+    sim::setBootstrapDirectory(m_directory.path().string());
 
-    EXPECT_EQ(FileUtils::getBootstrapDirectory(), mDirectory.path().string());
-    EXPECT_EQ(FileUtils::getBootstrapFilePath(), (mDirectory.path() / "bootstrap.properties").string());
+    EXPECT_EQ(FileUtils::getBootstrapDirectory(), m_directory.path().string());
+    EXPECT_EQ(FileUtils::getBootstrapFilePath(), (m_directory.path() / "bootstrap.properties").string());
     EXPECT_EQ(PropertyFileUtil(FileUtils::getBootstrapFilePath()).getValue("BrowserEngineForLogin"), "EDGE");
 }
 
 TEST_F(FileUtilsTest, BootstrapDirectoryEndingInASeparatorGetsNoSecondOne) {
-    sim::setBootstrapDirectory(mDirectory.path().string() + "/");
-    EXPECT_EQ(FileUtils::getBootstrapFilePath(), (mDirectory.path() / "bootstrap.properties").string());
+    sim::setBootstrapDirectory(m_directory.path().string() + "/");
+    EXPECT_EQ(FileUtils::getBootstrapFilePath(), (m_directory.path() / "bootstrap.properties").string());
 }
 
 TEST_F(FileUtilsTest, BootstrapDirectoryWithoutTheFileReadsAsMissingKeys) {
-    sim::setBootstrapDirectory(mDirectory.path().string());
+    sim::setBootstrapDirectory(m_directory.path().string());
     EXPECT_FALSE(FileUtils::fileExists(FileUtils::getBootstrapFilePath()));
     EXPECT_EQ(PropertyFileUtil(FileUtils::getBootstrapFilePath()).getValue("UXModel"), "");
 }
 
 TEST_F(FileUtilsTest, ConfigDirectoryJoinsWithTheSeparatorToAFilePath) {
     EXPECT_EQ(FileUtils::getConfigDirectory(), "");
-    mDirectory.write("quelvoLocalConfig.xml", "<config/>");
-    sim::setConfigDirectory(mDirectory.path().string());
+    m_directory.write("quelvoLocalConfig.xml", "<config/>");
+    sim::setConfigDirectory(m_directory.path().string());
 
     const std::string path =
         FileUtils::getConfigDirectory() + FileUtils::FileSeparator + "quelvoLocalConfig.xml";
-    EXPECT_EQ(path, (mDirectory.path() / "quelvoLocalConfig.xml").string());
+    EXPECT_EQ(path, (m_directory.path() / "quelvoLocalConfig.xml").string());
     EXPECT_TRUE(FileUtils::fileExists(path));
 }
 
 TEST_F(FileUtilsTest, ResetForgetsBothDirectories) {
-    sim::setBootstrapDirectory(mDirectory.path().string());
-    sim::setConfigDirectory(mDirectory.path().string());
+    sim::setBootstrapDirectory(m_directory.path().string());
+    sim::setConfigDirectory(m_directory.path().string());
     sim::reset();
     EXPECT_EQ(FileUtils::getBootstrapFilePath(), "");
     EXPECT_EQ(FileUtils::getConfigDirectory(), "");
 }
 
 TEST_F(FileUtilsTest, FileExistsOnlyForRegularFiles) {
-    const std::filesystem::path& dir = mDirectory.path();
-    const std::string file = mDirectory.write("args.txt", "--userpass=x");
+    const std::filesystem::path& dir = m_directory.path();
+    const std::string file = m_directory.write("args.txt", "--userpass=x");
     std::filesystem::create_symlink(file, dir / "link");
     std::filesystem::create_symlink(dir / "gone", dir / "dangling");
 

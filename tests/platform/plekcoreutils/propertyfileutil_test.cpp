@@ -25,12 +25,12 @@ void PrintTo(const PropertyCase& testCase, std::ostream* out) { *out << testCase
 // Each case is read from a real file and from the same text in memory; both must agree.
 class PropertyFileTest : public ::testing::TestWithParam<PropertyCase> {
 protected:
-    testsupport::TempDirectory mDirectory;
+    testsupport::TempDirectory m_directory;
 };
 
 TEST_P(PropertyFileTest, ReadsTheKeyFromFileAndFromText) {
     const PropertyCase& c = GetParam();
-    const std::string path = mDirectory.write("bootstrap.properties", c.content);
+    const std::string path = m_directory.write("bootstrap.properties", c.content);
     EXPECT_EQ(PropertyFileUtil(path).getValue(c.key), c.expected);
     EXPECT_EQ(PropertyFileUtil::fromText(c.content).getValue(c.key), c.expected);
 }
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PropertyFileUnreadableTest : public ::testing::Test {
 protected:
-    testsupport::TempDirectory mDirectory;
+    testsupport::TempDirectory m_directory;
 };
 
 TEST_F(PropertyFileUnreadableTest, MissingFileHasNoKeys) {
-    EXPECT_EQ(PropertyFileUtil((mDirectory.path() / "absent.properties").string()).getValue("UXModel"), "");
+    EXPECT_EQ(PropertyFileUtil((m_directory.path() / "absent.properties").string()).getValue("UXModel"), "");
 }
 
 TEST_F(PropertyFileUnreadableTest, EmptyPathHasNoKeys) {
@@ -80,13 +80,13 @@ TEST_F(PropertyFileUnreadableTest, EmptyPathHasNoKeys) {
 }
 
 TEST_F(PropertyFileUnreadableTest, DirectoryHasNoKeys) {
-    EXPECT_EQ(PropertyFileUtil(mDirectory.path().string()).getValue("UXModel"), "");
+    EXPECT_EQ(PropertyFileUtil(m_directory.path().string()).getValue("UXModel"), "");
 }
 
 TEST_F(PropertyFileUnreadableTest, FileIsReadAtConstruction) {
-    const std::string path = mDirectory.write("bootstrap.properties", "UXModel=Modern\n");
+    const std::string path = m_directory.write("bootstrap.properties", "UXModel=Modern\n");
     const PropertyFileUtil properties(path);
-    mDirectory.write("bootstrap.properties", "UXModel=Classic\n");
+    m_directory.write("bootstrap.properties", "UXModel=Classic\n");
     EXPECT_EQ(properties.getValue("UXModel"), "Modern");
     EXPECT_EQ(PropertyFileUtil(path).getValue("UXModel"), "Classic");
 }

@@ -20,20 +20,20 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) {
             ADD_FAILURE() << "cannot create a temporary directory";
         }
-        mPath = pattern;
+        m_path = pattern;
     }
     ~TempDirectory() {
         std::error_code error;
-        std::filesystem::remove_all(mPath, error);
+        std::filesystem::remove_all(m_path, error);
     }
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
 
-    const std::filesystem::path& path() const { return mPath; }
+    const std::filesystem::path& path() const { return m_path; }
 
     // Writes `bytes` exactly as given to the file `name` and returns its path.
     std::string write(const std::string& name, std::string_view bytes) const {
-        const std::filesystem::path file = mPath / name;
+        const std::filesystem::path file = m_path / name;
         std::ofstream out(file, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         EXPECT_TRUE(out.good()) << "cannot write " << file;
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    std::filesystem::path mPath;
+    std::filesystem::path m_path;
 };
 
 }  // namespace PlekCoreUtils::testsupport

@@ -6,5 +6,4 @@
 #include "com/comptr.h"
 #include "com/guid.h"
 #include "com/hresult.h"
-#include "com/interlocked.h"
 #include "com/unknown.h"

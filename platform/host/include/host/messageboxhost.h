@@ -4,7 +4,7 @@
 // IQuelvoMessageBoxEvents (answerByEvent 1). Operation 4 closes a shown box.
 
 #include "com/unknown.h"
-#include "lanterra/messageboxdescriptor.h"
+#include "host/messageboxdescriptor.h"
 #include "win32/types.h"
 
 using MESSAGE_RET_CODES = int;

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "host/hubhost.h"
+#include "host/messageboxdescriptor.h"
 #include "host/messageboxhost.h"
 #include "host/pluginruntime.h"
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
-#include "lanterra/messageboxdescriptor.h"
 
 namespace host::sim {
 

@@ -35,14 +35,14 @@ public:
     std::string getValue(std::string_view key) const;
 
     // Every key with its value, in key order.
-    const Properties& values() const { return mProperties; }
+    const Properties& values() const { return m_properties; }
 
 private:
     explicit PropertyFileUtil(Properties properties);
 
     static Properties parse(std::string_view text);
 
-    Properties mProperties;
+    Properties m_properties;
 };
 
 }  // namespace PlekCoreUtils

@@ -9,7 +9,18 @@ inline constexpr DWORD DLL_PROCESS_ATTACH = 1;
 inline constexpr DWORD DLL_THREAD_ATTACH = 2;
 inline constexpr DWORD DLL_THREAD_DETACH = 3;
 
+// Flags of GetModuleHandleExW. Only the look-up by address is supported; modules have
+// no reference count here, so the handle is always given without changing one.
+inline constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT = 0x2;
+inline constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS = 0x4;
+
 extern "C" {
+// With GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, `moduleNameOrAddress` is an address
+// inside a loaded module (the executable or a shared library) and `module` receives
+// that module's handle. Returns FALSE, with a null handle, for an address in no module
+// and for a look-up by name.
+BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* module);
+
 // The module's file path (the executable's for a null module), cut to the buffer;
 // returns the number of characters written, 0 when the module is unknown.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity);

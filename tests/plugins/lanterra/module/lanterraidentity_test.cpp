@@ -15,11 +15,11 @@
 #include "host/quelvoplugin.h"
 #include "host/quelvoresetevent.h"
 #include "host/quelvosearchareaevents.h"
+#include "host/quelvoselectioncontextstruct.h"
 #include "host/quelvoshellmenu.h"
 #include "host/quelvoshellmenuevents.h"
 #include "host/quelvostatusbar.h"
 #include "host/quelvotoolbar.h"
-#include "lanterra/quelvoselectioncontextstruct.h"
 
 namespace {
 

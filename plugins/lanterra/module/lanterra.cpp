@@ -1,0 +1,172 @@
+#include "module/lanterra.h"
+
+#include "common/bambi.h"
+#include "module/pluginmodule.h"
+
+// The constructor sets only the fields' initial values; the module lock is its last step.
+CLanterra::CLanterra() { PluginModule::Lock(); }
+
+// The destructor relies on unloadPlugin having shut everything down: it destroys no
+// window and stops no life cycle. Fields go in reverse declaration order, so the five
+// subscriptions are dropped without disconnecting and the three host interfaces are
+// released last (search area, hub, message box).
+CLanterra::~CLanterra() {
+    PluginModule::Unlock();
+    m_runtime = nullptr;
+    m_serviceProvider = nullptr;
+}
+
+HRESULT CLanterra::QueryInterface(REFIID riid, void** object) {
+    if (object == nullptr) {
+        return E_POINTER;
+    }
+    *object = nullptr;
+    if (riid == IID_IUnknown || riid == IQuelvoPlugin::iid) {
+        *object = static_cast<IQuelvoPlugin*>(this);
+    } else if (riid == IQuelvoHub::iid) {
+        *object = static_cast<IQuelvoHub*>(this);
+    } else if (riid == IQuelvoShellMenu::iid) {
+        *object = static_cast<IQuelvoShellMenu*>(this);
+    } else if (riid == IQuelvoShellMenuEvents::iid) {
+        *object = static_cast<IQuelvoShellMenuEvents*>(this);
+    } else if (riid == IQuelvoStatusbar::iid) {
+        *object = static_cast<IQuelvoStatusbar*>(this);
+    } else if (riid == IQuelvoSearchAreaEvents::iid) {
+        *object = static_cast<IQuelvoSearchAreaEvents*>(this);
+    } else if (riid == IQuelvoToolbar::iid) {
+        *object = static_cast<IQuelvoToolbar*>(this);
+    } else if (riid == IQuelvoLogin::iid) {
+        *object = static_cast<IQuelvoLogin*>(this);
+    } else if (riid == IQuelvoResetEvent::iid) {
+        *object = static_cast<IQuelvoResetEvent*>(this);
+    } else if (riid == IQuelvoMessageBoxEvents::iid && m_bambiController) {
+        // The broker answers for itself; its life is held by the broker field, so no
+        // reference is counted.
+        *object = static_cast<IQuelvoMessageBoxEvents*>(m_bambiController.get());
+        return S_OK;
+    } else {
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG CLanterra::AddRef() { return ++m_references; }
+
+ULONG CLanterra::Release() {
+    const ULONG count = --m_references;
+    if (count == 0) {
+        delete this;
+    }
+    return count;
+}
+
+// --- Stub slots: fixed answers; shared references handed over are released on return.
+
+HRESULT CLanterra::HubReserved5(DWORD, DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::ShellMenuReserved6(DWORD, DWORD, DWORD) { return S_OK; }
+HRESULT CLanterra::onMenuOpening(DWORD, BSTR, Payload) { return S_OK; }
+HRESULT CLanterra::onMenuClosed(DWORD) { return S_OK; }
+HRESULT CLanterra::MenuEventsReserved6(DWORD) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved3(DWORD, Payload) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved7(DWORD) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved8(DWORD, DWORD) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved9(DWORD, Payload) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved10(DWORD, Payload) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved11(DWORD, DWORD, DWORD) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved12(DWORD) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved13(DWORD, DWORD, Payload) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved14(DWORD, Payload) { return S_OK; }
+HRESULT CLanterra::SearchAreaReserved19(DWORD, DWORD, DWORD) { return S_OK; }
+HRESULT CLanterra::ToolbarReserved4(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, Payload) {
+    return E_NOTIMPL;
+}
+HRESULT CLanterra::ToolbarReserved5(DWORD, DWORD, DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::ToolbarReserved6(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::ToolbarReserved7(DWORD, DWORD, DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::ToolbarReserved8(DWORD, DWORD) { return S_OK; }
+HRESULT CLanterra::ToolbarReserved9(DWORD, DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::ToolbarReserved10(DWORD, DWORD, DWORD) { return S_OK; }
+HRESULT CLanterra::ToolbarReserved11(DWORD, DWORD, DWORD, DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::ToolbarReserved12(DWORD, DWORD) { return E_NOTIMPL; }
+
+// The tool bar is accepted and ignored: its two texts are freed, its payload released.
+HRESULT CLanterra::addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstText, DWORD, DWORD, DWORD,
+                                  DWORD, BSTR secondText, DWORD, DWORD, Payload, DWORD, DWORD) {
+    SysFreeString(firstText);
+    SysFreeString(secondText);
+    return S_OK;
+}
+
+// --- Operations not available yet: the host gets E_NOTIMPL (texts and payloads handed
+// over are still freed and released).
+
+HRESULT CLanterra::initPlugin(IPluginRuntime*, IServiceFactoryProvider*) { return E_NOTIMPL; }
+HRESULT CLanterra::startPlugin() { return E_NOTIMPL; }
+HRESULT CLanterra::unloadPlugin(bool*) { return E_NOTIMPL; }
+HRESULT CLanterra::loggedOut() { return E_NOTIMPL; }
+HRESULT CLanterra::loggedIn() { return E_NOTIMPL; }
+HRESULT CLanterra::closeFteWindow(DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::onBroadcastMessageReceived(BSTR) { return E_NOTIMPL; }
+HRESULT CLanterra::processLocalEvent(BSTR, LONG, LONG) { return E_NOTIMPL; }
+HRESULT CLanterra::runUiAction(Payload, BSTR, bool*) { return E_NOTIMPL; }
+HRESULT CLanterra::resetTaskbarBadgeCount(DWORD) { return E_NOTIMPL; }
+
+HRESULT CLanterra::addHubTab(DWORD, DWORD, DWORD, DWORD, BSTR name, BSTR iconAddress, UINT, UINT, HINSTANCE,
+                             BOOL, INT, BOOL) {
+    SysFreeString(name);
+    SysFreeString(iconAddress);
+    return E_NOTIMPL;
+}
+HRESULT CLanterra::removeHubTab(DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::selectHubTab(DWORD, DWORD, BOOL, bool) { return E_NOTIMPL; }
+HRESULT CLanterra::setTabReady(DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::setHubTabBadge(DWORD, DWORD, INT) { return E_NOTIMPL; }
+HRESULT CLanterra::setHubTabText(DWORD, DWORD, BSTR) { return E_NOTIMPL; }
+HRESULT CLanterra::setHubTabIcon(DWORD, DWORD, BSTR, BSTR, UINT, HINSTANCE) { return E_NOTIMPL; }
+HRESULT CLanterra::sendHubTabMessage(DWORD, DWORD, BSTR) { return E_NOTIMPL; }
+HRESULT CLanterra::placeHubContent(DWORD, HWND) { return E_NOTIMPL; }
+HRESULT CLanterra::setTrayStatus(DWORD, BSTR, INT) { return E_NOTIMPL; }
+HRESULT CLanterra::showHubWindow(DWORD, INT) { return E_NOTIMPL; }
+HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD, INT, UINT, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::removeBadgeFromTaskbarIcon(DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::flashTaskbarIcon(DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR, bool) { return E_NOTIMPL; }
+
+HRESULT CLanterra::addMenu(DWORD, BSTR, DWORD, BSTR, BSTR, BOOL, BOOL, BSTR, BSTR, DWORD) {
+    return E_NOTIMPL;
+}
+HRESULT CLanterra::addMenuItems(DWORD, BSTR, BSTR, BSTR, BOOL, BOOL, std::shared_ptr<MenuItemsStruct>, BSTR,
+                                BSTR, DWORD) {
+    return E_NOTIMPL;
+}
+HRESULT CLanterra::updateMenuItem(DWORD, DWORD, BSTR, BOOL, BOOL) { return E_NOTIMPL; }
+HRESULT CLanterra::updateMenuItemState(DWORD, DWORD, BOOL, BOOL) { return E_NOTIMPL; }
+HRESULT CLanterra::removeMenuItem(DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::onMenuLoaded(DWORD, BSTR, Payload) { return E_NOTIMPL; }
+HRESULT CLanterra::onMenuCommand(DWORD, DWORD, Payload, BSTR) { return E_NOTIMPL; }
+
+HRESULT CLanterra::addStatusBarItem(DWORD, DWORD, DWORD, bool, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::removeStatusBarItem(DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::addStatusBarStatusItem(DWORD, DWORD, DWORD, BSTR, bool) { return E_NOTIMPL; }
+HRESULT CLanterra::removeStatusBarStatusItem(DWORD, DWORD) { return E_NOTIMPL; }
+
+HRESULT CLanterra::forwardSearchAreaEvent(DWORD, Payload) { return E_NOTIMPL; }
+HRESULT CLanterra::onSearchboxFocus(DWORD, bool) { return E_NOTIMPL; }
+HRESULT CLanterra::onSearchboxOverlayDisplayed(DWORD, DWORD) { return E_NOTIMPL; }
+HRESULT CLanterra::focusDockSearchBox(DWORD, Payload) { return E_NOTIMPL; }
+HRESULT CLanterra::onDockSearchboxFocusChanged(DWORD, bool) { return E_NOTIMPL; }
+HRESULT CLanterra::setDockSearchFocus() { return E_NOTIMPL; }
+HRESULT CLanterra::clearDockSearchFocus() { return E_NOTIMPL; }
+
+void CLanterra::OnDockButtonPressed(DWORD) {}
+void CLanterra::OnDockRestoreHub() {}
+
+HRESULT CLanterra::renewSSOSession() { return E_NOTIMPL; }
+HRESULT CLanterra::onResetRequested() { return E_NOTIMPL; }
+
+void CLanterra::OnWaitingForNetwork() {}
+void CLanterra::RestoreHubWindow() {}
+void CLanterra::OnCredentialsRequired() {}
+void CLanterra::EnableResetMenuItem() {}
+void CLanterra::OnLoginSuccess() {}

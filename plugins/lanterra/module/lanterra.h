@@ -1,0 +1,226 @@
+#pragma once
+// The plug-in object: the library's one COM object. It implements the host's plug-in
+// interfaces, and every call of the host enters through it. It owns, through its
+// fields, everything the plug-in builds at start-up.
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "com/comptr.h"
+#include "common/subscription.h"
+#include "host/hubhost.h"
+#include "host/messageboxhost.h"
+#include "host/pluginruntime.h"
+#include "host/quelvohub.h"
+#include "host/quelvologin.h"
+#include "host/quelvoplugin.h"
+#include "host/quelvoresetevent.h"
+#include "host/quelvosearchareaevents.h"
+#include "host/quelvoshellmenu.h"
+#include "host/quelvoshellmenuevents.h"
+#include "host/quelvostatusbar.h"
+#include "host/quelvotoolbar.h"
+#include "host/searchareahost.h"
+#include "host/servicefactoryprovider.h"
+#include "module/idocktoolbarhandler.h"
+#include "module/ihubpluginlifecycle.h"
+
+class Bambi;
+class CHubWindow;
+class CPrtListener;
+class ConfigChangeListener;
+class DockWindow;
+class ILifecycleController;
+class ImpServicesSetter;
+class LifecycleControllerAdapter;
+class LogoutListener;
+class PowerMonitorHandler;
+
+namespace QarnUnified {
+class ServiceFactory;
+}
+
+class CLanterra final : public IQuelvoPlugin,
+                        public IQuelvoHub,
+                        public IQuelvoShellMenu,
+                        public IQuelvoShellMenuEvents,
+                        public IQuelvoStatusbar,
+                        public IQuelvoSearchAreaEvents,
+                        public IDockToolbarHandler,
+                        public IQuelvoToolbar,
+                        public IQuelvoLogin,
+                        public IHubPluginLifecycle,
+                        public IQuelvoResetEvent {
+public:
+    using Payload = std::shared_ptr<QuelvoSelectionContextStruct>;
+
+    CLanterra();
+    ~CLanterra() override;
+    CLanterra(const CLanterra&) = delete;
+    CLanterra& operator=(const CLanterra&) = delete;
+
+    // IUnknown, shared by every COM base.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    // IQuelvoPlugin
+    HRESULT STDMETHODCALLTYPE initPlugin(IPluginRuntime* runtime, IServiceFactoryProvider* provider) override;
+    HRESULT STDMETHODCALLTYPE startPlugin() override;
+    HRESULT STDMETHODCALLTYPE unloadPlugin(bool* unloaded) override;
+    HRESULT STDMETHODCALLTYPE loggedOut() override;
+    HRESULT STDMETHODCALLTYPE loggedIn() override;
+    HRESULT STDMETHODCALLTYPE closeFteWindow(DWORD) override;
+    HRESULT STDMETHODCALLTYPE onBroadcastMessageReceived(BSTR message) override;
+    HRESULT STDMETHODCALLTYPE processLocalEvent(BSTR name, LONG value1, LONG value2) override;
+    HRESULT STDMETHODCALLTYPE runUiAction(Payload context, BSTR action, bool* handled) override;
+    HRESULT STDMETHODCALLTYPE resetTaskbarBadgeCount(DWORD) override;
+
+    // IQuelvoHub
+    HRESULT STDMETHODCALLTYPE addHubTab(DWORD hubId, DWORD, DWORD tabId, DWORD, BSTR name, BSTR iconAddress,
+                                        UINT pictureId, UINT dockPictureId, HINSTANCE pictureModule,
+                                        BOOL iconFlag, INT order, BOOL placeholder) override;
+    HRESULT STDMETHODCALLTYPE removeHubTab(DWORD hubId, DWORD tabId) override;
+    HRESULT STDMETHODCALLTYPE HubReserved5(DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE selectHubTab(DWORD hubId, DWORD tabId, BOOL focus,
+                                           bool ignoreIfHubActive) override;
+    HRESULT STDMETHODCALLTYPE setTabReady(DWORD hubId, DWORD tabId) override;
+    HRESULT STDMETHODCALLTYPE setHubTabBadge(DWORD hubId, DWORD tabId, INT count) override;
+    HRESULT STDMETHODCALLTYPE setHubTabText(DWORD hubId, DWORD tabId, BSTR text) override;
+    HRESULT STDMETHODCALLTYPE setHubTabIcon(DWORD hubId, DWORD tabId, BSTR hint, BSTR iconAddress,
+                                            UINT pictureId, HINSTANCE pictureModule) override;
+    HRESULT STDMETHODCALLTYPE sendHubTabMessage(DWORD hubId, DWORD tabId, BSTR accessibleText) override;
+    HRESULT STDMETHODCALLTYPE placeHubContent(DWORD hubId, HWND window) override;
+    HRESULT STDMETHODCALLTYPE setTrayStatus(DWORD hubId, BSTR toolTip, INT presenceStatus) override;
+    HRESULT STDMETHODCALLTYPE showHubWindow(DWORD hubId, INT mode) override;
+    HRESULT STDMETHODCALLTYPE addBadgeToTaskbarIcon(DWORD hubId, INT number, UINT panelId, DWORD) override;
+    HRESULT STDMETHODCALLTYPE removeBadgeFromTaskbarIcon(DWORD hubId) override;
+    HRESULT STDMETHODCALLTYPE flashTaskbarIcon(DWORD hubId) override;
+    HRESULT STDMETHODCALLTYPE suspendAutoLogout(DWORD hubId, BSTR reason, bool suspend) override;
+
+    // IQuelvoShellMenu
+    HRESULT STDMETHODCALLTYPE addMenu(DWORD menuId, BSTR menuName, DWORD itemId, BSTR commandName, BSTR label,
+                                      BOOL checked, BOOL enabled, BSTR subMenuName, BSTR groupName,
+                                      DWORD extra) override;
+    HRESULT STDMETHODCALLTYPE addMenuItems(DWORD menuId, BSTR menuName, BSTR firstText, BSTR secondText,
+                                           BOOL firstFlag, BOOL secondFlag,
+                                           std::shared_ptr<MenuItemsStruct> items, BSTR subMenuName,
+                                           BSTR groupName, DWORD extra) override;
+    HRESULT STDMETHODCALLTYPE updateMenuItem(DWORD menuId, DWORD itemId, BSTR text, BOOL checked,
+                                             BOOL enabled) override;
+    HRESULT STDMETHODCALLTYPE ShellMenuReserved6(DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE updateMenuItemState(DWORD menuId, DWORD itemId, BOOL checked,
+                                                  BOOL enabled) override;
+    HRESULT STDMETHODCALLTYPE removeMenuItem(DWORD menuId, DWORD itemId) override;
+
+    // IQuelvoShellMenuEvents
+    HRESULT STDMETHODCALLTYPE onMenuLoaded(DWORD menuId, BSTR menuName, Payload payload) override;
+    HRESULT STDMETHODCALLTYPE onMenuOpening(DWORD menuId, BSTR menuName, Payload payload) override;
+    HRESULT STDMETHODCALLTYPE onMenuClosed(DWORD menuId) override;
+    HRESULT STDMETHODCALLTYPE MenuEventsReserved6(DWORD) override;
+    HRESULT STDMETHODCALLTYPE onMenuCommand(DWORD commandId, DWORD value, Payload payload,
+                                            BSTR originName) override;
+
+    // IQuelvoStatusbar
+    HRESULT STDMETHODCALLTYPE addStatusBarItem(DWORD hubId, DWORD paneId, DWORD, bool rightSide,
+                                               DWORD priority) override;
+    HRESULT STDMETHODCALLTYPE removeStatusBarItem(DWORD hubId, DWORD paneId) override;
+    HRESULT STDMETHODCALLTYPE addStatusBarStatusItem(DWORD hubId, DWORD paneId, DWORD priority, BSTR text,
+                                                     bool spinnerShown) override;
+    HRESULT STDMETHODCALLTYPE removeStatusBarStatusItem(DWORD hubId, DWORD paneId) override;
+
+    // IQuelvoSearchAreaEvents
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved3(DWORD, Payload) override;
+    HRESULT STDMETHODCALLTYPE forwardSearchAreaEvent(DWORD areaId, Payload payload) override;
+    HRESULT STDMETHODCALLTYPE onSearchboxFocus(DWORD areaId, bool focused) override;
+    HRESULT STDMETHODCALLTYPE onSearchboxOverlayDisplayed(DWORD areaId, DWORD overlayFlag) override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved7(DWORD) override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved8(DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved9(DWORD, Payload) override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved10(DWORD, Payload) override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved11(DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved12(DWORD) override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved13(DWORD, DWORD, Payload) override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved14(DWORD, Payload) override;
+    HRESULT STDMETHODCALLTYPE focusDockSearchBox(DWORD areaId, Payload payload) override;
+    HRESULT STDMETHODCALLTYPE onDockSearchboxFocusChanged(DWORD areaId, bool focused) override;
+    HRESULT STDMETHODCALLTYPE setDockSearchFocus() override;
+    HRESULT STDMETHODCALLTYPE clearDockSearchFocus() override;
+    HRESULT STDMETHODCALLTYPE SearchAreaReserved19(DWORD, DWORD, DWORD) override;
+
+    // IDockToolbarHandler
+    void OnDockButtonPressed(DWORD tabId) override;
+    void OnDockRestoreHub() override;
+
+    // IQuelvoToolbar
+    HRESULT STDMETHODCALLTYPE addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstText, DWORD, DWORD,
+                                             DWORD, DWORD, BSTR secondText, DWORD, DWORD, Payload payload,
+                                             DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved4(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
+                                               Payload) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved5(DWORD, DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved6(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved7(DWORD, DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved8(DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved9(DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved10(DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved11(DWORD, DWORD, DWORD, DWORD, DWORD) override;
+    HRESULT STDMETHODCALLTYPE ToolbarReserved12(DWORD, DWORD) override;
+
+    // IQuelvoLogin
+    HRESULT STDMETHODCALLTYPE renewSSOSession() override;
+
+    // IHubPluginLifecycle
+    void OnWaitingForNetwork() override;
+    void RestoreHubWindow() override;
+    void OnCredentialsRequired() override;
+    void EnableResetMenuItem() override;
+    void OnLoginSuccess() override;
+
+    // IQuelvoResetEvent
+    HRESULT STDMETHODCALLTYPE onResetRequested() override;
+
+private:
+    std::atomic<ULONG> m_references{0};
+    IPluginRuntime* m_runtime = nullptr;                   // not counted
+    IServiceFactoryProvider* m_serviceProvider = nullptr;  // not owned
+    DWORD m_hubId = 0;
+    DWORD m_hubSearchAreaId = 0;
+    DWORD m_dockSearchAreaId = 0;
+    com::ComPtr<IMessageBoxHost> m_messageBoxHost;
+    com::ComPtr<IHubHost> m_hubHost;
+    com::ComPtr<ISearchAreaHost> m_searchAreaHost;
+    std::shared_ptr<CPrtListener> m_prtListener;
+    std::shared_ptr<CHubWindow> m_hubWindow;
+    std::shared_ptr<DockWindow> m_dockWindow;
+    QarnUnified::ServiceFactory* m_serviceFactory = nullptr;  // not owned
+    std::shared_ptr<LogoutListener> m_logoutListener;
+    std::shared_ptr<PowerMonitorHandler> m_powerMonitor;
+    std::shared_ptr<ILifecycleController> m_lifecycleController;
+    std::shared_ptr<LifecycleControllerAdapter> m_lifecycleAdapter;
+    std::shared_ptr<Bambi> m_bambiController;
+    bool m_startFailed = false;
+    bool m_started = false;
+    bool m_signedIn = false;
+    bool m_tabsReady = true;
+    INT m_dockBadgeNumber = 0;
+    std::map<UINT, INT> m_panelBadgeCounts;
+    std::string m_searchPrompt;
+    std::set<DWORD> m_focusedSearchBoxes;
+    std::shared_ptr<ConfigChangeListener> m_analyticsUrlListener;
+    std::shared_ptr<ConfigChangeListener> m_analyticsListSizeListener;
+    std::shared_ptr<ConfigChangeListener> m_prtSettingListener;
+    SubscriptionHolder m_numberToUriSubscription;
+    std::shared_ptr<ImpServicesSetter> m_impServicesSetter;
+    SubscriptionHolder m_telephonyStatusSubscription;
+    SubscriptionHolder m_telephonyDeviceSubscription;
+    SubscriptionHolder m_securePhoneSubscription;
+    SubscriptionHolder m_themeSubscription;
+    std::thread m_automationListenerThread;
+    std::thread m_automationHostThread;
+    std::thread m_automationClientThread;
+};

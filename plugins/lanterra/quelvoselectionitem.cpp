@@ -1,4 +1,0 @@
-#include "lanterra/quelvoselectionitem.h"
-
-QuelvoSelectionItem::QuelvoSelectionItem() = default;
-QuelvoSelectionItem::~QuelvoSelectionItem() = default;

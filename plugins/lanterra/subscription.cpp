@@ -1,8 +1,0 @@
-#include "lanterra/subscription.h"
-
-void DisconnectSubscription(SubscriptionHolder& holder) {
-    if (const auto connection = holder.lock(); connection && connection->isConnected()) {
-        connection->disconnect();
-    }
-    holder.reset();
-}
