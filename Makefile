@@ -2,16 +2,19 @@
 # Both install the Debian packages they need (with sudo when not root), configure
 # build/ with CMake and Ninja, and build everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer. `make test` also builds the fuzz targets with clang in
-# build/fuzz and runs each over its seed corpus (`make fuzz`).
+# build/fuzz and runs each over its seed corpus (`make fuzz`), and builds the optimised
+# configuration in build/optimised and runs the COM module tests against its
+# liblanterra.so (`make optimised`).
 
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
+OPTIMISED_BUILD_DIR ?= $(BUILD_DIR)/optimised
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev
 DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/demo.txt
 
-.PHONY: all deps configure build fuzz test demo format clean
+.PHONY: all deps configure build fuzz optimised test demo format clean
 
 all: build
 
@@ -45,7 +48,16 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	cd $(FUZZ_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-test: build fuzz
+# The optimised build, without sanitizers, as packagers and benchmarks build it: it must
+# build warning-free, and the COM module tests run against its liblanterra.so.
+optimised: deps
+	@if [ ! -f $(OPTIMISED_BUILD_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(OPTIMISED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; \
+	fi
+	cmake --build $(OPTIMISED_BUILD_DIR) -j $(JOBS)
+	cd $(OPTIMISED_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -R '^lanterra_module_tests\.'
+
+test: build fuzz optimised
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 demo: build

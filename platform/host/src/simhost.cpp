@@ -14,7 +14,10 @@ std::string Quoted(const wchar_t* text) {
     if (text == nullptr) {
         return "null";
     }
-    return "\"" + PlekCoreUtils::toString(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += PlekCoreUtils::toString(text);
+    quoted += '"';
+    return quoted;
 }
 
 std::string Handle(const void* handle) {

@@ -6,9 +6,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
+#include "win32/module.h"
 #include "win32/resource.h"
 
 namespace {
@@ -19,15 +20,18 @@ std::string ReadSourceFile(const std::string& relativePath) {
         return {};
     }
     std::ifstream file(std::string(sourceDirectory) + "/" + relativePath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
 }
 
 TEST(LibraryResources, EnglishStringSetIsBuiltIntoTheLibrary) {
     void* library = dlopen(LANTERRA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    Dl_info info{};
-    ASSERT_NE(dladdr(dlsym(library, "DllGetClassObject"), &info), 0);
-    const auto module = static_cast<HMODULE>(info.dli_fbase);
+    HMODULE module = nullptr;
+    ASSERT_TRUE(GetModuleHandleExW(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        static_cast<LPCWSTR>(dlsym(library, "DllGetClassObject")), &module));
 
     const HRSRC resource = FindResourceW(module, L"STRINGS_EN.XML", L"XML");
     ASSERT_NE(resource, nullptr);
