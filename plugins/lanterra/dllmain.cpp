@@ -18,6 +18,7 @@ constexpr CLSID CLSID_Lanterra = MakeGuid("A73DAFCF-0BB9-4DDB-8791-F43AA7498E40"
 
 }  // namespace
 
+// The entry point: keeps the module handle when the library is attached to the process.
 extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
     if (reason == DLL_PROCESS_ATTACH) {
         PluginModule::SetInstance(instance);
@@ -35,9 +36,8 @@ HINSTANCE OwnModule() {
     return module;
 }
 
-// The loader calls these as the run-time start-up code calls a DLL's entry point: with
+// The loader runs these as the run-time start-up code calls a DLL's entry point: with
 // the module handle (the library's load address) and the reason.
-
 __attribute__((constructor)) void OnLibraryLoad() { DllMain(OwnModule(), DLL_PROCESS_ATTACH, nullptr); }
 __attribute__((destructor)) void OnLibraryUnload() { DllMain(OwnModule(), DLL_PROCESS_DETACH, nullptr); }
 

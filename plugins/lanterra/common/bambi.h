@@ -3,7 +3,12 @@
 // callback under the box's id; when the host reports the user's answer through
 // IQuelvoMessageBoxEvents, the callback runs once. Its life is held by its shared
 // owners: AddRef and Release count nothing.
+//
+// The broker is the plug-in object's event interface, as a tear-off: it answers its
+// own interface and hands every other query to the object that owns it, so that
+// IUnknown reached from it is the object's identity.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -13,7 +18,9 @@
 
 class Bambi final : public IBambi {
 public:
-    explicit Bambi(IMessageBoxHost* host);
+    // `outer` is the owning object, which outlives the broker's use by the host and is
+    // held without a reference; without one, the broker answers only its own interface.
+    Bambi(IMessageBoxHost* host, IUnknown* outer);
     ~Bambi();
     Bambi(const Bambi&) = delete;
     Bambi& operator=(const Bambi&) = delete;
@@ -29,6 +36,15 @@ public:
     void RemoveCallback(UINT boxId) override;
 
 private:
-    std::map<UINT, std::function<void(MESSAGE_RET_CODES)>> m_callbacks;
+    // A stored callback with the number of the show call that stored it, so that a
+    // failed show forgets only its own callback.
+    struct Waiting {
+        std::uint64_t serial = 0;
+        std::function<void(MESSAGE_RET_CODES)> callback;
+    };
+
+    std::map<UINT, Waiting> m_callbacks;
     com::ComPtr<IMessageBoxHost> m_host;
+    IUnknown* m_outer = nullptr;
+    std::uint64_t m_lastSerial = 0;
 };

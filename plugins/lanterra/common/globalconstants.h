@@ -45,7 +45,9 @@ extern const com::Bstr onSSOBrowserCancelEvent;
 extern const com::Bstr onResetQuelvoRequestedEvent;
 extern const com::Bstr onSystemTrayHubActivate;
 
-// Whether `name` is exactly the event name (case and length included).
+// Whether the characters of `name` up to its first zero are those of the event name,
+// case included. The length prefix of `name` is not read, so a name that the caller
+// built with a longer length still matches; a null name matches nothing.
 bool Matches(BSTR name, const com::Bstr& eventName);
 }  // namespace LocalEventNames
 

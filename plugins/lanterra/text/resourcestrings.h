@@ -1,5 +1,5 @@
 #pragma once
-// Texts through a resource loader, and printf-style formatting into a wide text.
+// Texts through a resource loader.
 
 #include <memory>
 #include <string>
@@ -11,9 +11,3 @@
 // without a loader or when the loader has no resource.
 std::wstring GetResourceString(UINT id, const std::vector<std::wstring>& arguments,
                                std::shared_ptr<Resource::IResourceLoader> loader);
-
-// Formats with the C library's wide printf into `output`, whose buffer starts at 512
-// characters and doubles, up to 32767, while the text does not fit; a longer text is cut
-// to 32767 characters. A wide text argument is "%ls", a narrow one "%s". Never hand a
-// localised text to it as the format.
-void FormatWideString(std::wstring& output, const wchar_t* format, ...);

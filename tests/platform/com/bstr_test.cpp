@@ -68,7 +68,7 @@ TEST(Guid, ParsesTheRegistryFormAtCompileTime) {
     static_assert(id == MakeGuid("a73dafcf-0bb9-4ddb-8791-f43aa7498e40"));
     static_assert(!(id == MakeGuid("A73DAFCF-0BB9-4DDB-8791-F43AA7498E41")));
     EXPECT_EQ(GuidToString(id), "{A73DAFCF-0BB9-4DDB-8791-F43AA7498E40}");
-    EXPECT_EQ(MakeGuid("not a guid"), GUID{});
+    // A text that is not a GUID does not compile: see guid_text.cpp.
 }
 
 }  // namespace

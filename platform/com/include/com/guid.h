@@ -1,6 +1,7 @@
 #pragma once
 // GUIDs as COM lays them out: a 32-bit field, two 16-bit fields and eight bytes.
-// MakeGuid parses the registry form "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX" at compile time.
+// MakeGuid parses the registry form "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX" at compile
+// time only: a text that is not a GUID does not compile.
 
 #include <cstdint>
 #include <string>
@@ -33,7 +34,10 @@ using REFCLSID = const CLSID&;
 
 namespace com::detail {
 
-constexpr std::uint32_t HexDigit(char c) {
+// Not a constant expression: a compile-time parse that reaches it does not compile.
+inline void NotAGuid() {}
+
+consteval std::uint32_t HexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return static_cast<std::uint32_t>(c - '0');
     }
@@ -43,31 +47,28 @@ constexpr std::uint32_t HexDigit(char c) {
     if (c >= 'A' && c <= 'F') {
         return static_cast<std::uint32_t>(c - 'A' + 10);
     }
-    return 0x100;  // marks a bad digit
+    NotAGuid();
+    return 0;
 }
 
-constexpr std::uint32_t HexField(std::string_view text, std::size_t offset, std::size_t digits) {
+consteval std::uint32_t HexField(std::string_view text, std::size_t offset, std::size_t digits) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < digits; ++i) {
-        const std::uint32_t digit = HexDigit(text[offset + i]);
-        if (digit > 0xF) {
-            return 0xFFFFFFFFu;
-        }
-        value = (value << 4) | digit;
+        value = (value << 4) | HexDigit(text[offset + i]);
     }
     return value;
 }
 
 }  // namespace com::detail
 
-// Parses "A73DAFCF-0BB9-4DDB-8791-F43AA7498E40" (optionally in braces). A text that is
-// not a GUID gives the null GUID; compile-time callers check that with a static_assert.
-constexpr GUID MakeGuid(std::string_view text) {
+// Parses "A73DAFCF-0BB9-4DDB-8791-F43AA7498E40", optionally in braces, digits in either
+// case.
+consteval GUID MakeGuid(std::string_view text) {
     if (text.size() == 38 && text.front() == '{' && text.back() == '}') {
         text = text.substr(1, 36);
     }
     if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') {
-        return GUID{};
+        com::detail::NotAGuid();
     }
     GUID guid{};
     guid.Data1 = com::detail::HexField(text, 0, 8);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "host/quelvoplugin.h"
 #include "host/sim.h"
 #include "support/simdesktoptest.h"
 
@@ -14,7 +17,7 @@ class BambiTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         SimDesktopTest::SetUp();
-        m_bambi = std::make_unique<Bambi>(&m_host);
+        m_bambi = std::make_unique<Bambi>(&m_host, nullptr);
         // The host answers through the broker's own event interface.
         m_host.attachPlugin(m_bambi.get());
     }
@@ -139,15 +142,105 @@ TEST_F(BambiTest, ACallbackMayShowANewBoxUnderItsOwnId) {
     EXPECT_EQ(m_answers, (std::vector<Answer>{{1, 2}, {2, 8}}));
 }
 
-TEST_F(BambiTest, CountsNoReferencesAndAnswersOnlyItsEventInterface) {
+TEST_F(BambiTest, CountsNoReferencesAndWithoutAnOwnerAnswersOnlyItsEventInterface) {
     EXPECT_EQ(m_bambi->AddRef(), 0u);
     EXPECT_EQ(m_bambi->Release(), 0u);
     void* events = nullptr;
     EXPECT_EQ(m_bambi->QueryInterface(IQuelvoMessageBoxEvents::iid, &events), S_OK);
     EXPECT_EQ(events, static_cast<IQuelvoMessageBoxEvents*>(m_bambi.get()));
+    for (const IID& iid : {IID_IUnknown, IMessageBoxHost::iid}) {
+        void* other = reinterpret_cast<void*>(1);
+        EXPECT_EQ(m_bambi->QueryInterface(iid, &other), E_NOINTERFACE);
+        EXPECT_EQ(other, nullptr);
+    }
+}
+
+// An owning object that answers IUnknown and one interface of its own with itself.
+class OwnerObject final : public IUnknown {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        asked.push_back(riid);
+        if (riid != IID_IUnknown && riid != IQuelvoPlugin::iid) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+    ULONG STDMETHODCALLTYPE Release() override { return --references; }
+
+    ULONG references = 0;
+    std::vector<IID> asked;
+};
+
+TEST(BambiTearOff, HandsEveryOtherQueryToItsOwner) {
+    host::sim::SimHost host;
+    OwnerObject owner;
+    Bambi bambi(&host, &owner);
+
+    void* events = nullptr;
+    EXPECT_EQ(bambi.QueryInterface(IQuelvoMessageBoxEvents::iid, &events), S_OK);
+    EXPECT_EQ(events, static_cast<IQuelvoMessageBoxEvents*>(&bambi));
+    EXPECT_TRUE(owner.asked.empty());
+
+    void* identity = nullptr;
+    EXPECT_EQ(bambi.QueryInterface(IID_IUnknown, &identity), S_OK);
+    EXPECT_EQ(identity, static_cast<IUnknown*>(&owner));
+    void* plugin = nullptr;
+    EXPECT_EQ(bambi.QueryInterface(IQuelvoPlugin::iid, &plugin), S_OK);
+    EXPECT_EQ(plugin, static_cast<IUnknown*>(&owner));
+    EXPECT_EQ(owner.references, 2u) << "the owner counts what it hands out";
     void* other = reinterpret_cast<void*>(1);
-    EXPECT_EQ(m_bambi->QueryInterface(IMessageBoxHost::iid, &other), E_NOINTERFACE);
+    EXPECT_EQ(bambi.QueryInterface(IMessageBoxHost::iid, &other), E_NOINTERFACE);
     EXPECT_EQ(other, nullptr);
+}
+
+// A message-box host whose show call runs a script: it may answer boxes through the
+// broker before it returns, and returns what the script says.
+class ScriptedMessageBoxHost final : public IMessageBoxHost {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE ShowMessageBox(UINT boxId, HWND, MessageBoxDescriptor, bool, MESSAGE_RET_CODES*,
+                                             int) override {
+        return onShow(boxId);
+    }
+    HRESULT STDMETHODCALLTYPE CloseMessageBox(UINT, MESSAGE_RET_CODES) override { return S_OK; }
+
+    std::function<HRESULT(UINT)> onShow;
+};
+
+TEST(BambiFailedShow, KeepsACallbackThatAnAnswerDuringTheCallStored) {
+    ScriptedMessageBoxHost host;
+    Bambi bambi(&host, nullptr);
+    std::vector<std::string> ran;
+    MessageBoxRequest second;
+    second.callback = [&ran](MESSAGE_RET_CODES code) {
+        ran.push_back("B " + std::to_string(code));
+    };
+    MessageBoxRequest first;
+    first.callback = [&](MESSAGE_RET_CODES code) {
+        ran.push_back("A " + std::to_string(code));
+        bambi.ShowMessageBox(7, second);  // shown again from inside the answer
+    };
+
+    int shows = 0;
+    host.onShow = [&](UINT boxId) {
+        if (++shows > 1) {
+            return S_OK;  // the inner show succeeds
+        }
+        bambi.OnMessageBoxResult(boxId, 1);
+        return E_FAIL;  // and then the outer one fails
+    };
+    bambi.ShowMessageBox(7, first);
+    bambi.OnMessageBoxResult(7, 2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A 1", "B 2"}));
 }
 
 TEST_F(BambiTest, HoldsOneHostReferenceForItsLife) {

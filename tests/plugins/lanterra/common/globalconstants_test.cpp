@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "win32/window.h"
 
 namespace {
 
 TEST(LocalEventNames, MatchCharacterByCharacter) {
     struct Case {
-        const wchar_t* incoming;
+        std::wstring_view incoming;
         const com::Bstr& event;
         bool matches;
     };
@@ -20,6 +23,9 @@ TEST(LocalEventNames, MatchCharacterByCharacter) {
         {L"shutDownEventNam", LocalEventNames::shutDownEventName, false},
         {L"shutDownEventName ", LocalEventNames::shutDownEventName, false},
         {L"", LocalEventNames::shutDownEventName, false},
+        // Up to the first zero, whatever the length prefix says.
+        {std::wstring_view(L"shutDownEventName\0tail", 22), LocalEventNames::shutDownEventName, true},
+        {std::wstring_view(L"shutDown\0EventName", 18), LocalEventNames::shutDownEventName, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.incoming)));

@@ -74,4 +74,25 @@ TEST(QuelvoSelectionContextStruct, DestroyingTheRecordReleasesWhatItHolds) {
     EXPECT_EQ(held.use_count(), 1);
 }
 
+// A shared reference that writes its name into `order` when it is released.
+std::shared_ptr<void> Watched(std::vector<std::string>& order, std::string name) {
+    return std::shared_ptr<void>(nullptr, [&order, name](void*) { order.push_back(name); });
+}
+
+TEST(QuelvoSelectionContextStruct, ReleasesInTheRecordsOwnOrder) {
+    std::vector<std::string> order;
+    {
+        QuelvoSelectionContextStruct context;
+        context.firstShared = Watched(order, "record first");
+        context.secondShared = Watched(order, "record second");
+        context.primaryItem->sharedMap.emplace(com::Bstr(L"URISchemeContent"), Watched(order, "primary map"));
+        context.primaryItem->firstShared = Watched(order, "primary first");
+        context.primaryItem->secondShared = Watched(order, "primary second");
+        context.items.push_back(std::make_unique<QuelvoSelectionItem>());
+        context.items.back()->firstShared = Watched(order, "item first");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"item first", "primary map", "primary first", "primary second",
+                                               "record second", "record first"}));
+}
+
 }  // namespace

@@ -46,44 +46,4 @@ TEST(GetResourceString, AsksTheLoaderWithIdAndArgumentsAndGivesItsText) {
     EXPECT_EQ(loader.use_count(), 1) << "the helper keeps no reference to the loader";
 }
 
-// A text of `length` characters that differ from their neighbours, so that a cut or a
-// garbled pass shows.
-std::wstring Pattern(std::size_t length) {
-    std::wstring text(length, L'\0');
-    for (std::size_t index = 0; index < length; ++index) {
-        text[index] = static_cast<wchar_t>(L'a' + index % 26);
-    }
-    return text;
-}
-
-TEST(FormatWideString, GrowsTheBufferUntilTheTextFitsAndCutsAtTheMaximum) {
-    struct Case {
-        std::size_t length;
-        std::size_t expected;
-    };
-    const Case cases[] = {
-        {0, 0},       {511, 511},     {512, 512},     {513, 513},     {600, 600},     {1024, 1024},
-        {1025, 1025}, {16385, 16385}, {32766, 32766}, {32767, 32767}, {32768, 32767}, {40000, 32767},
-    };
-    for (const Case& c : cases) {
-        const std::wstring text = Pattern(c.length);
-        std::wstring output = L"earlier text";
-        FormatWideString(output, L"%ls", text.c_str());
-        EXPECT_EQ(output, text.substr(0, c.expected)) << "length " << c.length;
-    }
-}
-
-TEST(FormatWideString, EveryPassGetsTheWholeArgumentList) {
-    const std::wstring folder = L"/tmp/" + Pattern(2000) + L"/";
-    std::wstring output;
-    FormatWideString(output, L"%ls%ls%d", folder.c_str(), L"temp_quelvo_image", 42);
-    EXPECT_EQ(output, folder + L"temp_quelvo_image42");
-}
-
-TEST(FormatWideString, NarrowTextIsPercentS) {
-    std::wstring output = Pattern(1000);
-    FormatWideString(output, L"%s-%d", "narrow", -7);
-    EXPECT_EQ(output, L"narrow--7");
-}
-
 }  // namespace
