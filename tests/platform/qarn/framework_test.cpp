@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -112,20 +113,55 @@ TEST_F(SimConfigTest, ValuesAreTextsThatMayBeUnset) {
 }
 
 TEST_F(SimConfigTest, LoadsKeyValueLinesFromAFile) {
-    const std::string path = ::testing::TempDir() + "/simconfig.txt";
+    const std::string path = ::testing::TempDir() + "/simconfig-" + std::to_string(getpid()) + ".txt";
     {
-        std::ofstream file(path);
-        file << "# comment\nThemeSchema = Dark\n\nbroken "
-                "line\n=novalue\nProductMode=phone_mode\r\nName=K\xC3\xB6ln\n";
+        std::ofstream file(path, std::ios::binary);
+        file << "\xEF\xBB\xBF# comment\n  ! also a comment\n ThemeSchema = Dark \n\t\n"
+                "ProductMode=phone_mode\r\nName=K\xC3\xB6ln\nLink=a=b\nEmpty=\nName=K\xC3\xB6ln 2";
     }
-    ASSERT_TRUE(m_framework.config()->loadFile(path));
+    using Outcome = QarnUnified::sim::SimConfigService::FileLoad::Outcome;
+    EXPECT_EQ(m_framework.config()->loadFile(path).outcome, Outcome::Loaded);
     EXPECT_EQ(m_framework.config()->values(), (std::map<std::wstring, std::wstring>{
-                                                  {L"Name", L"K\u00F6ln"},
+                                                  {L"Empty", L""},
+                                                  {L"Link", L"a=b"},
+                                                  {L"Name", L"K\u00F6ln 2"},
                                                   {L"ProductMode", L"phone_mode"},
                                                   {L"ThemeSchema", L"Dark"},
                                               }));
     std::remove(path.c_str());
-    EXPECT_FALSE(m_framework.config()->loadFile(path));
+}
+
+TEST_F(SimConfigTest, ReportsTheFirstMalformedLineAndSetsNothing) {
+    using Outcome = QarnUnified::sim::SimConfigService::FileLoad::Outcome;
+    struct Case {
+        const char* text;
+        Outcome outcome;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"A=1\n# comment\nbroken line\nB=2\n", Outcome::MalformedLine, 3},
+        {"A=1\n  =novalue\n", Outcome::MalformedLine, 2},
+        {"A=1\r\n\r\nB\r\n", Outcome::MalformedLine, 3},  // CR LF ends one line
+        {"A=1\rB=2\rC\r", Outcome::MalformedLine, 3},     // so does a lone CR
+        {"\xEF\xBB\xBFoops\n", Outcome::MalformedLine, 1},
+    };
+    const std::string path = ::testing::TempDir() + "/simconfig-" + std::to_string(getpid()) + ".txt";
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.text;
+        const auto load = m_framework.config()->loadFile(path);
+        EXPECT_EQ(load.outcome, c.outcome) << c.text;
+        EXPECT_EQ(load.line, c.line) << c.text;
+        EXPECT_TRUE(m_framework.config()->values().empty()) << c.text;
+    }
+    std::remove(path.c_str());
+}
+
+TEST_F(SimConfigTest, RefusesAMissingFileAndADirectory) {
+    using Outcome = QarnUnified::sim::SimConfigService::FileLoad::Outcome;
+    const std::string missing = ::testing::TempDir() + "/simconfig-missing-" + std::to_string(getpid());
+    for (const std::string& path : {missing, ::testing::TempDir()}) {
+        EXPECT_EQ(m_framework.config()->loadFile(path).outcome, Outcome::Unreadable) << path;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // the framework's own threads do. The simulated services take no locks: only one thread
 // uses them at a time.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,9 +46,17 @@ public:
     // Simulation controls: what an administrator or the user changes from outside.
     void set(const std::wstring& key, const std::wstring& value);
     void unset(const std::wstring& key);
-    // Sets every key of a property file ("KEY=VALUE" lines, UTF-8, # comments; the core
-    // utility library's format). Returns false when there is no such file.
-    bool loadFile(const std::string& path);
+    // What loading a property file found: the file read and every key set, no readable
+    // regular file at the path, or a line that is neither blank, a comment nor KEY=VALUE
+    // (nothing of that file is set then).
+    struct FileLoad {
+        enum class Outcome { Loaded, Unreadable, MalformedLine };
+        Outcome outcome = Outcome::Loaded;
+        std::size_t line = 0;  // with MalformedLine: the first such line, counted from 1
+    };
+    // Sets every key of a property file (the core utility library's format: UTF-8
+    // KEY=VALUE lines, blanks around key and value dropped, '#' or '!' comments).
+    FileLoad loadFile(const std::string& path);
     // The keys that are set, with their texts.
     std::map<std::wstring, std::wstring> values() const;
     // Every key that the plug-in asked for or wrote, in first-use order.
