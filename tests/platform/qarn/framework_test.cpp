@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "qarn/sim.h"
 #include "qarn/unifiedcallback.h"
@@ -50,30 +52,53 @@ protected:
     QarnUnified::sim::SimServiceFactory m_framework;
 };
 
-TEST_F(SimConfigTest, ChangesAreDeliveredOnTheUiQueueToSubscribersStillConnected) {
+TEST_F(SimConfigTest, ChangesReachTheSubscribersStillConnectedAtOnce) {
     const auto value = m_framework.config()->getConfigValue(L"ThemeSchema");
     int first = 0;
     int second = 0;
     const auto notifier = value->getNotifiers()->getValueChangedNotifier();
-    const auto firstConnection = notifier->connect([&] { ++first; });
-    notifier->connect([&] { ++second; });
+    std::weak_ptr<QarnUnified::Connection> secondConnection;
+    // The first subscriber ends the second one's subscription while the change is
+    // being delivered: the second, whose turn has not come, hears nothing.
+    const auto firstConnection = notifier->connect([&] {
+        ++first;
+        if (const auto connection = secondConnection.lock(); connection && first == 2) {
+            connection->disconnect();
+        }
+    });
+    secondConnection = notifier->connect([&] { ++second; });
 
     m_framework.config()->set(L"ThemeSchema", L"Dark");
-    EXPECT_EQ(first + second, 0);
-    win32::sim::pump();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+    EXPECT_EQ(win32::sim::pendingMessages(), 0u);
 
     m_framework.config()->set(L"ThemeSchema", L"Default");
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(secondConnection.expired());
+
     firstConnection.lock()->disconnect();
     EXPECT_TRUE(firstConnection.expired());
-    win32::sim::pump();
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
+    m_framework.config()->set(L"ThemeSchema", L"Dark");
+    m_framework.config()->set(L"ThemeSchema", L"Dark");  // no change, no notice either
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(m_framework.config()->subscriberCount(L"ThemeSchema"), 0u);
+}
 
-    m_framework.config()->set(L"ThemeSchema", L"Default");  // no change, no notice
-    win32::sim::pump();
-    EXPECT_EQ(second, 2);
+TEST_F(SimConfigTest, AChangeRaisedOnAWorkerThreadReachesSubscribersOnThatThread) {
+    const auto notifier =
+        m_framework.config()->getConfigValue(L"ThemeSchema")->getNotifiers()->getValueChangedNotifier();
+    std::vector<std::thread::id> seenOn;
+    notifier->connect([&] { seenOn.push_back(std::this_thread::get_id()); });
+    std::thread::id worker;
+    QarnUnified::sim::raiseOnWorkerThread([&] {
+        worker = std::this_thread::get_id();
+        m_framework.config()->set(L"ThemeSchema", L"Dark");
+    });
+    m_framework.config()->set(L"ThemeSchema", L"Default");
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(seenOn, (std::vector<std::thread::id>{worker, std::this_thread::get_id()}));
 }
 
 TEST_F(SimConfigTest, ValuesAreTextsThatMayBeUnset) {
