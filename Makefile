@@ -11,7 +11,7 @@ FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
 OPTIMISED_BUILD_DIR ?= $(BUILD_DIR)/optimised
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
-            libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev
+            libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev libedit-dev
 DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/demo.txt
 
 .PHONY: all deps configure build fuzz optimised test demo format clean

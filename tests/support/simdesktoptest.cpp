@@ -2,6 +2,8 @@
 
 #include "oq/sim.h"
 #include "plekcoreutils/sim.h"
+#include "pluginutils/sim.h"
+#include "quelvoutils/sim.h"
 #include "win32/sim.h"
 
 namespace {
@@ -10,6 +12,8 @@ void ResetDesktop() {
     win32::sim::reset();
     OQ::sim::reset();
     PlekCoreUtils::sim::reset();
+    pluginutils::sim::reset();
+    quelvoutils::sim::reset();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A test on a fresh simulated desktop, before and after the test: no windows, an empty
-// UI queue, a manual clock at 0, the default theme, English, and no bootstrap or
-// configuration directory.
+// UI queue, a manual clock at 0, the default theme, English, no bootstrap or
+// configuration directory, no saved window placements, timers, commands or relayed
+// command lines.
 
 #include <gtest/gtest.h>
 

@@ -2,34 +2,25 @@
 // the service framework around it, and answers commands read one per line from a script
 // (--script FILE) or from standard input.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
-#include <cstring>
+#include <clocale>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "options.h"
 #include "simulatedclient.h"
+#include "streamlinereader.h"
+#include "terminallinereader.h"
 #include "win32/sim.h"
 
 namespace {
 
-struct Options {
-    std::string pluginPath;
-    std::string scriptPath;
-    std::string configPath;
-    bool interactive = false;
-};
-
-void PrintUsage(std::ostream& out) {
-    out << "usage: quelvo-sim [--plugin PATH] [--config FILE] [--script FILE] [--interactive]\n"
-           "  --plugin PATH   the plug-in library (default: liblanterra.so next to quelvo-sim)\n"
-           "  --config FILE   configuration values to start with (KEY=VALUE lines)\n"
-           "  --script FILE   commands to run, one per line; without it, commands are read\n"
-           "                  from standard input\n"
-           "  --interactive   after the script, read commands from standard input\n";
-}
+constexpr int kUsageError = 2;
 
 std::string DefaultPluginPath() {
     char self[PATH_MAX];
@@ -41,76 +32,108 @@ std::string DefaultPluginPath() {
     return path.substr(0, path.find_last_of('/') + 1) + "liblanterra.so";
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    options.pluginPath = DefaultPluginPath();
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (option == "--plugin" && hasValue) {
-            options.pluginPath = argv[++i];
-        } else if (option == "--script" && hasValue) {
-            options.scriptPath = argv[++i];
-        } else if (option == "--config" && hasValue) {
-            options.configPath = argv[++i];
-        } else if (option == "--interactive") {
-            options.interactive = true;
-        } else {
-            return false;
-        }
-    }
-    return true;
+bool IsDirectory(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// Runs the commands of one stream; script lines are echoed so that the output reads as
-// a transcript. Returns false when any command was an error.
-bool RunCommands(SimulatedClient& client, std::istream& in, bool echo, bool prompt) {
+int Refuse(const std::string& problem) {
+    std::cerr << "quelvo-sim: " << problem << "\n";
+    return kUsageError;
+}
+
+// Sets the configuration values of the --config file. Returns what is wrong with the
+// file, or the empty text.
+std::string LoadConfig(SimulatedClient& client, const std::string& path) {
+    using Outcome = QarnUnified::sim::SimConfigService::FileLoad::Outcome;
+    const auto load = client.framework().config()->loadFile(path);
+    switch (load.outcome) {
+        case Outcome::Loaded:
+            return {};
+        case Outcome::Unreadable:
+            return "cannot read " + path;
+        case Outcome::MalformedLine:
+            return path + ":" + std::to_string(load.line) + ": expected KEY=VALUE";
+    }
+    return {};
+}
+
+// Runs the commands that a reader gives until it ends or "quit" is given. Command lines
+// are echoed to `echo` when there is one, so that the output reads as a transcript.
+// Returns false when any command was an error.
+bool RunCommands(SimulatedClient& client, LineReader& reader, std::ostream* echo) {
     bool allDone = true;
-    std::string line;
     while (!client.quitRequested()) {
-        if (prompt) {
-            std::cout << "quelvo> " << std::flush;
-        }
-        if (!std::getline(in, line)) {
+        const std::optional<std::string> line = reader.readLine();
+        if (!line) {
             break;
         }
-        if (echo && !line.empty() && line.front() != '#') {
-            std::cout << "> " << line << "\n";
+        if (echo != nullptr && !IsBlankOrComment(*line)) {
+            *echo << "> " << *line << "\n";
         }
-        allDone = client.run(line) && allDone;
+        allDone = client.run(*line) && allDone;
     }
     return allDone;
+}
+
+// The session at the terminal: line editing, errors answered without failing the run.
+void RunTerminal(SimulatedClient& client, bool quiet) {
+    if (!quiet) {
+        std::cout << "Type 'help' for the commands, 'quit' to leave.\n" << std::flush;
+    }
+    // With --quiet, standard output carries only the JSON: the prompt goes to standard error.
+    TerminalLineReader reader("quelvo> ", quiet ? stderr : stdout);
+    RunCommands(client, reader, nullptr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The line editor reads and shows text in the terminal's character set.
+    std::setlocale(LC_CTYPE, "");
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        PrintUsage(std::cerr);
-        return 2;
+    if (const std::string problem = ParseOptions({argv + 1, argv + argc}, options); !problem.empty()) {
+        std::cerr << "quelvo-sim: " << problem << "\nTry 'quelvo-sim --help'.\n";
+        return kUsageError;
+    }
+    if (options.help) {
+        std::cout << Usage();
+        return 0;
+    }
+    std::ifstream script;
+    if (!options.scriptPath.empty()) {
+        if (!IsDirectory(options.scriptPath)) {
+            script.open(options.scriptPath);
+        }
+        if (!script.is_open()) {
+            return Refuse("cannot read " + options.scriptPath);
+        }
     }
     win32::sim::useRealClock();
-    SimulatedClient client(options.pluginPath, std::cout);
-    if (!options.configPath.empty() && !client.framework().config()->loadFile(options.configPath)) {
-        std::cerr << "quelvo-sim: cannot read " << options.configPath << "\n";
-        return 2;
-    }
-    bool allDone = true;
-    if (!options.scriptPath.empty()) {
-        std::ifstream script(options.scriptPath);
-        if (!script) {
-            std::cerr << "quelvo-sim: cannot read " << options.scriptPath << "\n";
-            return 2;
+    std::ostream discard(nullptr);
+    SimulatedClient client(
+        options.pluginPath.empty() ? DefaultPluginPath() : options.pluginPath,
+        {options.quiet ? discard : std::cout, options.quiet ? std::cerr : std::cout, std::cout});
+    if (!options.configPath.empty()) {
+        if (const std::string problem = LoadConfig(client, options.configPath); !problem.empty()) {
+            return Refuse(problem);
         }
-        allDone = RunCommands(client, script, true, false);
+    }
+    std::ostream* echo = options.quiet ? nullptr : &std::cout;
+    bool allDone = true;
+    if (script.is_open()) {
+        StreamLineReader reader(script);
+        allDone = RunCommands(client, reader, echo);
     }
     const bool readInput = options.scriptPath.empty() || options.interactive;
-    if (readInput && !client.quitRequested()) {
-        const bool terminal = isatty(STDIN_FILENO) != 0;
-        if (terminal) {
-            std::cout << "Type 'help' for the commands, 'quit' to leave.\n";
-        }
-        allDone = RunCommands(client, std::cin, !terminal, terminal) && allDone;
+    if (!readInput || client.quitRequested()) {
+        return allDone ? 0 : 1;
+    }
+    if (isatty(STDIN_FILENO) != 0) {
+        RunTerminal(client, options.quiet);
+    } else {
+        StreamLineReader reader(std::cin);
+        allDone = RunCommands(client, reader, echo) && allDone;
     }
     return allDone ? 0 : 1;
 }

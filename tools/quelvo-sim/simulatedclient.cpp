@@ -1,6 +1,6 @@
 #include "simulatedclient.h"
 
-#include <sstream>
+#include <fstream>
 
 #include "desktopdump.h"
 #include "host/quelvohub.h"
@@ -38,6 +38,22 @@ const HostInterface kHostInterfaces[] = {
 
 }  // namespace
 
+bool IsBlankOrComment(const std::string& line) {
+    const std::vector<std::string> head = SplitCommandLine(line, 1);
+    return head.empty() || head[0].front() == '#';
+}
+
+std::string QuotedInError(const std::string& text) {
+    if (text.size() <= kQuotedLength) {
+        return text;
+    }
+    std::size_t length = kQuotedLength;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;  // text[length] continues a character: cut before the character
+    }
+    return text.substr(0, length) + "...";
+}
+
 std::vector<std::string> SplitCommandLine(const std::string& line, std::size_t maxArguments) {
     constexpr const char* kBlanks = " \t\r";
     std::vector<std::string> words;  // the command, then its arguments
@@ -52,8 +68,8 @@ std::vector<std::string> SplitCommandLine(const std::string& line, std::size_t m
     return words;
 }
 
-SimulatedClient::SimulatedClient(std::string pluginPath, std::ostream& out)
-    : m_pluginPath(std::move(pluginPath)), m_out(out) {
+SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
+    : m_pluginPath(std::move(pluginPath)), m_streams(streams) {
     defineCommands();
 }
 
@@ -76,8 +92,9 @@ void SimulatedClient::defineCommands() {
                             [this](const auto& args) {
                                 return config(args[0], args[1]);
                             }};
-    m_commands["dump"] = {"dump", "print the simulated desktop as JSON", 0, 0, [this](const auto&) {
-                              return dump();
+    m_commands["dump"] = {"dump [FILE]", "print the simulated desktop as JSON, or write it to FILE", 0, 1,
+                          [this](const auto& args) {
+                              return dump(args.empty() ? std::string() : args[0]);
                           }};
     m_commands["help"] = {"help", "list the commands", 0, 0, [this](const auto&) {
                               return help();
@@ -89,13 +106,13 @@ void SimulatedClient::defineCommands() {
 }
 
 bool SimulatedClient::run(const std::string& line) {
-    const std::vector<std::string> head = SplitCommandLine(line, 0);
-    if (head.empty() || head[0].front() == '#') {
+    if (IsBlankOrComment(line)) {
         return true;
     }
-    const auto command = m_commands.find(head[0]);
+    const std::string name = SplitCommandLine(line, 1)[0];
+    const auto command = m_commands.find(name);
     if (command == m_commands.end()) {
-        return error("unknown command '" + head[0] + "' (type 'help')");
+        return error("unknown command '" + QuotedInError(name) + "' (type 'help')");
     }
     const Command& definition = command->second;
     std::vector<std::string> words = SplitCommandLine(line, definition.maxArguments);
@@ -114,7 +131,7 @@ void SimulatedClient::runPending() {
 }
 
 bool SimulatedClient::error(const std::string& text) {
-    m_out << "error: " << text << "\n";
+    m_streams.errors << "error: " << text << "\n";
     return false;
 }
 
@@ -126,17 +143,17 @@ bool SimulatedClient::load() {
     if (!library->loaded()) {
         return error("cannot load " + m_pluginPath + ": " + library->error());
     }
-    m_out << "loaded " << m_pluginPath << "\n";
+    m_streams.transcript << "loaded " << m_pluginPath << "\n";
     void* factory = nullptr;
     HRESULT result = library->DllGetClassObject(host::sim::LanterraClassId, IID_IClassFactory, &factory);
-    m_out << "DllGetClassObject(" << GuidToString(host::sim::LanterraClassId)
-          << ", IClassFactory): " << HResultName(result) << "\n";
+    m_streams.transcript << "DllGetClassObject(" << GuidToString(host::sim::LanterraClassId)
+                         << ", IClassFactory): " << HResultName(result) << "\n";
     if (FAILED(result)) {
         return error("the library serves no class factory");
     }
     void* plugin = nullptr;
     result = static_cast<IClassFactory*>(factory)->CreateInstance(nullptr, IQuelvoPlugin::iid, &plugin);
-    m_out << "IClassFactory::CreateInstance(IQuelvoPlugin): " << HResultName(result) << "\n";
+    m_streams.transcript << "IClassFactory::CreateInstance(IQuelvoPlugin): " << HResultName(result) << "\n";
     static_cast<IClassFactory*>(factory)->Release();
     if (FAILED(result)) {
         return error("the class factory made no plug-in object");
@@ -147,12 +164,13 @@ bool SimulatedClient::load() {
     for (const HostInterface& hostInterface : kHostInterfaces) {
         void* object = nullptr;
         result = m_plugin->QueryInterface(hostInterface.iid, &object);
-        m_out << "QueryInterface(" << hostInterface.name << "): " << HResultName(result) << "\n";
+        m_streams.transcript << "QueryInterface(" << hostInterface.name << "): " << HResultName(result)
+                             << "\n";
         if (SUCCEEDED(result) && hostInterface.iid != IQuelvoMessageBoxEvents::iid) {
             static_cast<IUnknown*>(object)->Release();
         }
     }
-    m_out << "DllCanUnloadNow: " << HResultName(m_library->DllCanUnloadNow()) << "\n";
+    m_streams.transcript << "DllCanUnloadNow: " << HResultName(m_library->DllCanUnloadNow()) << "\n";
     return true;
 }
 
@@ -163,29 +181,40 @@ bool SimulatedClient::unload() {
     m_host.detachPlugin();
     const ULONG remaining = m_plugin->Release();
     m_plugin = nullptr;
-    m_out << "IQuelvoPlugin::Release: " << remaining << "\n";
-    m_out << "DllCanUnloadNow: " << HResultName(m_library->DllCanUnloadNow()) << "\n";
+    m_streams.transcript << "IQuelvoPlugin::Release: " << remaining << "\n";
+    m_streams.transcript << "DllCanUnloadNow: " << HResultName(m_library->DllCanUnloadNow()) << "\n";
     m_library.reset();
-    m_out << "unloaded\n";
+    m_streams.transcript << "unloaded\n";
     return true;
 }
 
 bool SimulatedClient::config(const std::string& key, const std::string& value) {
     m_framework.config()->set(PlekCoreUtils::toWideString(key), PlekCoreUtils::toWideString(value));
-    m_out << key << " = " << value << "\n";
+    m_streams.transcript << key << " = " << value << "\n";
     return true;
 }
 
-bool SimulatedClient::dump() {
-    m_out << DumpDesktop({m_plugin != nullptr, &m_host, &m_framework}).dump(2) << "\n";
+bool SimulatedClient::dump(const std::string& path) {
+    const auto desktop = DumpDesktop({m_plugin != nullptr, &m_host, &m_framework});
+    if (path.empty()) {
+        m_streams.dumps << desktop.dump(2) << "\n";
+        return true;
+    }
+    std::ofstream file(path);
+    file << desktop.dump(2) << "\n";
+    file.close();
+    if (!file) {
+        return error("cannot write " + path);
+    }
+    m_streams.transcript << "wrote " << path << "\n";
     return true;
 }
 
 bool SimulatedClient::help() {
     for (const auto& [name, command] : m_commands) {
-        m_out << "  " << command.usage
-              << std::string(command.usage.size() < 20 ? 20 - command.usage.size() : 1, ' ') << command.help
-              << "\n";
+        m_streams.transcript << "  " << command.usage
+                             << std::string(command.usage.size() < 20 ? 20 - command.usage.size() : 1, ' ')
+                             << command.help << "\n";
     }
     return true;
 }

@@ -16,7 +16,15 @@
 
 class SimulatedClient {
 public:
-    SimulatedClient(std::string pluginPath, std::ostream& out);
+    // Where the answers go: what each command changed, the error lines, and the desktop
+    // as JSON. They may all be one stream.
+    struct Streams {
+        std::ostream& transcript;
+        std::ostream& errors;
+        std::ostream& dumps;
+    };
+
+    SimulatedClient(std::string pluginPath, Streams streams);
     ~SimulatedClient();
     SimulatedClient(const SimulatedClient&) = delete;
     SimulatedClient& operator=(const SimulatedClient&) = delete;
@@ -45,11 +53,11 @@ private:
     bool load();
     bool unload();
     bool config(const std::string& key, const std::string& value);
-    bool dump();
+    bool dump(const std::string& path);
     bool help();
 
     std::string m_pluginPath;
-    std::ostream& m_out;
+    Streams m_streams;
     host::sim::SimHost m_host;
     QarnUnified::sim::SimServiceFactory m_framework;
     std::unique_ptr<host::sim::PluginLibrary> m_library;
@@ -57,6 +65,14 @@ private:
     std::map<std::string, Command> m_commands;
     bool m_quit = false;
 };
+
+// Whether a line is blank or a comment (its first word starts with '#').
+bool IsBlankOrComment(const std::string& line);
+
+// The text of a command line as an error answer quotes it: at most its first
+// `kQuotedLength` bytes (never half a UTF-8 character), with "..." where it was cut.
+inline constexpr std::size_t kQuotedLength = 80;
+std::string QuotedInError(const std::string& text);
 
 // Splits a command line into its command and at most `maxArguments` arguments, the last
 // of which takes the rest of the line. Blanks separate the words.

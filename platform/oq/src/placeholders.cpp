@@ -1,5 +1,7 @@
 #include "placeholders.h"
 
+#include <string_view>
+
 namespace OQ {
 
 std::optional<std::wstring> FillPlaceholders(const std::wstring& text,
@@ -23,6 +25,23 @@ std::optional<std::wstring> FillPlaceholders(const std::wstring& text,
         filled += *argument++;
     }
     return filled;
+}
+
+std::wstring DecodeAmpersandEscapes(const std::wstring& text) {
+    constexpr std::wstring_view kEscape = L"%26";
+    std::wstring decoded;
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        if (text.compare(position, 2, L"%%") == 0) {
+            decoded += L"%%";
+            ++position;
+        } else if (text.compare(position, kEscape.size(), kEscape) == 0) {
+            decoded += L'&';
+            position += kEscape.size() - 1;
+        } else {
+            decoded += text[position];
+        }
+    }
+    return decoded;
 }
 
 }  // namespace OQ

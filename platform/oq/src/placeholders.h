@@ -1,5 +1,6 @@
 #pragma once
-// The library's filling of "%s" placeholders in a localised text.
+// The library's filling of "%s" placeholders in a localised text, and its one decoded
+// escape.
 
 #include <optional>
 #include <string>
@@ -12,5 +13,9 @@ namespace OQ {
 // placeholders than there are arguments; surplus arguments are ignored.
 std::optional<std::wstring> FillPlaceholders(const std::wstring& text,
                                              const std::vector<std::wstring>& arguments);
+
+// The text with each "%26" (the URL escape of "&") made "&"; a "%%" pair stays as it is,
+// so "%%26" is left for the filling to make "%26". No other escape is decoded.
+std::wstring DecodeAmpersandEscapes(const std::wstring& text);
 
 }  // namespace OQ

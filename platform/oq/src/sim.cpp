@@ -1,16 +1,92 @@
 #include "oq/sim.h"
 
+#include "appstate.h"
+#include "layoutstore.h"
+#include "messagerouter.h"
 #include "oq/skincolorutils.h"
+#include "oq/vexamessages.h"
+#include "win32/window.h"
+#include "win32gaps.h"
 #include "windowtable.h"
 
 namespace OQ::sim {
+
+namespace {
+
+DWORD PackPoint(POINT point) { return MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)); }
+
+ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
+    ElementSnapshot snapshot;
+    snapshot.handle = handle;
+    snapshot.parent = window.parent;
+    snapshot.number = window.number;
+    snapshot.id = window.id;
+    snapshot.className = window.className;
+    vexaGetWindowRect(handle, &snapshot.rect);
+    snapshot.text = window.text;
+    snapshot.hint = window.hint;
+    snapshot.accText = window.accText;
+    snapshot.visible = (vexaGetStyle(handle) & WS_VISIBLE) != 0;
+    snapshot.check = window.check;
+    return snapshot;
+}
+
+}  // namespace
 
 HVEXAWND createWindow(HWND native, int dpi) { return WindowTable::instance().add(native, dpi); }
 
 bool setDpi(HVEXAWND window, int dpi) { return WindowTable::instance().setDpi(window, dpi); }
 
+void setSystemDpi(int dpi) { AppState::instance().setSystemDpi(dpi); }
+
+HVEXAWND findDialog(UINT templateId) { return WindowTable::instance().firstDialog(templateId); }
+
+std::vector<ElementSnapshot> elements(HVEXAWND window) {
+    std::vector<ElementSnapshot> result;
+    for (const HVEXAWND handle : WindowTable::instance().subtree(window)) {
+        if (const auto found = WindowTable::instance().find(handle)) {
+            result.push_back(SnapshotOf(handle, *found));
+        }
+    }
+    return result;
+}
+
+bool mouse(HVEXAWND element, UINT message, POINT point, UINT keys) {
+    const auto found = WindowTable::instance().find(element);
+    if (!found || found->top == element || found->native == nullptr || !IsWindowVisible(found->native) ||
+        !WindowTable::instance().isShownInTree(element)) {
+        return false;
+    }
+    VEXAMOUSENOTIFY notice;
+    notice.message = message;
+    notice.keys = keys;
+    notice.point = PackPoint(point);
+    notice.objectId = found->number;
+    BOOL handled = FALSE;
+    SendMessageW(found->native, WM_CONTROL_MOUSE_NOTIFY, reinterpret_cast<WPARAM>(&handled),
+                 reinterpret_cast<LPARAM>(&notice));
+    if (handled == FALSE) {
+        SendToElement(element, message, keys, static_cast<LPARAM>(notice.point));
+    }
+    return true;
+}
+
+bool click(HVEXAWND element) {
+    VEXARECTF client;
+    if (!vexaGetClientRect(element, &client)) {
+        return false;
+    }
+    const POINT middle{static_cast<LONG>(client.right / 2), static_cast<LONG>(client.bottom / 2)};
+    return mouse(element, win32gaps::WM_LBUTTONDOWN, middle) &&
+           mouse(element, win32gaps::WM_LBUTTONUP, middle);
+}
+
+std::vector<Announcement> announcements() { return AppState::instance().announcements(); }
+
 void reset() {
     WindowTable::instance().clear();
+    LayoutStore::instance().clear();
+    AppState::instance().clear();
     SkinColorUtils::SetCurrentTheme(SkinColorUtils::Default);
     resetLanguage();
 }

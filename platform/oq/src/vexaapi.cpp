@@ -1,9 +1,21 @@
 #include "oq/vexaapi.h"
 
+#include "geometry.h"
+#include "messagerouter.h"
 #include "win32/window.h"
 #include "windowtable.h"
 
 using OQ::WindowTable;
+
+namespace {
+
+bool IsTop(HVEXAWND handle, const WindowTable::Window& window) { return window.top == handle; }
+
+VEXARECTF RectOf(HVEXAWND handle, const WindowTable::Window& window) {
+    return IsTop(handle, window) ? OQ::TopRect(window.native, window.dpi) : window.rect;
+}
+
+}  // namespace
 
 int vexaGetDPI(HVEXAWND window) {
     const auto found = WindowTable::instance().find(window);
@@ -20,5 +32,63 @@ LRESULT vexaSendMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lPa
     if (!found) {
         return 0;
     }
-    return SendMessageW(found->native, message, wParam, lParam);
+    if (IsTop(window, *found)) {
+        return SendMessageW(found->native, message, wParam, lParam);
+    }
+    return OQ::SendToElement(window, message, wParam, lParam);
+}
+
+HVEXAWND vexaGetDlgItem(HVEXAWND window, int id) {
+    if (id <= 0) {
+        return nullptr;
+    }
+    return WindowTable::instance().findDescendant(window, static_cast<UINT>(id));
+}
+
+BOOL vexaGetWindowRect(HVEXAWND window, VEXARECTF* rect) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found || rect == nullptr) {
+        return FALSE;
+    }
+    *rect = RectOf(window, *found);
+    return TRUE;
+}
+
+BOOL vexaGetClientRect(HVEXAWND window, VEXARECTF* rect) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found || rect == nullptr) {
+        return FALSE;
+    }
+    const VEXARECTF outer = RectOf(window, *found);
+    *rect = VEXARECTF{0, 0, outer.right - outer.left, outer.bottom - outer.top};
+    return TRUE;
+}
+
+BOOL vexaClientToScreenI(HVEXAWND window, POINT* point) {
+    const auto found = WindowTable::instance().find(window);
+    RECT native;
+    if (!found || point == nullptr || !GetWindowRect(found->native, &native)) {
+        return FALSE;
+    }
+    const VEXARECTF rect = RectOf(window, *found);
+    point->x = native.left + OQ::ToPixels(rect.left + static_cast<float>(point->x), found->dpi);
+    point->y = native.top + OQ::ToPixels(rect.top + static_cast<float>(point->y), found->dpi);
+    return TRUE;
+}
+
+DWORD vexaGetStyle(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found) {
+        return 0;
+    }
+    const bool visible = IsTop(window, *found) ? IsWindowVisible(found->native) != FALSE : found->visible;
+    return visible ? WS_VISIBLE : 0;
+}
+
+BOOL vexaSubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate) {
+    return WindowTable::instance().subclass(window, delegate) ? TRUE : FALSE;
+}
+
+BOOL vexaUnsubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate) {
+    return WindowTable::instance().unsubclass(window, delegate) ? TRUE : FALSE;
 }

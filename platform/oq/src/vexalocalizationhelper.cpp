@@ -48,6 +48,6 @@ std::wstring VEXALocalizationHelper::GetUnformattedLocalizedCString(HINSTANCE mo
 
 std::wstring VEXALocalizationHelper::GetLocalizedCString(HINSTANCE module, UINT id,
                                                          const std::vector<std::wstring>& arguments) {
-    const std::wstring text = GetUnformattedLocalizedCString(module, id);
+    const std::wstring text = OQ::DecodeAmpersandEscapes(GetUnformattedLocalizedCString(module, id));
     return OQ::FillPlaceholders(text, arguments).value_or(text);
 }

@@ -1,5 +1,7 @@
 #include "windowtable.h"
 
+#include <algorithm>
+
 namespace OQ {
 
 WindowTable& WindowTable::instance() {
@@ -7,11 +9,78 @@ WindowTable& WindowTable::instance() {
     return table;
 }
 
+HVEXAWND WindowTable::nextHandle() { return reinterpret_cast<HVEXAWND>(++m_lastHandle); }
+
 HVEXAWND WindowTable::add(HWND native, int dpi) {
     const std::lock_guard lock(m_lock);
-    const auto handle = reinterpret_cast<HVEXAWND>(++m_lastHandle);
-    m_windows.emplace(handle, Window{native, dpi});
+    const HVEXAWND handle = nextHandle();
+    Window window;
+    window.native = native;
+    window.dpi = dpi;
+    window.top = handle;
+    m_windows.emplace(handle, std::move(window));
     return handle;
+}
+
+HVEXAWND WindowTable::addElement(const LayoutElement& layout, HVEXAWND parent, HVEXAWND top,
+                                 const VEXARECTF& origin) {
+    const HVEXAWND handle = nextHandle();
+    Window window;
+    window.parent = parent;
+    window.top = top != nullptr ? top : handle;
+    window.number = layout.number;
+    window.id = layout.id;
+    window.className = layout.className;
+    window.rect = VEXARECTF{layout.rect.left - origin.left, layout.rect.top - origin.top,
+                            layout.rect.right - origin.left, layout.rect.bottom - origin.top};
+    window.visible = layout.visible;
+    window.text = layout.text;
+    window.hint = layout.hint;
+    window.accText = layout.accText;
+    m_windows.emplace(handle, window);
+    std::vector<HVEXAWND> children;
+    for (const LayoutElement& child : layout.children) {
+        children.push_back(addElement(child, handle, window.top, origin));
+    }
+    m_windows[handle].children = std::move(children);
+    return handle;
+}
+
+HVEXAWND WindowTable::addDialog(const LayoutElement& layout, UINT templateId, int dpi, CWndMsgMap* handler) {
+    const std::lock_guard lock(m_lock);
+    const HVEXAWND top = addElement(layout, nullptr, nullptr, layout.rect);
+    Window& window = m_windows[top];
+    window.dpi = dpi;
+    window.templateId = templateId;
+    window.delegates.push_back(handler);
+    return top;
+}
+
+bool WindowTable::bindNative(HVEXAWND top, HWND native) {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(top);
+    if (it == m_windows.end() || it->second.top != top) {
+        return false;
+    }
+    it->second.native = native;
+    m_dialogs[native] = top;
+    return true;
+}
+
+HVEXAWND WindowTable::dialogOf(HWND native) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_dialogs.find(native);
+    return it == m_dialogs.end() ? nullptr : it->second;
+}
+
+HVEXAWND WindowTable::firstDialog(UINT templateId) const {
+    const std::lock_guard lock(m_lock);
+    for (const auto& [handle, window] : m_windows) {
+        if (window.templateId == templateId && window.top == handle) {
+            return handle;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<WindowTable::Window> WindowTable::find(HVEXAWND handle) const {
@@ -20,7 +89,21 @@ std::optional<WindowTable::Window> WindowTable::find(HVEXAWND handle) const {
     if (it == m_windows.end()) {
         return std::nullopt;
     }
-    return it->second;
+    Window window = it->second;
+    const Window& top = m_windows.at(window.top);
+    window.native = top.native;
+    window.dpi = top.dpi;
+    return window;
+}
+
+bool WindowTable::update(HVEXAWND handle, const std::function<void(Window&)>& change) {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    if (it == m_windows.end()) {
+        return false;
+    }
+    change(it->second);
+    return true;
 }
 
 bool WindowTable::setDpi(HVEXAWND handle, int dpi) {
@@ -29,13 +112,104 @@ bool WindowTable::setDpi(HVEXAWND handle, int dpi) {
     if (it == m_windows.end()) {
         return false;
     }
-    it->second.dpi = dpi;
+    m_windows.at(it->second.top).dpi = dpi;
     return true;
+}
+
+HVEXAWND WindowTable::findDescendant(HVEXAWND handle, UINT id) const {
+    std::vector<HVEXAWND> below;
+    const std::lock_guard lock(m_lock);
+    collect(handle, below);
+    const auto found =
+        std::find_if(below.begin() + (below.empty() ? 0 : 1), below.end(), [&](HVEXAWND candidate) {
+            const Window& window = m_windows.at(candidate);
+            return window.number == id || (window.id != 0 && window.id == id);
+        });
+    return found == below.end() ? nullptr : *found;
+}
+
+void WindowTable::collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const {
+    const auto it = m_windows.find(handle);
+    if (it == m_windows.end()) {
+        return;
+    }
+    into.push_back(handle);
+    for (const HVEXAWND child : it->second.children) {
+        collect(child, into);
+    }
+}
+
+std::vector<HVEXAWND> WindowTable::subtree(HVEXAWND handle) const {
+    std::vector<HVEXAWND> result;
+    const std::lock_guard lock(m_lock);
+    collect(handle, result);
+    return result;
+}
+
+bool WindowTable::isShownInTree(HVEXAWND handle) const {
+    const std::lock_guard lock(m_lock);
+    for (auto it = m_windows.find(handle); it != m_windows.end(); it = m_windows.find(it->second.parent)) {
+        if (!it->second.visible) {
+            return false;
+        }
+        if (it->second.parent == nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WindowTable::subclass(HVEXAWND handle, CWndMsgMap* delegate) {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    if (delegate == nullptr || it == m_windows.end()) {
+        return false;
+    }
+    std::vector<CWndMsgMap*>& delegates = it->second.delegates;
+    if (std::find(delegates.begin(), delegates.end(), delegate) != delegates.end()) {
+        return false;
+    }
+    delegates.push_back(delegate);
+    return true;
+}
+
+bool WindowTable::unsubclass(HVEXAWND handle, CWndMsgMap* delegate) {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    return it != m_windows.end() && std::erase(it->second.delegates, delegate) != 0;
+}
+
+bool WindowTable::isSubclassedBy(HVEXAWND handle, CWndMsgMap* delegate) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    if (it == m_windows.end()) {
+        return false;
+    }
+    const std::vector<CWndMsgMap*>& delegates = it->second.delegates;
+    return std::find(delegates.begin(), delegates.end(), delegate) != delegates.end();
+}
+
+std::vector<CWndMsgMap*> WindowTable::removeTree(HVEXAWND top) {
+    std::vector<HVEXAWND> tree;
+    std::vector<CWndMsgMap*> delegates;
+    const std::lock_guard lock(m_lock);
+    collect(top, tree);
+    for (const HVEXAWND handle : tree) {
+        const Window& window = m_windows.at(handle);
+        delegates.insert(delegates.end(), window.delegates.begin(), window.delegates.end());
+        const auto dialog = m_dialogs.find(window.native);
+        if (dialog != m_dialogs.end() && dialog->second == handle) {
+            m_dialogs.erase(dialog);
+        }
+        m_windows.erase(handle);
+    }
+    return delegates;
 }
 
 void WindowTable::clear() {
     const std::lock_guard lock(m_lock);
     m_windows.clear();
+    m_dialogs.clear();
 }
 
 }  // namespace OQ

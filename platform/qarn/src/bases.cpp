@@ -6,12 +6,17 @@
 #include "qarn/connection.h"
 #include "qarn/contactservice.h"
 #include "qarn/instantmessageconversationservice.h"
+#include "qarn/invalidcertificatecallbackregistrar.h"
 #include "qarn/loggerservice.h"
+#include "qarn/loglevelcapability.h"
+#include "qarn/passwordchangecapability.h"
 #include "qarn/presenceservice.h"
+#include "qarn/proxysettings.h"
 #include "qarn/servicefactory.h"
 #include "qarn/systemservice.h"
 #include "qarn/telemetryservice.h"
 #include "qarn/telephonyservice.h"
+#include "qarn/telephonyservicenotifiers.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedobserver.h"
 
@@ -31,6 +36,12 @@ PresenceService::~PresenceService() = default;
 ContactService::~ContactService() = default;
 InstantMessageConversationService::~InstantMessageConversationService() = default;
 TelemetryService::~TelemetryService() = default;
+LogLevelCapability::~LogLevelCapability() = default;
+TelephonyServiceNotifiers::~TelephonyServiceNotifiers() = default;
+InvalidCertificateCallbackRegistrar::~InvalidCertificateCallbackRegistrar() = default;
+PasswordChangeCapabilityNotifiers::~PasswordChangeCapabilityNotifiers() = default;
+PasswordChangeCapability::~PasswordChangeCapability() = default;
+ProxySettings::~ProxySettings() = default;
 
 UnifiedCallback::~UnifiedCallback() = default;
 std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
@@ -41,7 +52,6 @@ std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
 
 QARN_CALLBACK_BASE_NAME(InvalidCertificateCallback)
 QARN_CALLBACK_BASE_NAME(ProxyCallback)
-QARN_CALLBACK_BASE_NAME(FlushResultCallback)
 QARN_CALLBACK_BASE_NAME(ForcedLogoutCallback)
 QARN_CALLBACK_BASE_NAME(PasswordResetCallback)
 QARN_CALLBACK_BASE_NAME(LifeCycleCallback)
@@ -53,6 +63,10 @@ QARN_CALLBACK_BASE_NAME(SSOBrowser)
 
 #undef QARN_CALLBACK_BASE_NAME
 
+FlushResultCallback::~FlushResultCallback() = default;
+std::string FlushResultCallback::getName() const { return "FlushResultCallback"; }
+void FlushResultCallback::OnFlushCompleted(bool /*succeeded*/) {}
+
 UnifiedBusinessObjectObserver::~UnifiedBusinessObjectObserver() = default;
 void UnifiedBusinessObjectObserver::OnBusinessObjectChanged() {}
 void UnifiedBusinessObjectObserver::OnBusinessObjectRemoved() {}
@@ -63,6 +77,9 @@ std::string UnifiedServiceObserver::getName() const { return "UnifiedServiceObse
 
 LoggerServiceObserver::~LoggerServiceObserver() = default;
 std::string LoggerServiceObserver::getName() const { return "LoggerServiceObserver"; }
+void LoggerServiceObserver::OnLogLevelChanged() {}
+void LoggerServiceObserver::OnLogLevelCapabilityChanged() {}
+void LoggerServiceObserver::OnLogsFlushed() {}
 
 TelephonyPRTObserver::~TelephonyPRTObserver() = default;
 std::string TelephonyPRTObserver::getName() const { return "TelephonyPRTObserver"; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "simconnection.h"
-#include "win32/uiqueue.h"
 
 namespace QarnUnified::sim {
 
@@ -13,17 +12,16 @@ std::weak_ptr<Connection> SimChangeNotifier::connect(std::function<void()> callb
     return connection;
 }
 
-// The change reaches the subscribers connected when it happened, each only if it is
-// still connected when the posted step runs (subscribers may disconnect one another).
+// The change reaches the subscribers connected when it happened, on the calling
+// thread, each only if it is still connected when its turn comes (subscribers may
+// disconnect one another, or themselves).
 void SimChangeNotifier::notify() {
-    std::vector<std::weak_ptr<SimConnection>> subscribers(m_connections.begin(), m_connections.end());
-    win32::uiqueue::post([subscribers = std::move(subscribers)] {
-        for (const auto& weak : subscribers) {
-            if (const auto connection = weak.lock()) {
-                connection->call();
-            }
+    const std::vector<std::weak_ptr<SimConnection>> subscribers(m_connections.begin(), m_connections.end());
+    for (const auto& weak : subscribers) {
+        if (const auto connection = weak.lock()) {
+            connection->call();
         }
-    });
+    }
 }
 
 std::size_t SimChangeNotifier::connectedCount() const { return m_connections.size(); }

@@ -10,7 +10,7 @@ namespace QarnUnified::sim {
 
 class SimConnection;
 
-// Keeps its subscriptions; notify() posts one step to the UI queue that calls them.
+// Keeps its subscriptions; notify() calls them on the calling thread.
 class SimChangeNotifier final : public ChangeNotifier,
                                 public std::enable_shared_from_this<SimChangeNotifier> {
 public:

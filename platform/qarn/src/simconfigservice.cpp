@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
 
 #include "plekcoreutils/fileutils.h"
 #include "plekcoreutils/propertyfileutil.h"
@@ -7,6 +11,58 @@
 #include "simconfigvalue.h"
 
 namespace QarnUnified::sim {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Removes the first line from `text` and returns it without its line end: a line feed, a
+// carriage return and a line feed, or a lone carriage return.
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    const bool crLf = text.substr(end).starts_with("\r\n");
+    text.remove_prefix(std::min(end + (crLf ? 2 : 1), text.size()));
+    return line;
+}
+
+// Whether the core utility library's property reader takes a line as blank, a comment or
+// KEY=VALUE with a key. It skips any other line without a word; the simulation reports it.
+bool IsWellFormed(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t\f\v");
+    if (first == std::string_view::npos || line[first] == '#' || line[first] == '!') {
+        return true;
+    }
+    const std::size_t equals = line.find('=', first);
+    return equals != std::string_view::npos && equals != first;
+}
+
+// The number of the first line that is not well formed, counted from 1; 0 when all are.
+std::size_t FirstMalformedLine(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    for (std::size_t number = 1; !text.empty(); ++number) {
+        if (!IsWellFormed(TakeLine(text))) {
+            return number;
+        }
+    }
+    return 0;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    if (!PlekCoreUtils::FileUtils::fileExists(path)) {
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+}  // namespace
 
 SimConfigService::SimConfigService() = default;
 SimConfigService::~SimConfigService() = default;
@@ -36,15 +92,19 @@ void SimConfigService::set(const std::wstring& key, const std::wstring& value) {
 
 void SimConfigService::unset(const std::wstring& key) { valueOf(key)->unset(); }
 
-bool SimConfigService::loadFile(const std::string& path) {
-    if (!PlekCoreUtils::FileUtils::fileExists(path)) {
-        return false;
+SimConfigService::FileLoad SimConfigService::loadFile(const std::string& path) {
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text) {
+        return {FileLoad::Outcome::Unreadable};
     }
-    const PlekCoreUtils::PropertyFileUtil file(path);
-    for (const auto& [key, value] : file.values()) {
+    if (const std::size_t line = FirstMalformedLine(*text); line != 0) {
+        return {FileLoad::Outcome::MalformedLine, line};
+    }
+    const auto properties = PlekCoreUtils::PropertyFileUtil::fromText(*text);
+    for (const auto& [key, value] : properties.values()) {
         set(PlekCoreUtils::toWideString(key), PlekCoreUtils::toWideString(value));
     }
-    return true;
+    return {};
 }
 
 std::map<std::wstring, std::wstring> SimConfigService::values() const {

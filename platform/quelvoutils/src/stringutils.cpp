@@ -9,4 +9,14 @@ bool caseInsensitiveStringEquals(std::wstring_view left, std::wstring_view right
     return PlekCoreUtils::caseInsensitiveStringEquals(left, right);
 }
 
+bool toBool(std::wstring_view text, bool defaultValue) {
+    if (caseInsensitiveStringEquals(text, L"true")) {
+        return true;
+    }
+    if (caseInsensitiveStringEquals(text, L"false")) {
+        return false;
+    }
+    return defaultValue;
+}
+
 }  // namespace quelvoutils

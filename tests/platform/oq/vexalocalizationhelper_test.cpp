@@ -62,7 +62,7 @@ TEST_F(LocalizationTest, ReadsTheSetAsWritten) {
     }
 }
 
-TEST_F(LocalizationTest, FormattingLookupFillsPercentSOnly) {
+TEST_F(LocalizationTest, FormattingLookupDecodesPercent26AndFillsPercentSOnly) {
     struct Case {
         const char* language;
         UINT id;
@@ -78,6 +78,9 @@ TEST_F(LocalizationTest, FormattingLookupFillsPercentSOnly) {
         {"en", 4, {}, L"100% sure, %d times %n %ls"},
         {"en", 4, {L"unused"}, L"100% sure, %d times %n %ls"},
         {"de", 5, {}, L"Grüße"},
+        {"en", 11, {}, L"&Refresh configuration"},
+        {"en", 12, {L"a%26"}, L"%26 is &, a%26& %2"},
+        {"en", 12, {}, L"%%26 is &, %s& %2"},
     };
     for (const Case& c : cases) {
         OQ::sim::setLanguage(c.language);
@@ -88,9 +91,12 @@ TEST_F(LocalizationTest, FormattingLookupFillsPercentSOnly) {
     EXPECT_EQ(VEXALocalizationHelper::GetLocalizedCString(TestModule(), 4), L"100% sure, %d times %n %ls");
 }
 
-TEST_F(LocalizationTest, UnformattedLookupKeepsPlaceholdersAndPercentSigns) {
+TEST_F(LocalizationTest, UnformattedLookupsKeepPlaceholdersAndEscapes) {
     EXPECT_EQ(VEXALocalizationHelper::GetUnformattedLocalizedCString(TestModule(), 4),
               L"100%% sure, %d times %n %ls");
+    EXPECT_EQ(VEXALocalizationHelper::GetUnformattedLocalizedCString(TestModule(), 11),
+              L"%26Refresh configuration");
+    EXPECT_EQ(VEXALocalizationHelper::GetLocalizedString(TestModule(), 11), "%26Refresh configuration");
     OQ::sim::setLanguage("de");
     EXPECT_EQ(VEXALocalizationHelper::GetUnformattedLocalizedCString(TestModule(), 5), L"Grüße");
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "qarn/sim.h"
 #include "qarn/unifiedcallback.h"
@@ -49,30 +52,53 @@ protected:
     QarnUnified::sim::SimServiceFactory m_framework;
 };
 
-TEST_F(SimConfigTest, ChangesAreDeliveredOnTheUiQueueToSubscribersStillConnected) {
+TEST_F(SimConfigTest, ChangesReachTheSubscribersStillConnectedAtOnce) {
     const auto value = m_framework.config()->getConfigValue(L"ThemeSchema");
     int first = 0;
     int second = 0;
     const auto notifier = value->getNotifiers()->getValueChangedNotifier();
-    const auto firstConnection = notifier->connect([&] { ++first; });
-    notifier->connect([&] { ++second; });
+    std::weak_ptr<QarnUnified::Connection> secondConnection;
+    // The first subscriber ends the second one's subscription while the change is
+    // being delivered: the second, whose turn has not come, hears nothing.
+    const auto firstConnection = notifier->connect([&] {
+        ++first;
+        if (const auto connection = secondConnection.lock(); connection && first == 2) {
+            connection->disconnect();
+        }
+    });
+    secondConnection = notifier->connect([&] { ++second; });
 
     m_framework.config()->set(L"ThemeSchema", L"Dark");
-    EXPECT_EQ(first + second, 0);
-    win32::sim::pump();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+    EXPECT_EQ(win32::sim::pendingMessages(), 0u);
 
     m_framework.config()->set(L"ThemeSchema", L"Default");
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(secondConnection.expired());
+
     firstConnection.lock()->disconnect();
     EXPECT_TRUE(firstConnection.expired());
-    win32::sim::pump();
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
+    m_framework.config()->set(L"ThemeSchema", L"Dark");
+    m_framework.config()->set(L"ThemeSchema", L"Dark");  // no change, no notice either
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(m_framework.config()->subscriberCount(L"ThemeSchema"), 0u);
+}
 
-    m_framework.config()->set(L"ThemeSchema", L"Default");  // no change, no notice
-    win32::sim::pump();
-    EXPECT_EQ(second, 2);
+TEST_F(SimConfigTest, AChangeRaisedOnAWorkerThreadReachesSubscribersOnThatThread) {
+    const auto notifier =
+        m_framework.config()->getConfigValue(L"ThemeSchema")->getNotifiers()->getValueChangedNotifier();
+    std::vector<std::thread::id> seenOn;
+    notifier->connect([&] { seenOn.push_back(std::this_thread::get_id()); });
+    std::thread::id worker;
+    QarnUnified::sim::raiseOnWorkerThread([&] {
+        worker = std::this_thread::get_id();
+        m_framework.config()->set(L"ThemeSchema", L"Dark");
+    });
+    m_framework.config()->set(L"ThemeSchema", L"Default");
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(seenOn, (std::vector<std::thread::id>{worker, std::this_thread::get_id()}));
 }
 
 TEST_F(SimConfigTest, ValuesAreTextsThatMayBeUnset) {
@@ -87,20 +113,55 @@ TEST_F(SimConfigTest, ValuesAreTextsThatMayBeUnset) {
 }
 
 TEST_F(SimConfigTest, LoadsKeyValueLinesFromAFile) {
-    const std::string path = ::testing::TempDir() + "/simconfig.txt";
+    const std::string path = ::testing::TempDir() + "/simconfig-" + std::to_string(getpid()) + ".txt";
     {
-        std::ofstream file(path);
-        file << "# comment\nThemeSchema = Dark\n\nbroken "
-                "line\n=novalue\nProductMode=phone_mode\r\nName=K\xC3\xB6ln\n";
+        std::ofstream file(path, std::ios::binary);
+        file << "\xEF\xBB\xBF# comment\n  ! also a comment\n ThemeSchema = Dark \n\t\n"
+                "ProductMode=phone_mode\r\nName=K\xC3\xB6ln\nLink=a=b\nEmpty=\nName=K\xC3\xB6ln 2";
     }
-    ASSERT_TRUE(m_framework.config()->loadFile(path));
+    using Outcome = QarnUnified::sim::SimConfigService::FileLoad::Outcome;
+    EXPECT_EQ(m_framework.config()->loadFile(path).outcome, Outcome::Loaded);
     EXPECT_EQ(m_framework.config()->values(), (std::map<std::wstring, std::wstring>{
-                                                  {L"Name", L"K\u00F6ln"},
+                                                  {L"Empty", L""},
+                                                  {L"Link", L"a=b"},
+                                                  {L"Name", L"K\u00F6ln 2"},
                                                   {L"ProductMode", L"phone_mode"},
                                                   {L"ThemeSchema", L"Dark"},
                                               }));
     std::remove(path.c_str());
-    EXPECT_FALSE(m_framework.config()->loadFile(path));
+}
+
+TEST_F(SimConfigTest, ReportsTheFirstMalformedLineAndSetsNothing) {
+    using Outcome = QarnUnified::sim::SimConfigService::FileLoad::Outcome;
+    struct Case {
+        const char* text;
+        Outcome outcome;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"A=1\n# comment\nbroken line\nB=2\n", Outcome::MalformedLine, 3},
+        {"A=1\n  =novalue\n", Outcome::MalformedLine, 2},
+        {"A=1\r\n\r\nB\r\n", Outcome::MalformedLine, 3},  // CR LF ends one line
+        {"A=1\rB=2\rC\r", Outcome::MalformedLine, 3},     // so does a lone CR
+        {"\xEF\xBB\xBFoops\n", Outcome::MalformedLine, 1},
+    };
+    const std::string path = ::testing::TempDir() + "/simconfig-" + std::to_string(getpid()) + ".txt";
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.text;
+        const auto load = m_framework.config()->loadFile(path);
+        EXPECT_EQ(load.outcome, c.outcome) << c.text;
+        EXPECT_EQ(load.line, c.line) << c.text;
+        EXPECT_TRUE(m_framework.config()->values().empty()) << c.text;
+    }
+    std::remove(path.c_str());
+}
+
+TEST_F(SimConfigTest, RefusesAMissingFileAndADirectory) {
+    using Outcome = QarnUnified::sim::SimConfigService::FileLoad::Outcome;
+    const std::string missing = ::testing::TempDir() + "/simconfig-missing-" + std::to_string(getpid());
+    for (const std::string& path : {missing, ::testing::TempDir()}) {
+        EXPECT_EQ(m_framework.config()->loadFile(path).outcome, Outcome::Unreadable) << path;
+    }
 }
 
 }  // namespace

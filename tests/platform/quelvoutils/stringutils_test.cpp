@@ -22,4 +22,19 @@ TEST(CaseInsensitiveStringEquals, IgnoresTheCaseOfAsciiLettersOnly) {
     }
 }
 
+TEST(ToBool, ReadsTrueAndFalseInAnyCaseAndElseTheDefault) {
+    const struct {
+        const wchar_t* text;
+        bool defaultValue;
+        bool result;
+    } cases[] = {
+        {L"true", false, true},  {L"TRUE", false, true},   {L"False", true, false},
+        {L"false", true, false}, {L"", true, true},        {L"", false, false},
+        {L"1", false, false},    {L" true", false, false}, {L"yes", true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quelvoutils::toBool(c.text, c.defaultValue), c.result) << c.text;
+    }
+}
+
 }  // namespace

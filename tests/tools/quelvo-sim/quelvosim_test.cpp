@@ -1,50 +1,114 @@
-// The simulated client as a person runs it: a script in, a transcript out.
+// The simulated client as a person runs it: options, a script or piped input in, a
+// transcript out; and a session at a pseudo-terminal, as typed at the prompt.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-struct Transcript {
-    std::string output;
+const std::string kPlugin = LANTERRA_PLUGIN_PATH;
+const std::string kReleaseLines = "IQuelvoPlugin::Release: 0\nDllCanUnloadNow: S_OK\nunloaded\n";
+
+struct Result {
     int status = -1;
+    std::string out;
+    std::string err;
 };
 
-Transcript RunScript(const std::string& script) {
-    // CTest runs tests in parallel processes: each writes a script of its own.
-    const std::string path = ::testing::TempDir() + "/quelvo-sim-script-" + std::to_string(getpid()) + ".txt";
-    std::ofstream(path) << script;
-    const std::string command =
-        std::string(QUELVO_SIM_PATH) + " --plugin " + LANTERRA_PLUGIN_PATH + " --script " + path + " 2>&1";
-    Transcript run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        run.output.append(buffer.data(), count);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::remove(path.c_str());
-    return run;
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(QuelvoSim, ShowsTheComHandshakeAndUnloadsCleanly) {
-    const Transcript run = RunScript("load\nunload\n");
-    EXPECT_EQ(run.status, 0) << run.output;
+// Whether `line` is one whole line of `text`.
+bool HasLine(const std::string& text, const std::string& line) {
+    return Contains("\n" + text, "\n" + line + "\n");
+}
+
+int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+std::vector<char*> ArgumentVector(std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+class QuelvoSimTest : public ::testing::Test {
+protected:
+    // CTest runs tests in parallel processes: each works in a folder of its own.
+    void SetUp() override {
+        m_dir = ::testing::TempDir() + "quelvo-sim-" + std::to_string(getpid());
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::string file(const std::string& name, const std::string& text) const {
+        const std::string path = m_dir + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Runs quelvo-sim with `arguments`, `input` on its standard input (a file, no terminal).
+    Result runSim(std::vector<std::string> arguments, const std::string& input) const {
+        const std::string in = file("stdin.txt", input);
+        const std::string out = m_dir + "/stdout.txt";
+        const std::string err = m_dir + "/stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        arguments.insert(arguments.begin(), QUELVO_SIM_PATH);
+        std::vector<char*> argv = ArgumentVector(arguments);
+        pid_t child = -1;
+        Result result;
+        if (posix_spawn(&child, QUELVO_SIM_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            result = {ExitStatus(status), ReadAll(out), ReadAll(err)};
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        return result;
+    }
+
+    Result runScript(const std::string& script) const {
+        return runSim({"--plugin", kPlugin, "--script", file("script.txt", script)}, "");
+    }
+
+    std::string m_dir;
+};
+
+TEST_F(QuelvoSimTest, ShowsTheComHandshakeAndUnloadsCleanly) {
+    const Result result = runScript("load\nunload\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
     for (const char* line : {
              "DllGetClassObject({A73DAFCF-0BB9-4DDB-8791-F43AA7498E40}, IClassFactory): S_OK\n",
              "IClassFactory::CreateInstance(IQuelvoPlugin): S_OK\n",
@@ -52,13 +116,91 @@ TEST(QuelvoSim, ShowsTheComHandshakeAndUnloadsCleanly) {
              "QueryInterface(IQuelvoResetEvent): S_OK\n",
              "QueryInterface(IQuelvoMessageBoxEvents): E_NOINTERFACE\n",
              "DllCanUnloadNow: S_FALSE\n",
-             "IQuelvoPlugin::Release: 0\nDllCanUnloadNow: S_OK\nunloaded\n",
          }) {
-        EXPECT_TRUE(Contains(run.output, line)) << line << "\nin:\n" << run.output;
+        EXPECT_TRUE(Contains(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+}
+
+TEST_F(QuelvoSimTest, BlankAndCommentLinesAreNeitherEchoedNorRun) {
+    const Result result = runScript("   \n\t\n  # an indented comment\n#\nload\n \t # another\nunload\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_EQ(result.out.substr(0, 7), "> load\n") << result.out;
+    EXPECT_FALSE(Contains(result.out, "#")) << result.out;
+    EXPECT_TRUE(Contains(result.out, "> unload\n" + kReleaseLines)) << result.out;
+}
+
+// Each case: the options, the input, the exit status, and a line that it prints.
+TEST_F(QuelvoSimTest, AnswersOptionsAndInputsWithAStatusAndALine) {
+    enum class Stream { Out, Err };
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input;
+        int status;
+        Stream stream;
+        std::string line;
+    };
+    const std::string script = file("unload.txt", "unload\n");
+    const std::string badConfig = file("bad.conf", "ThemeSchema=Dark\n# the product\nProductMode phone\n");
+    const std::string longName(100, 'x');
+    const Case cases[] = {
+        {{"--help"},
+         "",
+         0,
+         Stream::Out,
+         "usage: quelvo-sim [--plugin PATH] [--config FILE] [--script FILE] [--interactive] [--quiet]"},
+        {{"--frob"}, "", 2, Stream::Err, "quelvo-sim: unknown option '--frob'"},
+        {{"--plugin", kPlugin, "extra"}, "", 2, Stream::Err, "quelvo-sim: unexpected argument 'extra'"},
+        {{"--plugin", ""}, "", 2, Stream::Err, "quelvo-sim: empty value for --plugin"},
+        {{"--script"}, "", 2, Stream::Err, "quelvo-sim: --script needs a value"},
+        {{"--config", "--quiet"}, "", 2, Stream::Err, "quelvo-sim: --config needs a value"},
+        {{"--quiet", "--quiet"}, "", 2, Stream::Err, "quelvo-sim: --quiet given twice"},
+        {{"--script", script, "--script", script}, "", 2, Stream::Err, "quelvo-sim: --script given twice"},
+        {{"--script", m_dir}, "", 2, Stream::Err, "quelvo-sim: cannot read " + m_dir},
+        {{"--script", m_dir + "/missing.txt"},
+         "",
+         2,
+         Stream::Err,
+         "quelvo-sim: cannot read " + m_dir + "/missing.txt"},
+        {{"--config", m_dir}, "", 2, Stream::Err, "quelvo-sim: cannot read " + m_dir},
+        {{"--config", badConfig},
+         "load\n",
+         2,
+         Stream::Err,
+         "quelvo-sim: " + badConfig + ":3: expected KEY=VALUE"},
+        {{"--plugin", kPlugin},
+         "launch\nquit\n",
+         1,
+         Stream::Out,
+         "error: unknown command 'launch' (type 'help')"},
+        {{"--plugin", kPlugin, "--quiet"},
+         "launch\n",
+         1,
+         Stream::Err,
+         "error: unknown command 'launch' (type 'help')"},
+        {{"--plugin", kPlugin},
+         longName + "\n",
+         1,
+         Stream::Out,
+         "error: unknown command '" + longName.substr(0, 80) + "...' (type 'help')"},
+        {{"--plugin", kPlugin},
+         "dump " + m_dir + "/no/such/folder.json\n",
+         1,
+         Stream::Out,
+         "error: cannot write " + m_dir + "/no/such/folder.json"},
+        {{"--plugin", kPlugin, "--script", script}, "", 1, Stream::Out, "error: the plug-in is not loaded"},
+    };
+    for (const Case& c : cases) {
+        const Result result = runSim(c.arguments, c.input);
+        const std::string& printed = c.stream == Stream::Out ? result.out : result.err;
+        EXPECT_EQ(result.status, c.status) << c.line;
+        EXPECT_TRUE(HasLine(printed, c.line)) << c.line << "\nstdout:\n"
+                                              << result.out << "stderr:\n"
+                                              << result.err;
     }
 }
 
-TEST(QuelvoSim, ErrorsChangeNothingAndFailTheRun) {
+TEST_F(QuelvoSimTest, ErrorsChangeNothingAndFailTheRun) {
     struct Case {
         const char* script;
         const char* error;
@@ -71,28 +213,199 @@ TEST(QuelvoSim, ErrorsChangeNothingAndFailTheRun) {
         {"load\nload\nunload\n", "error: the plug-in is already loaded"},
     };
     for (const Case& c : cases) {
-        const Transcript run = RunScript(c.script);
-        EXPECT_EQ(run.status, 1) << c.script;
-        EXPECT_TRUE(Contains(run.output, c.error)) << c.script << "\n" << run.output;
+        const Result result = runScript(c.script);
+        EXPECT_EQ(result.status, 1) << c.script;
+        EXPECT_TRUE(HasLine(result.out, c.error)) << c.script << "\n" << result.out;
     }
 }
 
-TEST(QuelvoSim, DumpsTheDesktopAsJson) {
-    const Transcript run =
-        RunScript("config QuelvoHelpLink https://help.example/a b\nload\ndump\nquit\nunload\n");
-    EXPECT_EQ(run.status, 0) << run.output;
-    const std::size_t start = run.output.find("{\n");
-    const std::size_t end = run.output.find("\n}\n");
-    ASSERT_NE(start, std::string::npos) << run.output;
-    ASSERT_NE(end, std::string::npos) << run.output;
-    const auto desktop = nlohmann::json::parse(run.output.substr(start, end + 2 - start));
+TEST_F(QuelvoSimTest, DumpsTheDesktopAsJson) {
+    const Result result =
+        runScript("config QuelvoHelpLink https://help.example/a b\nload\ndump\nquit\nunload\n");
+    EXPECT_EQ(result.status, 0) << result.out;
+    const std::size_t start = result.out.find("{\n");
+    const std::size_t end = result.out.find("\n}\n");
+    ASSERT_NE(start, std::string::npos) << result.out;
+    ASSERT_NE(end, std::string::npos) << result.out;
+    const auto desktop = nlohmann::json::parse(result.out.substr(start, end + 2 - start));
     EXPECT_EQ(desktop["configuration"]["QuelvoHelpLink"], "https://help.example/a b");
     EXPECT_EQ(desktop["plugin"]["loaded"], true);
     EXPECT_TRUE(desktop["windows"].is_array());
     EXPECT_TRUE(desktop["messageBoxes"].is_array());
     // quit ends the script before its unload line; leaving still releases the plug-in.
-    EXPECT_FALSE(Contains(run.output, "> unload"));
-    EXPECT_TRUE(Contains(run.output, "DllCanUnloadNow: S_OK\nunloaded\n"));
+    EXPECT_FALSE(Contains(result.out, "> unload"));
+    EXPECT_TRUE(Contains(result.out, kReleaseLines));
+}
+
+TEST_F(QuelvoSimTest, QuietOutputIsOneJsonDocument) {
+    const std::string config = file("start.conf", "# the theme\n ThemeSchema = Dark \n\nUXModel=Modern\n");
+    const Result result =
+        runSim({"--quiet", "--plugin", kPlugin, "--config", config}, "load\ndump\nhelp\nunload\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const auto desktop = nlohmann::json::parse(result.out);  // the whole of standard output
+    EXPECT_EQ(desktop["plugin"]["loaded"], true);
+    EXPECT_EQ(desktop["configuration"]["ThemeSchema"], "Dark");
+    EXPECT_EQ(desktop["configuration"]["UXModel"], "Modern");
+}
+
+TEST_F(QuelvoSimTest, DumpsTheDesktopToAFile) {
+    const std::string path = m_dir + "/desktop.json";
+    const Result result = runScript("load\ndump " + path + "\nunload\n");
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_TRUE(HasLine(result.out, "wrote " + path)) << result.out;
+    EXPECT_FALSE(Contains(result.out, "\"windows\"")) << result.out;
+    const auto desktop = nlohmann::json::parse(ReadAll(path));
+    EXPECT_EQ(desktop["plugin"]["loaded"], true);
+}
+
+// A session at a pseudo-terminal: each step waits until the output shows a text, then
+// types its keys. The terminal turns each line end quelvo-sim prints into "\r\n".
+class QuelvoSimTerminalTest : public QuelvoSimTest {
+protected:
+    struct Step {
+        std::string waitFor;
+        std::string keys;
+    };
+    struct Session {
+        int status = -1;
+        std::string output;
+    };
+
+    static constexpr std::chrono::seconds kDeadline{60};
+
+    Session runAtTerminal(std::vector<std::string> arguments, const std::vector<Step>& steps) const {
+        arguments.insert(arguments.begin(), QUELVO_SIM_PATH);
+        std::vector<char*> argv = ArgumentVector(arguments);
+        std::vector<std::string> variables = {"TERM=dumb"};
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            if (!std::string_view(*variable).starts_with("TERM=")) {
+                variables.emplace_back(*variable);
+            }
+        }
+        std::vector<char*> envp = ArgumentVector(variables);
+        winsize size{24, 100, 0, 0};
+        int master = -1;
+        const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+        if (child == 0) {
+            execve(QUELVO_SIM_PATH, argv.data(), envp.data());
+            _exit(127);
+        }
+        Session session;
+        if (child < 0) {
+            return session;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+        std::size_t from = 0;
+        for (const Step& step : steps) {
+            const std::size_t found = readUntil(master, step.waitFor, from, deadline, session.output);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << "no '" << step.waitFor << "' in:\n" << session.output;
+                kill(child, SIGKILL);
+                break;
+            }
+            from = found + step.waitFor.size();
+            EXPECT_EQ(write(master, step.keys.data(), step.keys.size()),
+                      static_cast<ssize_t>(step.keys.size()));
+        }
+        while (readSome(master, deadline, session.output)) {
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "quelvo-sim did not end:\n" << session.output;
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(master);
+        session.status = ExitStatus(status);
+        return session;
+    }
+
+    // Reads the terminal until `text` shows at or after `from`. Returns where it is, or npos
+    // when the terminal closed or the deadline passed first.
+    static std::size_t readUntil(int master, const std::string& text, std::size_t from,
+                                 std::chrono::steady_clock::time_point deadline, std::string& output) {
+        std::size_t found = output.find(text, from);
+        while (found == std::string::npos && readSome(master, deadline, output)) {
+            found = output.find(text, from);
+        }
+        return found;
+    }
+
+    // Appends what the terminal shows next. False once quelvo-sim has closed the terminal,
+    // or when the deadline passes first.
+    static bool readSome(int master, std::chrono::steady_clock::time_point deadline, std::string& output) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd terminal{master, POLLIN, 0};
+        if (left.count() <= 0 || poll(&terminal, 1, static_cast<int>(left.count())) <= 0) {
+            return false;
+        }
+        char buffer[4096];
+        const ssize_t count = read(master, buffer, sizeof buffer);
+        if (count <= 0) {
+            return false;
+        }
+        output.append(buffer, static_cast<std::size_t>(count));
+        return true;
+    }
+};
+
+TEST_F(QuelvoSimTerminalTest, AnswersWhatIsTypedAtThePrompt) {
+    const std::string prompt = "quelvo> ";
+    const std::string launchError = "error: unknown command 'launch' (type 'help')\r\n";
+    const std::string afterLoad = "DllCanUnloadNow: S_FALSE\r\n" + prompt;
+    const std::string released = "\r\nIQuelvoPlugin::Release: 0\r\nDllCanUnloadNow: S_OK\r\nunloaded\r\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<Step> steps;
+        int status;
+        std::vector<std::string> shown;  // in this order
+    };
+    const std::string badScript = file("bad.txt", "launch\n");
+    const Case cases[] = {
+        {"an unknown command is answered and the session goes on",
+         {},
+         {{prompt, "launch\r"}, {launchError + prompt, "quit\r"}},
+         0,
+         {launchError}},
+        {"the up arrow recalls the last line",
+         {},
+         {{prompt, "launch\r"}, {launchError + prompt, "\x1b[A\r"}, {launchError + prompt, "quit\r"}},
+         0,
+         {launchError, launchError}},
+        {"Ctrl-C releases the plug-in and ends the session",
+         {},
+         {{prompt, "load\r"}, {afterLoad, "lo\x03"}},
+         0,
+         {afterLoad, released}},
+        {"Ctrl-D ends the prompt's line before the release lines",
+         {},
+         {{prompt, "load\r"}, {afterLoad, "\x04"}},
+         0,
+         {afterLoad, released}},
+        {"errors of the script before the prompt still fail the run",
+         {"--script", badScript, "--interactive"},
+         {{prompt, "quit\r"}},
+         1,
+         {launchError}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"--plugin", kPlugin};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Session session = runAtTerminal(arguments, c.steps);
+        EXPECT_EQ(session.status, c.status) << c.name << "\n" << session.output;
+        std::size_t from = 0;
+        for (const std::string& text : c.shown) {
+            from = session.output.find(text, from);
+            if (from == std::string::npos) {
+                ADD_FAILURE() << c.name << ": no '" << text << "' in:\n" << session.output;
+                break;
+            }
+            from += text.size();
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
-// Simulation controls of the window class library: library windows over native windows
-// and their DPI, and the current language of the localisation. Used by tests and by the
-// simulated client, never by the plug-in.
+// Simulation controls of the window class library: library windows and their DPI, the
+// system DPI, the dialogs made from layout templates and their elements, the user's
+// mouse on an element, what the screen reader was asked to read, and the current
+// language of the localisation. Used by tests and by the simulated client, never by
+// the plug-in.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "oq/vexaapi.h"
 
@@ -14,8 +17,55 @@ namespace OQ::sim {
 // never reused.
 HVEXAWND createWindow(HWND native, int dpi = 0);
 
-// The DPI that the window reports from now on; false when it is no library window.
+// The DPI that the window's tree reports from now on; false when it is no library
+// window.
 bool setDpi(HVEXAWND window, int dpi);
+
+// The system DPI: what dialogs are made at and what CVexaAppExt::GetDpiForWindow answers
+// for no window. 96 at the start.
+inline constexpr int DefaultSystemDpi = 96;
+void setSystemDpi(int dpi);
+
+// The first live dialog, in creation order, made from that template; null when none.
+HVEXAWND findDialog(UINT templateId);
+
+// One library window as the simulated client shows it.
+struct ElementSnapshot {
+    HVEXAWND handle = nullptr;
+    HVEXAWND parent = nullptr;
+    UINT number = 0;  // element number in the layout (0 for a window made by createWindow)
+    UINT id = 0;      // id attribute, 0 when it has none
+    std::wstring className;
+    VEXARECTF rect;  // as vexaGetWindowRect gives it
+    std::wstring text;
+    std::wstring hint;
+    std::wstring accText;
+    bool visible = false;  // as vexaGetStyle's WS_VISIBLE
+    int check = 0;
+};
+
+// The window and every library window below it, depth first in layout order; empty for
+// a handle that is no library window.
+std::vector<ElementSnapshot> elements(HVEXAWND window);
+
+// The user's mouse on an element of a dialog: the dialog first gets
+// WM_CONTROL_MOUSE_NOTIFY with the mouse message, `keys` and `point` (in the element's
+// client coordinates); when it leaves the handled flag FALSE the element handles the
+// mouse message (a push button sends its dialog WM_COMMAND with its id and BN_CLICKED
+// on WM_LBUTTONUP). False, with nothing sent, when the element is not in a dialog or it,
+// one of its parents or the dialog's native window is hidden.
+bool mouse(HVEXAWND element, UINT message, POINT point = {}, UINT keys = 0);
+
+// A left click in the middle of the element: WM_LBUTTONDOWN, then WM_LBUTTONUP, each as
+// mouse() sends it. False when the element cannot be clicked.
+bool click(HVEXAWND element);
+
+// What the screen reader was asked to read, in order.
+struct Announcement {
+    HVEXAWND window = nullptr;
+    std::wstring text;
+};
+std::vector<Announcement> announcements();
 
 // The language at the start: English.
 inline constexpr std::string_view DefaultLanguage = "en";
@@ -27,8 +77,9 @@ void setLanguage(std::string language);
 // Makes English the current language again.
 void resetLanguage();
 
-// Forgets every library window, makes the default theme current and English the
-// current language again.
+// Forgets every library window, loaded resource, focus, application value and
+// announcement without sending anything, makes the system DPI 96, the default theme
+// current and English the current language again.
 void reset();
 
 }  // namespace OQ::sim

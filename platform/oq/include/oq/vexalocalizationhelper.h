@@ -8,10 +8,12 @@
 // English set; a text that neither holds, or a module without string sets, gives the
 // empty text.
 //
-// The formatting lookups fill the text's "%s" placeholders with the arguments in order
-// and make "%%" one percent sign; no other percent sign has a meaning, and the text is
-// never handed to a printf-style format. A text with more placeholders than arguments
-// is given with its placeholders unfilled.
+// The formatting lookup makes each "%26" of the stored text "&" (so a stored
+// "%26Refresh configuration" shows as "&Refresh configuration", with its mnemonic),
+// fills the text's "%s" placeholders with the arguments in order and makes "%%" one
+// percent sign; no other percent sign has a meaning, and the text is never handed to a
+// printf-style format. A text with more placeholders than arguments is given with its
+// placeholders unfilled ("%26" still decoded).
 
 #include <string>
 #include <vector>
@@ -28,7 +30,7 @@ public:
     // The text as wide text, placeholders untouched.
     static std::wstring GetUnformattedLocalizedCString(HINSTANCE module, UINT id);
 
-    // The text as wide text with its placeholders filled from `arguments`.
+    // The text as wide text, "%26" decoded and its placeholders filled from `arguments`.
     static std::wstring GetLocalizedCString(HINSTANCE module, UINT id,
                                             const std::vector<std::wstring>& arguments = {});
 };

@@ -1,6 +1,8 @@
 #pragma once
 // A notifier that calls its subscribers when what it watches changes. The framework
-// delivers every notification on the UI thread.
+// calls them on the thread that makes the change, which may be any thread: a
+// subscriber that touches windows or shared state moves its work to the UI thread
+// itself.
 
 #include <functional>
 #include <memory>

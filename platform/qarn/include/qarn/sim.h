@@ -1,9 +1,18 @@
 #pragma once
 // The simulated service framework: a service factory with an in-memory configuration,
-// and a telemetry service that keeps what was sent (registered only by those who want it).
-// Every change notification is delivered on the UI thread (posted to the UI queue, so
-// tests see it after pumping). Used by tests and the simulated client, never by the plug-in.
+// and the simulated services that a test or the simulated client registers with it when
+// it wants them (logger, presence, system, telemetry, telephony). Used by tests and the
+// simulated client, never by the plug-in.
+//
+// Threads: like the real framework, the simulation calls subscribers, observers and
+// callbacks on the thread that raises the notification, without posting. A change made
+// by a test or the simulated client on the UI thread is therefore delivered at once,
+// inside the call that made it; raiseOnWorkerThread raises one from another thread, as
+// the framework's own threads do. The simulated services take no locks: only one thread
+// uses them at a time.
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,9 +20,18 @@
 
 #include "qarn/configservice.h"
 #include "qarn/servicefactory.h"
+#include "qarn/simloggerservice.h"
+#include "qarn/simpresenceservice.h"
+#include "qarn/simsystemservice.h"
 #include "qarn/simtelemetryservice.h"
+#include "qarn/simtelephonyservice.h"
 
 namespace QarnUnified::sim {
+
+// Runs `raise` (a simulation control that raises a notification, e.g. a configuration
+// change) on a new thread and returns once it has finished: the subscribers then run on
+// that worker thread, as when the framework reports from a thread of its own.
+void raiseOnWorkerThread(const std::function<void()>& raise);
 
 class SimConfigValue;
 
@@ -28,9 +46,17 @@ public:
     // Simulation controls: what an administrator or the user changes from outside.
     void set(const std::wstring& key, const std::wstring& value);
     void unset(const std::wstring& key);
-    // Sets every key of a property file ("KEY=VALUE" lines, UTF-8, # comments; the core
-    // utility library's format). Returns false when there is no such file.
-    bool loadFile(const std::string& path);
+    // What loading a property file found: the file read and every key set, no readable
+    // regular file at the path, or a line that is neither blank, a comment nor KEY=VALUE
+    // (nothing of that file is set then).
+    struct FileLoad {
+        enum class Outcome { Loaded, Unreadable, MalformedLine };
+        Outcome outcome = Outcome::Loaded;
+        std::size_t line = 0;  // with MalformedLine: the first such line, counted from 1
+    };
+    // Sets every key of a property file (the core utility library's format: UTF-8
+    // KEY=VALUE lines, blanks around key and value dropped, '#' or '!' comments).
+    FileLoad loadFile(const std::string& path);
     // The keys that are set, with their texts.
     std::map<std::wstring, std::wstring> values() const;
     // Every key that the plug-in asked for or wrote, in first-use order.

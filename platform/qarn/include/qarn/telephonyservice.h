@@ -1,6 +1,9 @@
 #pragma once
 // The framework's telephony service: connection status, devices, problem reports.
 
+#include <memory>
+
+#include "qarn/telephonyservicenotifiers.h"
 #include "qarn/unifiedservice.h"
 
 namespace QarnUnified {
@@ -10,6 +13,7 @@ public:
     static constexpr const char* TypeName = "class QarnUnified::TelephonyService";
 
     ~TelephonyService() override;
+    virtual std::shared_ptr<TelephonyServiceNotifiers> getNotifiers() = 0;  // operation 2
 };
 
 }  // namespace QarnUnified

@@ -22,7 +22,6 @@ public:
 
 QARN_CALLBACK_BASE(InvalidCertificateCallback);
 QARN_CALLBACK_BASE(ProxyCallback);
-QARN_CALLBACK_BASE(FlushResultCallback);
 QARN_CALLBACK_BASE(ForcedLogoutCallback);
 QARN_CALLBACK_BASE(PasswordResetCallback);
 QARN_CALLBACK_BASE(LifeCycleCallback);
@@ -33,5 +32,15 @@ QARN_CALLBACK_BASE(ProviderResetDataCallback);
 QARN_CALLBACK_BASE(SSOBrowser);
 
 #undef QARN_CALLBACK_BASE
+
+// Answers a log flush of the logger service, on the thread on which the service
+// answers, which may be any thread.
+class FlushResultCallback : public UnifiedCallback {
+public:
+    ~FlushResultCallback() override;
+    std::string getName() const override;
+    // Whether the logs were written out; does nothing unless overridden.
+    virtual void OnFlushCompleted(bool succeeded);
+};
 
 }  // namespace QarnUnified

@@ -21,10 +21,14 @@ public:
     std::string getName() const override;
 };
 
+// The logger service's notices, after getName; each does nothing unless overridden.
 class LoggerServiceObserver : public UnifiedServiceObserver {
 public:
     ~LoggerServiceObserver() override;
     std::string getName() const override;
+    virtual void OnLogLevelChanged();
+    virtual void OnLogLevelCapabilityChanged();
+    virtual void OnLogsFlushed();
 };
 
 class TelephonyPRTObserver : public UnifiedBusinessObjectObserver {

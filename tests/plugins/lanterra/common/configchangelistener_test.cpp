@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qarn/sim.h"
@@ -32,26 +33,42 @@ TEST_F(ConfigChangeListenerTest, CallsBackOnceBeforeCreateReturns) {
     EXPECT_EQ(m_seen.size(), 1u);
 }
 
-TEST_F(ConfigChangeListenerTest, CallsBackAgainOnEveryChange) {
+TEST_F(ConfigChangeListenerTest, CallsBackAgainOnEveryChangeWithTheValueOfThatMoment) {
     const auto listener = Listen(L"EnablePRT");
     m_framework.config()->set(L"EnablePRT", L"true");
-    win32::sim::pump();
     m_framework.config()->set(L"EnablePRT", L"false");
     m_framework.config()->unset(L"EnablePRT");
-    win32::sim::pump();
-    EXPECT_EQ(m_seen, (std::vector<std::wstring>{L"<unset>", L"true", L"<unset>", L"<unset>"}));
+    EXPECT_EQ(m_seen, (std::vector<std::wstring>{L"<unset>", L"true", L"false", L"<unset>"}));
 }
 
 TEST_F(ConfigChangeListenerTest, ReleasingTheListenerEndsTheSubscription) {
     auto listener = Listen(L"AnalyticsEventListSize");
     EXPECT_EQ(m_framework.config()->subscriberCount(L"AnalyticsEventListSize"), 1u);
-    m_framework.config()->set(L"AnalyticsEventListSize", L"50");  // notified, not yet delivered
+    m_framework.config()->set(L"AnalyticsEventListSize", L"50");
     listener.reset();
     EXPECT_EQ(m_framework.config()->subscriberCount(L"AnalyticsEventListSize"), 0u);
-    win32::sim::pump();
     m_framework.config()->set(L"AnalyticsEventListSize", L"60");
-    win32::sim::pump();
-    EXPECT_EQ(m_seen, (std::vector<std::wstring>{L"<unset>"}));
+    EXPECT_EQ(m_seen, (std::vector<std::wstring>{L"<unset>", L"50"}));
+}
+
+// The listener does not move to the UI thread: a change that the framework reports from
+// a thread of its own reaches the callback on that thread, and nothing is queued.
+TEST_F(ConfigChangeListenerTest, CallsBackOnTheThreadThatReportsTheChange) {
+    std::thread::id callbackThread;
+    const auto listener =
+        ConfigChangeListener::create(L"EnablePRT", m_framework.config(),
+                                     [&callbackThread](const std::shared_ptr<QarnUnified::ConfigValue>&) {
+                                         callbackThread = std::this_thread::get_id();
+                                     });
+    ASSERT_EQ(callbackThread, std::this_thread::get_id());
+    std::thread::id workerThread;
+    QarnUnified::sim::raiseOnWorkerThread([&] {
+        workerThread = std::this_thread::get_id();
+        m_framework.config()->set(L"EnablePRT", L"true");
+    });
+    EXPECT_NE(workerThread, std::this_thread::get_id());
+    EXPECT_EQ(callbackThread, workerThread);
+    EXPECT_EQ(win32::sim::pendingMessages(), 0u);
 }
 
 TEST_F(ConfigChangeListenerTest, TheNotifierHoldsTheListenerOnlyWeakly) {
@@ -63,8 +80,7 @@ TEST_F(ConfigChangeListenerTest, TheNotifierHoldsTheListenerOnlyWeakly) {
 
 TEST_F(ConfigChangeListenerTest, AnEmptyCallbackIsNeverCalled) {
     const auto listener = ConfigChangeListener::create(L"EnablePRT", m_framework.config(), nullptr);
-    m_framework.config()->set(L"EnablePRT", L"true");
-    EXPECT_NO_FATAL_FAILURE(win32::sim::pump());
+    EXPECT_NO_FATAL_FAILURE(m_framework.config()->set(L"EnablePRT", L"true"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-class FakeSystemService final : public QarnUnified::SystemService {};
+using QarnUnified::sim::SimSystemService;
 
 TEST(ServiceLookup, AsksTheFactoryByTheServiceTypeName) {
     QarnUnified::sim::SimServiceFactory factory;
@@ -32,7 +32,7 @@ TEST(ServiceLookup, AsksTheFactoryByTheServiceTypeName) {
 
 TEST(ServiceLookup, AFoundServiceGainsOneOwnerPerHeldResult) {
     QarnUnified::sim::SimServiceFactory factory;
-    const auto service = std::make_shared<FakeSystemService>();
+    const auto service = std::make_shared<SimSystemService>();
     factory.setService(QarnUnified::SystemService::TypeName, service);
     const long owners = service.use_count();
     {
@@ -50,7 +50,7 @@ TEST(ServiceLookup, MissingOrMismatchedServicesGiveEmptyResults) {
     EXPECT_EQ(GetSystemService(nullptr), nullptr);
 
     // A service registered under another class's name is not of the requested class.
-    const auto wrong = std::make_shared<FakeSystemService>();
+    const auto wrong = std::make_shared<SimSystemService>();
     factory.setService(QarnUnified::TelephonyService::TypeName, wrong);
     const long owners = wrong.use_count();
     EXPECT_EQ(GetTelephonyService(&factory), nullptr);

@@ -1,0 +1,57 @@
+#pragma once
+// The library's application object: the resources loaded for each module, the dialogs
+// made from their layout templates, the keyboard focus among library windows and a few
+// numbered values that the library keeps for its users. One per process; UI thread.
+
+#include "oq/vexaapi.h"
+#include "oq/wndmsgmap.h"
+
+namespace OQ {
+
+class CVexaApp {
+public:
+    // The application value in which a client keeps the last high-contrast state it saw
+    // (a flag, 0 or 1).
+    static constexpr UINT HighContrastValue = 19;
+
+    // The application object of the process.
+    static CVexaApp* GetCurrentSession();
+
+    CVexaApp(const CVexaApp&) = delete;
+    CVexaApp& operator=(const CVexaApp&) = delete;
+
+    // Loads the module's layout resource `name` (type "XML", found with FindResourceW
+    // under the module's handle), whose templates dialogs are then made from. Loading a
+    // name again replaces what it held. `option` is the caller's and is passed through.
+    // FALSE, with nothing changed, when the module holds no such resource or it is no
+    // valid layout.
+    BOOL LoadVexaResource(HINSTANCE module, LPCWSTR name, DWORD option);
+
+    // Forgets every resource loaded for the module; dialogs made already stay. FALSE when
+    // none was loaded.
+    BOOL UnloadVexaResource(HINSTANCE module);
+
+    // Makes a dialog from template `templateId` of the module's loaded layouts: a
+    // top-level native window of the template's size at the current system DPI, owned
+    // by `parent` (may be null), shown when the template is visible, and the library
+    // window of the template with its elements inside it. `handler` is attached to the
+    // window and subclasses it before its first message, and receives WM_INITDIALOG
+    // once everything exists. The library window, or null when there is no such
+    // template, or the window could not be made or was destroyed during WM_INITDIALOG.
+    HVEXAWND CreateVexaDialog(HINSTANCE module, UINT templateId, HWND parent, CWndMsgMap* handler);
+
+    // The library window with the keyboard focus, or null.
+    HVEXAWND GetFocus() const;
+    // Gives the keyboard focus to the window (null: to none). `reason` is the caller's.
+    // FALSE, with the focus unchanged, for a handle that is no library window.
+    BOOL SetFocus(HVEXAWND window, DWORD reason = 0);
+
+    // A numbered 32-bit value; 0 until set.
+    DWORD GetAppValue(UINT index) const;
+    void SetAppValue(UINT index, DWORD value);
+
+private:
+    CVexaApp() = default;
+};
+
+}  // namespace OQ

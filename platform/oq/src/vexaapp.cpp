@@ -1,0 +1,51 @@
+#include "oq/vexaapp.h"
+
+#include "appstate.h"
+#include "dialogfactory.h"
+#include "layoutstore.h"
+#include "windowtable.h"
+
+namespace OQ {
+
+CVexaApp* CVexaApp::GetCurrentSession() {
+    static CVexaApp session;
+    return &session;
+}
+
+BOOL CVexaApp::LoadVexaResource(HINSTANCE module, LPCWSTR name, DWORD /*option*/) {
+    if (name == nullptr) {
+        return FALSE;
+    }
+    return LayoutStore::instance().load(module, name) ? TRUE : FALSE;
+}
+
+BOOL CVexaApp::UnloadVexaResource(HINSTANCE module) {
+    return LayoutStore::instance().unload(module) ? TRUE : FALSE;
+}
+
+HVEXAWND CVexaApp::CreateVexaDialog(HINSTANCE module, UINT templateId, HWND parent, CWndMsgMap* handler) {
+    const std::optional<LayoutElement> layout = LayoutStore::instance().find(module, templateId);
+    if (!layout) {
+        return nullptr;
+    }
+    return CreateDialogFromTemplate(*layout, module, parent, handler);
+}
+
+HVEXAWND CVexaApp::GetFocus() const {
+    const HVEXAWND focus = AppState::instance().focus();
+    return WindowTable::instance().find(focus) ? focus : nullptr;
+}
+
+BOOL CVexaApp::SetFocus(HVEXAWND window, DWORD /*reason*/) {
+    if (window != nullptr && !WindowTable::instance().find(window)) {
+        return FALSE;
+    }
+    AppState::instance().setFocus(window);
+    return TRUE;
+}
+
+DWORD CVexaApp::GetAppValue(UINT index) const { return AppState::instance().value(index); }
+
+void CVexaApp::SetAppValue(UINT index, DWORD value) { AppState::instance().setValue(index, value); }
+
+}  // namespace OQ

@@ -1,0 +1,57 @@
+#pragma once
+// The simulated logger service: a level, whether the user may change it, observers and
+// pending log flushes. Observers and flush callbacks are called on the thread that
+// raises the change (the caller of the operation or of the simulation control). Used by
+// tests and the simulated client, never by the plug-in.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qarn/loggerservice.h"
+
+namespace QarnUnified::sim {
+
+class SimLogLevelCapability;
+
+class SimLoggerService final : public LoggerService {
+public:
+    SimLoggerService();
+    ~SimLoggerService() override;
+
+    void addObserver(std::weak_ptr<LoggerServiceObserver> observer) override;
+    void removeObserver(std::weak_ptr<LoggerServiceObserver> observer) override;
+    LogLevel getLogLevel() const override;
+    // Records the call; a change of the level then notifies the observers.
+    void setLogLevel(LogLevel level) override;
+    std::shared_ptr<LogLevelCapability> getLogLevelCapability() const override;
+    void flushLogs(std::shared_ptr<FlushResultCallback> callback) override;
+
+    // --- Simulation controls ---------------------------------------------------------
+    // The level as the framework changes it; notifies the observers when it changes.
+    void changeLogLevel(LogLevel level);
+    // Whether the user may change the level (at the start: yes); notifies the observers
+    // when it changes.
+    void setLevelChangeAllowed(bool allowed);
+    // Answers every pending flush: each callback's OnFlushCompleted in the order of the
+    // flushes, then the observers' OnLogsFlushed. Returns how many flushes it answered.
+    std::size_t completeFlushes(bool succeeded);
+    std::size_t pendingFlushes() const { return m_pendingFlushes.size(); }
+    // Observers that are still alive.
+    std::size_t observerCount() const;
+    // The plug-in's calls that change something, e.g. "setLogLevel(1)", in order.
+    const std::vector<std::string>& calls() const { return m_calls; }
+
+private:
+    template <class Notice>
+    void notifyObservers(Notice notice);
+
+    LogLevel m_level = NORMAL;
+    std::shared_ptr<SimLogLevelCapability> m_capability;
+    std::vector<std::weak_ptr<LoggerServiceObserver>> m_observers;
+    std::vector<std::shared_ptr<FlushResultCallback>> m_pendingFlushes;
+    std::vector<std::string> m_calls;
+};
+
+}  // namespace QarnUnified::sim

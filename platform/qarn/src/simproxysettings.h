@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qarn/proxysettings.h"
+#include "simcallbackset.h"
+
+namespace QarnUnified::sim {
+
+// The system service's proxy settings; its journal is the service's.
+class SimProxySettings final : public ProxySettings {
+public:
+    explicit SimProxySettings(std::shared_ptr<std::vector<std::string>> calls);
+
+    void addProxyCallback(std::shared_ptr<ProxyCallback> callback) override;
+    void removeProxyCallback(std::shared_ptr<ProxyCallback> callback) override;
+
+    const std::vector<std::shared_ptr<ProxyCallback>>& held() const { return m_callbacks.held(); }
+
+private:
+    SimCallbackSet<ProxyCallback> m_callbacks;
+};
+
+}  // namespace QarnUnified::sim

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "quelvoutils/commandlineobserver.h"
+
+namespace quelvoutils {
+
+class RelayedCommandLine;
+
+// The process's command-line relay: the registered observers, the start-up command line
+// and whether it is handed to observers that register. Deliveries are queued on the UI
+// queue and reach an observer only if it is still registered and alive when they run.
+class CommandLineRelay {
+public:
+    static CommandLineRelay& instance();
+
+    void listen(std::weak_ptr<CommandLineObserver> observer);
+    void stopListening(const std::weak_ptr<CommandLineObserver>& observer);
+    void setCallbackEnabled(bool enabled);
+    bool callbackEnabled() const;
+    void setStartupCommandLine(std::string commandLine);
+    void relay(std::string commandLine);
+    std::size_t listenerCount() const;
+    void reset();
+
+private:
+    CommandLineRelay() = default;
+    bool isRegistered(const std::weak_ptr<CommandLineObserver>& observer) const;
+    std::vector<std::weak_ptr<CommandLineObserver>> observers() const;
+    void deliver(const RelayedCommandLine& line, const std::weak_ptr<CommandLineObserver>& observer) const;
+
+    mutable std::mutex m_mutex;
+    std::vector<std::weak_ptr<CommandLineObserver>> m_observers;
+    bool m_callbackEnabled = true;
+    std::string m_startupCommandLine;
+};
+
+}  // namespace quelvoutils

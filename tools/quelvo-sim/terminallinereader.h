@@ -1,0 +1,42 @@
+#pragma once
+// Command lines typed at the terminal, with line editing and a history (libedit). Ctrl-D on
+// an empty line and Ctrl-C both end the input; each time the input ends, a line end is
+// written so that what follows starts on a line of its own.
+
+#include <histedit.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "linereader.h"
+
+class TerminalLineReader final : public LineReader {
+public:
+    // Reads standard input, showing `prompt` and the line being edited on `out`. While the
+    // reader lives, SIGINT only wakes it to end the input; the handler it replaces comes
+    // back afterwards.
+    TerminalLineReader(std::string prompt, std::FILE* out);
+    ~TerminalLineReader() override;
+    TerminalLineReader(const TerminalLineReader&) = delete;
+    TerminalLineReader& operator=(const TerminalLineReader&) = delete;
+
+    std::optional<std::string> readLine() override;
+
+private:
+    static char* promptOf(EditLine* editLine);
+    static int readCharacter(EditLine* editLine, wchar_t* character);
+    static TerminalLineReader& readerOf(EditLine* editLine);
+
+    int nextCharacter(wchar_t& character);
+    int nextByte(char& byte);
+
+    std::string m_prompt;
+    std::FILE* m_out;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    struct sigaction m_previousInterrupt {};
+    std::unique_ptr<History, decltype(&history_end)> m_history;
+    std::unique_ptr<EditLine, decltype(&el_end)> m_editLine;
+};
