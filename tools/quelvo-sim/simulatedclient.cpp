@@ -15,6 +15,7 @@
 #include "hresultnames.h"
 #include "plekcoreutils/stringutils.h"
 #include "win32/sim.h"
+#include "windowcommands.h"
 
 namespace {
 
@@ -95,6 +96,15 @@ void SimulatedClient::defineCommands() {
     m_commands["dump"] = {"dump [FILE]", "print the simulated desktop as JSON, or write it to FILE", 0, 1,
                           [this](const auto& args) {
                               return dump(args.empty() ? std::string() : args[0]);
+                          }};
+    m_commands["windows"] = {"windows", "list the simulated desktop's windows, each under its parent", 0, 0,
+                             [this](const auto&) {
+                                 return windows();
+                             }};
+    m_commands["send"] = {"send [--from PROCESS] HWND MESSAGE [ARGS]",
+                          "send a window message as the desktop or process PROCESS sends it", 2, 9,
+                          [this](const auto& args) {
+                              return send(args);
                           }};
     m_commands["help"] = {"help", "list the commands", 0, 0, [this](const auto&) {
                               return help();
@@ -210,11 +220,32 @@ bool SimulatedClient::dump(const std::string& path) {
     return true;
 }
 
+bool SimulatedClient::windows() {
+    const std::vector<std::string> lines = WindowTreeLines(win32::sim::windows());
+    if (lines.empty()) {
+        m_streams.transcript << "no windows\n";
+    }
+    for (const std::string& line : lines) {
+        m_streams.transcript << line << "\n";
+    }
+    return true;
+}
+
+bool SimulatedClient::send(const std::vector<std::string>& arguments) {
+    const std::string problem = SendWindowMessage(arguments, m_streams.transcript);
+    return problem.empty() || error(problem);
+}
+
 bool SimulatedClient::help() {
+    constexpr std::size_t kUsageWidth = 20;
     for (const auto& [name, command] : m_commands) {
-        m_streams.transcript << "  " << command.usage
-                             << std::string(command.usage.size() < 20 ? 20 - command.usage.size() : 1, ' ')
-                             << command.help << "\n";
+        m_streams.transcript << "  " << command.usage;
+        if (command.usage.size() >= kUsageWidth) {
+            m_streams.transcript << "\n  " << std::string(kUsageWidth, ' ');  // the text on a line of its own
+        } else {
+            m_streams.transcript << std::string(kUsageWidth - command.usage.size(), ' ');
+        }
+        m_streams.transcript << command.help << "\n";
     }
     return true;
 }

@@ -54,6 +54,8 @@ private:
     bool unload();
     bool config(const std::string& key, const std::string& value);
     bool dump(const std::string& path);
+    bool windows();
+    bool send(const std::vector<std::string>& arguments);
     bool help();
 
     std::string m_pluginPath;

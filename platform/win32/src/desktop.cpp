@@ -4,6 +4,8 @@
 #include <cwctype>
 
 #include "clock.h"
+#include "senderscope.h"
+#include "win32/process.h"
 
 namespace win32 {
 namespace {
@@ -45,26 +47,42 @@ std::optional<WNDPROC> Desktop::classProcedure(LPCWSTR className) const {
     return it->second;
 }
 
+DWORD Desktop::Record::fullStyle() const {
+    const DWORD state = (visible ? WS_VISIBLE : 0) | (enabled ? 0 : WS_DISABLED) |
+                        (minimized ? WS_MINIMIZE : 0) | (maximized ? WS_MAXIMIZE : 0);
+    return (style & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE)) | state;
+}
+
+HWND Desktop::addRecord(Record record) {
+    std::lock_guard lock(m_mutex);
+    if (record.parent != nullptr && m_windows.count(record.parent) == 0) {
+        return nullptr;
+    }
+    const auto window = reinterpret_cast<HWND>(m_nextHandle);
+    m_nextHandle += 4;
+    record.order = m_nextOrder++;
+    m_windows.emplace(window, std::move(record));
+    return window;
+}
+
+// The window is made hidden; the caller shows one created with WS_VISIBLE once it
+// exists, as the original platform does after WM_CREATE.
 HWND Desktop::createWindow(const CREATESTRUCTW& create, WNDPROC procedure) {
-    HWND window = nullptr;
-    {
-        std::lock_guard lock(m_mutex);
-        if (create.hwndParent != nullptr && m_windows.count(create.hwndParent) == 0) {
-            return nullptr;
-        }
-        window = reinterpret_cast<HWND>(m_nextHandle);
-        m_nextHandle += 4;
-        Record record;
-        record.className = create.lpszClass != nullptr ? create.lpszClass : L"";
-        record.text = create.lpszName != nullptr ? create.lpszName : L"";
-        record.style = static_cast<DWORD>(create.style);
-        record.exStyle = create.dwExStyle;
-        record.rect = RECT{create.x, create.y, create.x + create.cx, create.y + create.cy};
-        record.parent = create.hwndParent;
-        record.procedure = procedure;
-        record.enabled = (record.style & WS_DISABLED) == 0;
-        record.order = m_nextOrder++;
-        m_windows.emplace(window, std::move(record));
+    Record record;
+    record.className = create.lpszClass != nullptr ? create.lpszClass : L"";
+    record.text = create.lpszName != nullptr ? create.lpszName : L"";
+    record.style = static_cast<DWORD>(create.style) & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
+    record.exStyle = create.dwExStyle;
+    record.rect = RECT{create.x, create.y, create.x + create.cx, create.y + create.cy};
+    record.normalRect = record.rect;
+    record.parent = create.hwndParent;
+    record.procedure = procedure;
+    record.enabled = (static_cast<DWORD>(create.style) & WS_DISABLED) == 0;
+    record.threadId = GetCurrentThreadId();
+    record.processId = GetCurrentProcessId();
+    const HWND window = addRecord(std::move(record));
+    if (window == nullptr) {
+        return nullptr;
     }
     CREATESTRUCTW params = create;
     const LPARAM createParam = reinterpret_cast<LPARAM>(&params);
@@ -72,10 +90,21 @@ HWND Desktop::createWindow(const CREATESTRUCTW& create, WNDPROC procedure) {
         destroyWindow(window);
         return nullptr;
     }
-    if ((create.style & WS_VISIBLE) != 0 && isWindow(window)) {
-        withRecord(window, [](Record& record) { record.visible = true; });
-    }
     return isWindow(window) ? window : nullptr;
+}
+
+HWND Desktop::addForeignWindow(const sim::ForeignWindow& window) {
+    Record record;
+    record.className = window.className;
+    record.text = window.text;
+    record.rect = window.rect;
+    record.normalRect = window.rect;
+    record.visible = window.visible;
+    record.sizeSent = true;
+    record.foreign = true;
+    record.threadId = window.threadId;
+    record.processId = window.processId;
+    return addRecord(std::move(record));
 }
 
 bool Desktop::isWindow(HWND window) const {
@@ -91,6 +120,55 @@ bool Desktop::withRecord(HWND window, const std::function<void(Record&)>& action
     }
     action(it->second);
     return true;
+}
+
+std::optional<Desktop::Record> Desktop::record(HWND window) const {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_windows.find(window);
+    if (it == m_windows.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+HWND Desktop::topLevelOfLocked(HWND window) const {
+    for (auto it = m_windows.find(window); it != m_windows.end(); it = m_windows.find(it->second.parent)) {
+        if (!it->second.isChild()) {
+            return it->first;
+        }
+    }
+    return nullptr;
+}
+
+HWND Desktop::topLevelOf(HWND window) const {
+    std::lock_guard lock(m_mutex);
+    return topLevelOfLocked(window);
+}
+
+bool Desktop::isWithin(HWND window, HWND ancestor) const {
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_windows.find(window); it != m_windows.end(); it = m_windows.find(it->second.parent)) {
+        if (it->first == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<HWND> Desktop::topLevelWindows() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::pair<std::uint64_t, HWND>> ordered;
+    for (const auto& [handle, record] : m_windows) {
+        if (!record.isChild() && !record.foreign && !record.destroying) {
+            ordered.emplace_back(record.order, handle);
+        }
+    }
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<HWND> result;
+    for (const auto& entry : ordered) {
+        result.push_back(entry.second);
+    }
+    return result;
 }
 
 std::vector<HWND> Desktop::childrenOf(HWND window) const {
@@ -139,34 +217,35 @@ void Desktop::forget(HWND window) {
     std::erase_if(m_timers, [window](const Timer& timer) { return timer.window == window; });
 }
 
-LRESULT Desktop::send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Desktop::send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD sender) {
     WNDPROC procedure = nullptr;
     {
         std::lock_guard lock(m_mutex);
         const auto it = m_windows.find(window);
-        if (it == m_windows.end()) {
+        if (it == m_windows.end() || it->second.foreign) {
             return 0;
         }
         procedure = it->second.procedure;
     }
+    const SenderScope scope(sender);
     if (procedure == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return procedure(window, message, wParam, lParam);
 }
 
-bool Desktop::post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+bool Desktop::post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD sender) {
     std::lock_guard lock(m_mutex);
     if (window != nullptr && m_windows.count(window) == 0) {
         return false;
     }
-    m_queue.push_back(Posted{window, message, wParam, lParam, {}});
+    m_queue.push_back(Posted{window, message, wParam, lParam, sender, {}});
     return true;
 }
 
 void Desktop::postStep(std::function<void()> step) {
     std::lock_guard lock(m_mutex);
-    m_queue.push_back(Posted{nullptr, WM_NULL, 0, 0, std::move(step)});
+    m_queue.push_back(Posted{nullptr, WM_NULL, 0, 0, 0, std::move(step)});
 }
 
 std::size_t Desktop::pump() {
@@ -186,7 +265,7 @@ std::size_t Desktop::pump() {
             posted.step();
         } else if (posted.window != nullptr) {
             // A message for a window destroyed since it was posted is dropped.
-            send(posted.window, posted.message, posted.wParam, posted.lParam);
+            send(posted.window, posted.message, posted.wParam, posted.lParam, posted.sender);
         }
     }
 }
@@ -258,6 +337,7 @@ std::optional<Desktop::Timer> Desktop::takeDueTimer(std::uint64_t until) {
 void Desktop::fire(const Timer& timer) {
     const auto tick = static_cast<DWORD>(Clock::instance().now());
     if (timer.procedure != nullptr) {
+        const SenderScope scope(GetCurrentProcessId());
         timer.procedure(timer.window, WM_TIMER, timer.id, tick);
     } else if (timer.window != nullptr) {
         send(timer.window, WM_TIMER, timer.id, 0);
@@ -303,9 +383,21 @@ std::vector<sim::WindowSnapshot> Desktop::snapshot() const {
     std::lock_guard lock(m_mutex);
     std::vector<std::pair<std::uint64_t, sim::WindowSnapshot>> ordered;
     for (const auto& [handle, record] : m_windows) {
-        ordered.emplace_back(
-            record.order, sim::WindowSnapshot{handle, record.className, record.text, record.visible,
-                                              record.enabled, record.minimized, record.rect, record.parent});
+        sim::WindowSnapshot window;
+        window.handle = handle;
+        window.className = record.className;
+        window.text = record.text;
+        window.visible = record.visible;
+        window.enabled = record.enabled;
+        window.minimized = record.minimized;
+        window.rect = record.rect;
+        window.parent = record.parent;
+        window.maximized = record.maximized;
+        window.style = record.fullStyle();
+        window.exStyle = record.exStyle;
+        window.threadId = record.threadId;
+        window.processId = record.processId;
+        ordered.emplace_back(record.order, std::move(window));
     }
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<sim::WindowSnapshot> result;

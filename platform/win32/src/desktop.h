@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,30 +24,53 @@ public:
 
     WORD registerClass(const WNDCLASSEXW& windowClass);
     HWND createWindow(const CREATESTRUCTW& create, WNDPROC procedure);
+    HWND addForeignWindow(const sim::ForeignWindow& window);
     std::optional<WNDPROC> classProcedure(LPCWSTR className) const;
     bool destroyWindow(HWND window);
     bool isWindow(HWND window) const;
 
-    // Reads or changes one window's record under the lock; false when it is no window.
+    // One window's record. The state bits (WS_VISIBLE, WS_DISABLED, WS_MINIMIZE,
+    // WS_MAXIMIZE) are kept in the flags, not in `style`.
     struct Record {
         std::wstring className;
         std::wstring text;
         DWORD style = 0;
         DWORD exStyle = 0;
         RECT rect;
+        RECT normalRect;  // where a minimised or maximised window comes back to
         HWND parent = nullptr;
         WNDPROC procedure = nullptr;
         LONG_PTR userData = 0;
         bool visible = false;
         bool enabled = true;
         bool minimized = false;
+        bool maximized = false;
+        bool restoreToMaximized = false;  // minimised from the maximised state
+        bool sizeSent = false;            // has had its first WM_SIZE
+        bool foreign = false;             // another application's: no procedure here
+        UINT dpi = 0;                     // its own DPI; 0: its monitor's
+        DWORD threadId = 0;
+        DWORD processId = 0;
+        std::set<UINT> allowedMessages;
         bool destroying = false;
         std::uint64_t order = 0;
-    };
-    bool withRecord(HWND window, const std::function<void(Record&)>& action);
 
-    LRESULT send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    bool post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+        bool isChild() const { return (style & WS_CHILD) != 0; }
+        DWORD fullStyle() const;
+    };
+    // Reads or changes one window's record under the lock; false when it is no window.
+    bool withRecord(HWND window, const std::function<void(Record&)>& action);
+    std::optional<Record> record(HWND window) const;
+    // The window itself when it is top-level, else the top-level window it lies in.
+    HWND topLevelOf(HWND window) const;
+    // Whether `window` is `ancestor` or lies in it (as a child or an owned window).
+    bool isWithin(HWND window, HWND ancestor) const;
+    // This process's live top-level windows, in creation order.
+    std::vector<HWND> topLevelWindows() const;
+
+    LRESULT send(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                 DWORD sender = GetCurrentProcessId());
+    bool post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD sender = GetCurrentProcessId());
     void postStep(std::function<void()> step);
     std::size_t pump();
     std::size_t pending() const;
@@ -68,6 +92,7 @@ private:
         UINT message = 0;
         WPARAM wParam = 0;
         LPARAM lParam = 0;
+        DWORD sender = 0;
         std::function<void()> step;
     };
     struct Timer {
@@ -80,7 +105,9 @@ private:
     };
 
     Desktop() = default;
+    HWND addRecord(Record record);
     std::vector<HWND> childrenOf(HWND window) const;
+    HWND topLevelOfLocked(HWND window) const;
     void forget(HWND window);
     std::optional<Timer> takeDueTimer(std::uint64_t until);
     void fire(const Timer& timer);

@@ -8,8 +8,75 @@
 
 #include "clock.h"
 #include "desktop.h"
+#include "format.h"
+#include "journal.h"
+#include "journalnames.h"
+#include "senderscope.h"
+#include "windowmanager.h"
 
+using win32::Arguments;
+using win32::BoolText;
 using win32::Desktop;
+using win32::HandleText;
+using win32::HexText;
+using win32::Journal;
+using win32::QuotedText;
+using win32::WindowManager;
+
+namespace {
+
+constexpr DWORD kStateBits = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
+
+BOOL Recorded(const char* function, const std::string& arguments, bool result) {
+    Journal::instance().record(function, arguments, BoolText(result));
+    return result ? TRUE : FALSE;
+}
+
+// The state bits of a style set through GWL_STYLE become the window's states.
+void SetStyle(Desktop::Record& record, DWORD style) {
+    record.style = style & ~kStateBits;
+    record.visible = (style & WS_VISIBLE) != 0;
+    record.enabled = (style & WS_DISABLED) == 0;
+    record.minimized = (style & WS_MINIMIZE) != 0;
+    record.maximized = (style & WS_MAXIMIZE) != 0;
+}
+
+// What the default processing of WM_SYSCOMMAND does; the journal shows every command.
+void RunSystemCommand(HWND window, WPARAM command) {
+    Journal::instance().record(
+        "DefWindowProcW", Arguments(HandleText(window), "WM_SYSCOMMAND", win32::SystemCommandText(command)));
+    switch (command & 0xFFF0) {
+        case SC_MINIMIZE:
+            WindowManager::instance().show(window, SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            WindowManager::instance().show(window, SW_MAXIMIZE);
+            break;
+        case SC_RESTORE:
+            WindowManager::instance().show(window, SW_RESTORE);
+            break;
+        case SC_CLOSE:
+            Desktop::instance().send(window, WM_CLOSE, 0, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+bool MapPoint(HWND window, POINT* point, int direction) {
+    if (point == nullptr) {
+        return false;
+    }
+    const auto origin = WindowManager::instance().clientOrigin(window);
+    if (!origin) {
+        return false;
+    }
+    point->x += direction * origin->x;
+    point->y += direction * origin->y;
+    return true;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -20,41 +87,50 @@ WORD RegisterClassExW(const WNDCLASSEXW* windowClass) {
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     const auto procedure = Desktop::instance().classProcedure(className);
-    if (!procedure) {
-        return nullptr;
+    HWND window = nullptr;
+    if (procedure) {
+        CREATESTRUCTW create;
+        create.lpCreateParams = param;
+        create.hInstance = instance;
+        create.hMenu = menu;
+        create.hwndParent = parent;
+        create.cy = height;
+        create.cx = width;
+        create.y = y;
+        create.x = x;
+        create.style = static_cast<LONG>(style);
+        create.lpszName = windowName;
+        create.lpszClass = className;
+        create.dwExStyle = exStyle;
+        window = Desktop::instance().createWindow(create, *procedure);
     }
-    CREATESTRUCTW create;
-    create.lpCreateParams = param;
-    create.hInstance = instance;
-    create.hMenu = menu;
-    create.hwndParent = parent;
-    create.cy = height;
-    create.cx = width;
-    create.y = y;
-    create.x = x;
-    create.style = static_cast<LONG>(style);
-    create.lpszName = windowName;
-    create.lpszClass = className;
-    create.dwExStyle = exStyle;
-    return Desktop::instance().createWindow(create, *procedure);
+    Journal::instance().record("CreateWindowExW",
+                               Arguments(HexText(exStyle), QuotedText(className), QuotedText(windowName),
+                                         HexText(style), x, y, width, height, HandleText(parent)),
+                               HandleText(window));
+    if (window != nullptr && (style & WS_VISIBLE) != 0) {
+        WindowManager::instance().show(window, SW_SHOW);
+    }
+    return IsWindow(window) != FALSE ? window : nullptr;
 }
 
-BOOL DestroyWindow(HWND window) { return Desktop::instance().destroyWindow(window) ? TRUE : FALSE; }
+BOOL DestroyWindow(HWND window) {
+    const bool exists = Desktop::instance().isWindow(window);
+    Journal::instance().record("DestroyWindow", HandleText(window), BoolText(exists));
+    if (!exists) {
+        return FALSE;
+    }
+    WindowManager::instance().beforeDestroy(window);
+    return Desktop::instance().destroyWindow(window) ? TRUE : FALSE;
+}
 
 BOOL IsWindow(HWND window) { return Desktop::instance().isWindow(window) ? TRUE : FALSE; }
 
 BOOL ShowWindow(HWND window, int command) {
-    bool wasVisible = false;
-    const bool found = Desktop::instance().withRecord(window, [&](Desktop::Record& record) {
-        wasVisible = record.visible;
-        record.visible = command != SW_HIDE;
-        if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE) {
-            record.minimized = true;
-        } else if (command == SW_RESTORE || command == SW_SHOWNORMAL || command == SW_SHOWMAXIMIZED) {
-            record.minimized = false;
-        }
-    });
-    return found && wasVisible ? TRUE : FALSE;
+    const std::optional<bool> wasVisible = WindowManager::instance().show(window, command);
+    return Recorded("ShowWindow",
+                    Arguments(HandleText(window), win32::NameText(command, win32::ShowCommandNames())),
+                    wasVisible.value_or(false));
 }
 
 BOOL IsWindowVisible(HWND window) {
@@ -69,13 +145,19 @@ BOOL IsIconic(HWND window) {
     return minimized ? TRUE : FALSE;
 }
 
+BOOL IsZoomed(HWND window) {
+    bool maximized = false;
+    Desktop::instance().withRecord(window, [&](Desktop::Record& record) { maximized = record.maximized; });
+    return maximized ? TRUE : FALSE;
+}
+
 BOOL EnableWindow(HWND window, BOOL enable) {
     bool wasDisabled = false;
     Desktop::instance().withRecord(window, [&](Desktop::Record& record) {
         wasDisabled = !record.enabled;
         record.enabled = enable != FALSE;
     });
-    return wasDisabled ? TRUE : FALSE;
+    return Recorded("EnableWindow", Arguments(HandleText(window), BoolText(enable != FALSE)), wasDisabled);
 }
 
 BOOL IsWindowEnabled(HWND window) {
@@ -85,10 +167,9 @@ BOOL IsWindowEnabled(HWND window) {
 }
 
 BOOL SetWindowTextW(HWND window, LPCWSTR text) {
-    return Desktop::instance().withRecord(
-               window, [&](Desktop::Record& record) { record.text = text != nullptr ? text : L""; })
-               ? TRUE
-               : FALSE;
+    const bool done = Desktop::instance().withRecord(
+        window, [&](Desktop::Record& record) { record.text = text != nullptr ? text : L""; });
+    return Recorded("SetWindowTextW", Arguments(HandleText(window), QuotedText(text)), done);
 }
 
 int GetWindowTextW(HWND window, LPWSTR buffer, int capacity) {
@@ -118,38 +199,56 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
                : FALSE;
 }
 
-BOOL SetWindowPos(HWND window, HWND /*insertAfter*/, int x, int y, int width, int height, UINT flags) {
-    return Desktop::instance().withRecord(window,
-                                          [&](Desktop::Record& record) {
-                                              RECT& rect = record.rect;
-                                              if ((flags & SWP_NOMOVE) == 0) {
-                                                  const LONG w = rect.right - rect.left;
-                                                  const LONG h = rect.bottom - rect.top;
-                                                  rect = RECT{x, y, x + w, y + h};
-                                              }
-                                              if ((flags & SWP_NOSIZE) == 0) {
-                                                  rect.right = rect.left + width;
-                                                  rect.bottom = rect.top + height;
-                                              }
-                                              if ((flags & SWP_SHOWWINDOW) != 0) {
-                                                  record.visible = true;
-                                              }
-                                              if ((flags & SWP_HIDEWINDOW) != 0) {
-                                                  record.visible = false;
-                                              }
-                                          })
-               ? TRUE
-               : FALSE;
+BOOL GetClientRect(HWND window, RECT* rect) {
+    const std::optional<RECT> client = WindowManager::instance().clientRect(window);
+    if (rect == nullptr || !client) {
+        return FALSE;
+    }
+    *rect = *client;
+    return TRUE;
 }
 
-BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL /*repaint*/) {
-    return SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+BOOL ClientToScreen(HWND window, POINT* point) { return MapPoint(window, point, 1) ? TRUE : FALSE; }
+
+BOOL ScreenToClient(HWND window, POINT* point) { return MapPoint(window, point, -1) ? TRUE : FALSE; }
+
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+    const bool done = WindowManager::instance().setPosition(window, insertAfter, x, y, width, height, flags);
+    return Recorded("SetWindowPos",
+                    Arguments(HandleText(window), win32::InsertAfterText(insertAfter), x, y, width, height,
+                              win32::FlagsText(flags, win32::SetWindowPosFlagNames())),
+                    done);
+}
+
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+    const bool done = WindowManager::instance().setPosition(window, nullptr, x, y, width, height,
+                                                            SWP_NOZORDER | SWP_NOACTIVATE);
+    return Recorded("MoveWindow",
+                    Arguments(HandleText(window), x, y, width, height, BoolText(repaint != FALSE)), done);
 }
 
 HWND GetParent(HWND window) {
     HWND parent = nullptr;
     Desktop::instance().withRecord(window, [&](Desktop::Record& record) { parent = record.parent; });
     return parent;
+}
+
+HWND GetWindow(HWND window, UINT relation) {
+    HWND related = nullptr;
+    Desktop::instance().withRecord(window, [&](Desktop::Record& record) {
+        if (relation == GW_OWNER && !record.isChild()) {
+            related = record.parent;
+        }
+    });
+    return related;
+}
+
+DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId) {
+    const auto record = Desktop::instance().record(window);
+    if (processId != nullptr) {
+        *processId = record ? record->processId : 0;
+    }
+    return record ? record->threadId : 0;
 }
 
 LONG_PTR GetWindowLongPtrW(HWND window, int index) {
@@ -159,6 +258,10 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index) {
             value = record.userData;
         } else if (index == GWLP_WNDPROC) {
             value = reinterpret_cast<LONG_PTR>(record.procedure);
+        } else if (index == GWL_STYLE) {
+            value = static_cast<LONG_PTR>(record.fullStyle());
+        } else if (index == GWL_EXSTYLE) {
+            value = static_cast<LONG_PTR>(record.exStyle);
         }
     });
     return value;
@@ -172,12 +275,24 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
         } else if (index == GWLP_WNDPROC) {
             old = reinterpret_cast<LONG_PTR>(record.procedure);
             record.procedure = reinterpret_cast<WNDPROC>(value);
+        } else if (index == GWL_STYLE) {
+            old = static_cast<LONG_PTR>(record.fullStyle());
+            SetStyle(record, static_cast<DWORD>(value));
+        } else if (index == GWL_EXSTYLE) {
+            old = static_cast<LONG_PTR>(std::exchange(record.exStyle, static_cast<DWORD>(value)));
         }
     });
+    if (index == GWL_STYLE || index == GWL_EXSTYLE) {
+        Journal::instance().record(
+            "SetWindowLongPtrW",
+            Arguments(HandleText(window), win32::NameText(index, win32::WindowLongIndexNames()),
+                      HexText(static_cast<DWORD>(value))),
+            HexText(static_cast<DWORD>(old)));
+    }
     return old;
 }
 
-LRESULT DefWindowProcW(HWND window, UINT message, WPARAM /*wParam*/, LPARAM lParam) {
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NCCREATE:
             return TRUE;
@@ -186,6 +301,9 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM /*wParam*/, LPARAM lPar
             return 0;
         case WM_SETTEXT:
             return SetWindowTextW(window, reinterpret_cast<LPCWSTR>(lParam));
+        case WM_SYSCOMMAND:
+            RunSystemCommand(window, wParam);
+            return 0;
         default:
             return 0;
     }
@@ -196,15 +314,42 @@ LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wPa
 }
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return Desktop::instance().send(window, message, wParam, lParam);
+    return Desktop::instance().send(window, message, wParam, lParam, GetCurrentProcessId());
 }
 
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return Desktop::instance().post(window, message, wParam, lParam) ? TRUE : FALSE;
+    return Desktop::instance().post(window, message, wParam, lParam, GetCurrentProcessId()) ? TRUE : FALSE;
 }
+
+DWORD GetCurrentMessageSenderProcessId() { return win32::SenderScope::current(); }
 
 UINT RegisterWindowMessageW(LPCWSTR name) {
     return name == nullptr ? 0 : Desktop::instance().registerMessage(name);
+}
+
+BOOL ChangeWindowMessageFilterEx(HWND window, UINT message, DWORD action, CHANGEFILTERSTRUCT* status) {
+    const bool validRecord = status == nullptr || status->cbSize == 8;
+    const bool validAction = action == MSGFLT_ALLOW || action == MSGFLT_DISALLOW || action == MSGFLT_RESET;
+    bool wasAllowed = false;
+    const bool done =
+        validRecord && validAction && Desktop::instance().withRecord(window, [&](Desktop::Record& record) {
+            wasAllowed = record.allowedMessages.count(message) != 0;
+            if (action == MSGFLT_ALLOW) {
+                record.allowedMessages.insert(message);
+            } else {
+                record.allowedMessages.erase(message);
+            }
+        });
+    if (done && status != nullptr) {
+        const bool unchanged = wasAllowed == (action == MSGFLT_ALLOW);
+        status->ExtStatus = !unchanged   ? MSGFLTINFO_NONE
+                            : wasAllowed ? MSGFLTINFO_ALREADYALLOWED_FORWND
+                                         : MSGFLTINFO_ALREADYDISALLOWED_FORWND;
+    }
+    return Recorded("ChangeWindowMessageFilterEx",
+                    Arguments(HandleText(window), HexText(message),
+                              win32::NameText(action, win32::MessageFilterActionNames())),
+                    done);
 }
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure) {

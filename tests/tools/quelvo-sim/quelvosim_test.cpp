@@ -219,6 +219,57 @@ TEST_F(QuelvoSimTest, ErrorsChangeNothingAndFailTheRun) {
     }
 }
 
+TEST_F(QuelvoSimTest, ListsTheWindowsOfAnEmptyDesktop) {
+    const Result result = runScript("windows\nload\nwindows\nunload\n");
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_TRUE(Contains(result.out, "> windows\nno windows\n")) << result.out;
+    EXPECT_TRUE(Contains(result.out, "DllCanUnloadNow: S_FALSE\n> windows\nno windows\n")) << result.out;
+}
+
+// The window's handle is looked at last, so that each of these is refused for what is
+// wrong with it even on a desktop without windows.
+TEST_F(QuelvoSimTest, RefusesMessagesItCannotSend) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"send 0x10010 WM_CLOSE", "error: no window 0x10010"},
+        {"send HubWindowClass WM_CLOSE",
+         "error: no window HubWindowClass (give a handle or a top-level window's class)"},
+        {"send 0x10010 WM_FROBNICATE", "error: unknown message 'WM_FROBNICATE'"},
+        {"send 0x10010 -5", "error: unknown message '-5'"},
+        {"send 0x10010 WM_CLOSE ten", "error: bad argument 'ten'"},
+        {"send 0x10010 WM_CLOSE 1 2 3", "error: usage: send HWND MESSAGE [WPARAM [LPARAM]]"},
+        {"send 0x10010 WM_SIZING 1 0 0 300", "error: usage: send HWND WM_SIZING EDGE LEFT TOP RIGHT BOTTOM"},
+        {"send 0x10010 0x214 1 0 0 300", "error: usage: send HWND WM_SIZING EDGE LEFT TOP RIGHT BOTTOM"},
+        {"send 0x10010 WM_SIZING 1 0 0 300 4294967296", "error: an argument does not fit in 32 bits"},
+        {"send 0x10010 WM_GETMINMAXINFO 1", "error: usage: send HWND WM_GETMINMAXINFO"},
+        {"send 0x10010 WM_SETTEXT 0 0x7ffd0000",
+         "error: WM_SETTEXT carries a pointer in lParam: only 0 can be sent"},
+        {"send 0x10010 WM_CREATE", "error: WM_CREATE is sent only by the desktop, when it creates a window"},
+        {"send --from 0 0x10010 WM_CLOSE", "error: bad process '0'"},
+        {"send --from 0x10010 WM_CLOSE", "error: usage: send [--from PROCESS] HWND MESSAGE [ARGS]"},
+        {"send 0x10010", "error: usage: send [--from PROCESS] HWND MESSAGE [ARGS]"},
+    };
+    for (const Case& c : cases) {
+        const Result result = runScript(std::string(c.line) + "\n");
+        EXPECT_EQ(result.status, 1) << c.line;
+        EXPECT_TRUE(HasLine(result.out, c.error)) << c.line << "\n" << result.out;
+    }
+}
+
+TEST_F(QuelvoSimTest, HelpListsTheWindowCommands) {
+    const Result result = runScript("help\n");
+    EXPECT_TRUE(HasLine(result.out,
+                        "  windows             list the simulated desktop's windows, each under its parent"))
+        << result.out;
+    EXPECT_TRUE(Contains(result.out,
+                         "  send [--from PROCESS] HWND MESSAGE [ARGS]\n                      send a window "
+                         "message as the desktop or process PROCESS sends it\n"))
+        << result.out;
+}
+
 TEST_F(QuelvoSimTest, DumpsTheDesktopAsJson) {
     const Result result =
         runScript("config QuelvoHelpLink https://help.example/a b\nload\ndump\nquit\nunload\n");

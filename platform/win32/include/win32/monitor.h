@@ -1,0 +1,29 @@
+#pragma once
+// Monitors and their work areas (the part not covered by the task bar), in screen
+// coordinates. The simulation controls configure them; by default there is one primary
+// monitor of 1920 x 1080 pixels whose work area leaves 40 pixels for the task bar at
+// the bottom.
+
+#include "win32/types.h"
+
+inline constexpr DWORD MONITOR_DEFAULTTONULL = 0;
+inline constexpr DWORD MONITOR_DEFAULTTOPRIMARY = 1;
+inline constexpr DWORD MONITOR_DEFAULTTONEAREST = 2;
+
+inline constexpr DWORD MONITORINFOF_PRIMARY = 0x1;
+
+struct MONITORINFO {
+    DWORD cbSize = 40;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags = 0;
+};
+
+extern "C" {
+// The monitor that the window (its top-level window; a minimised one by the place it
+// comes back to) overlaps most; when it overlaps none, by `flags`: null, the primary
+// monitor, or the monitor nearest to it.
+HMONITOR MonitorFromWindow(HWND window, DWORD flags);
+// FALSE for a monitor that does not exist or a record whose cbSize is not 40.
+BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info);
+}

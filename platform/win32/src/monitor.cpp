@@ -1,0 +1,37 @@
+#include "win32/monitor.h"
+
+#include "display.h"
+#include "win32/dpi.h"
+#include "windowmanager.h"
+
+using win32::Display;
+using win32::WindowManager;
+
+namespace {
+
+constexpr DWORD kMonitorInfoSize = 40;
+
+}  // namespace
+
+extern "C" {
+
+HMONITOR MonitorFromWindow(HWND window, DWORD flags) {
+    return WindowManager::instance().monitorOf(window, flags);
+}
+
+BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info) {
+    const auto found = Display::instance().monitor(monitor);
+    if (info == nullptr || info->cbSize != kMonitorInfoSize || !found) {
+        return FALSE;
+    }
+    info->rcMonitor = found->rect;
+    info->rcWork = found->work;
+    info->dwFlags = found->primary ? MONITORINFOF_PRIMARY : 0;
+    return TRUE;
+}
+
+UINT GetDpiForWindow(HWND window) { return WindowManager::instance().dpiOf(window); }
+
+UINT GetDpiForSystem() { return Display::instance().systemDpi(); }
+
+}  // extern "C"
