@@ -1,8 +1,8 @@
 #include "atl/window.h"
 
 #include "centering.h"
+#include "win32/monitor.h"
 #include "win32/window.h"
-#include "win32gaps.h"
 
 namespace ATL {
 
@@ -18,14 +18,9 @@ BOOL CWindow::SetWindowPos(HWND insertAfter, int x, int y, int width, int height
 
 BOOL CWindow::IsIconic() const { return ::IsIconic(m_hWnd); }
 
-BOOL CWindow::IsZoomed() const {
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, OQ::win32gaps::GWL_STYLE));
-    return (style & WS_MAXIMIZE) != 0 ? TRUE : FALSE;
-}
+BOOL CWindow::IsZoomed() const { return ::IsZoomed(m_hWnd); }
 
-DWORD CWindow::GetExStyle() const {
-    return static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, OQ::win32gaps::GWL_EXSTYLE));
-}
+DWORD CWindow::GetExStyle() const { return static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE)); }
 
 BOOL CWindow::CenterWindow(HWND center) const {
     RECT window;
@@ -35,7 +30,11 @@ BOOL CWindow::CenterWindow(HWND center) const {
     if (center == nullptr) {
         center = GetParent(m_hWnd);
     }
-    const RECT workArea = OQ::win32gaps::NearestWorkArea(m_hWnd);
+    MONITORINFO monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return FALSE;
+    }
+    const RECT workArea = monitor.rcWork;
     RECT over = workArea;
     if (center != nullptr && IsWindowVisible(center) && !::IsIconic(center)) {
         ::GetWindowRect(center, &over);

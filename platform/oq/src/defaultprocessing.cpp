@@ -3,8 +3,8 @@
 #include <string>
 
 #include "oq/vexamessages.h"
+#include "win32/messages.h"
 #include "win32/window.h"
-#include "win32gaps.h"
 #include "windowtable.h"
 
 namespace OQ {
@@ -40,15 +40,15 @@ void ChangeDpi(HVEXAWND dialog, HWND native, WPARAM wParam, LPARAM lParam) {
 LRESULT PushButtonProcessing(HVEXAWND element, const WindowTable::Window& button, UINT message,
                              WPARAM wParam) {
     switch (message) {
-        case win32gaps::BM_SETCHECK:
+        case BM_SETCHECK:
             WindowTable::instance().update(
                 element, [&](WindowTable::Window& window) { window.check = static_cast<int>(wParam); });
             return 0;
-        case win32gaps::BM_GETCHECK:
+        case BM_GETCHECK:
             return button.check;
-        case win32gaps::WM_LBUTTONUP: {
+        case WM_LBUTTONUP: {
             const UINT id = button.id != 0 ? button.id : button.number;
-            SendMessageW(button.native, WM_COMMAND, MAKELONG(static_cast<WORD>(id), win32gaps::BN_CLICKED),
+            SendMessageW(button.native, WM_COMMAND, MAKELONG(static_cast<WORD>(id), BN_CLICKED),
                          reinterpret_cast<LPARAM>(element));
             return 0;
         }

@@ -3,8 +3,8 @@
 #include "appstate.h"
 #include "geometry.h"
 #include "messagerouter.h"
+#include "win32/messages.h"
 #include "win32/window.h"
-#include "win32gaps.h"
 #include "windowtable.h"
 
 namespace OQ {
@@ -40,7 +40,7 @@ HVEXAWND CreateDialogFromTemplate(const LayoutElement& layout, HINSTANCE module,
         table.removeTree(top);
         return nullptr;
     }
-    SendMessageW(native, win32gaps::WM_INITDIALOG, 0, 0);
+    SendMessageW(native, WM_INITDIALOG, 0, 0);
     return IsWindow(native) ? top : nullptr;
 }
 

@@ -2,8 +2,8 @@
 
 #include "appstate.h"
 #include "defaultprocessing.h"
+#include "win32/messages.h"
 #include "win32/window.h"
-#include "win32gaps.h"
 #include "windowtable.h"
 
 namespace OQ {

@@ -5,8 +5,8 @@
 #include "messagerouter.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexamessages.h"
+#include "win32/messages.h"
 #include "win32/window.h"
-#include "win32gaps.h"
 #include "windowtable.h"
 
 namespace OQ::sim {
@@ -77,8 +77,7 @@ bool click(HVEXAWND element) {
         return false;
     }
     const POINT middle{static_cast<LONG>(client.right / 2), static_cast<LONG>(client.bottom / 2)};
-    return mouse(element, win32gaps::WM_LBUTTONDOWN, middle) &&
-           mouse(element, win32gaps::WM_LBUTTONUP, middle);
+    return mouse(element, WM_LBUTTONDOWN, middle) && mouse(element, WM_LBUTTONUP, middle);
 }
 
 std::vector<Announcement> announcements() { return AppState::instance().announcements(); }

@@ -232,3 +232,8 @@ inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 inline constexpr DWORD WS_EX_LAYERED = 0x00080000;
 inline constexpr DWORD WS_EX_LAYOUTRTL = 0x00400000;  // mirrored: right to left
 inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
+
+// Push buttons: the check state, and the notification code of a click in WM_COMMAND.
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr WORD BN_CLICKED = 0;
