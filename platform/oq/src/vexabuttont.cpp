@@ -1,6 +1,5 @@
 #include "oq/vexabuttont.h"
 
-
 #include "win32/messages.h"
 
 namespace OQ {
