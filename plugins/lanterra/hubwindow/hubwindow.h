@@ -9,7 +9,8 @@
 // The class is defined over several files, one per concern:
 //   hubwindow.cpp               construction, Init, the sign-in state and the tool tip
 //   hubwindow_lifecycle.cpp     WM_INITDIALOG and WM_DESTROY with the subscriptions
-//   hubwindow_caption.cpp       the caption set-up and the growth for sign-in screens
+//   hubwindow_caption.cpp       the caption set-up, the switch between the two layouts
+//                               and the growth for sign-in screens
 //   hubwindow_placement.cpp     minimum sizes, saving and restoring the placement
 //   hubwindow_messagemap.cpp    the message map and its smaller rows
 //   hubwindow_handlers.cpp      the handlers of the larger rows
@@ -109,6 +110,15 @@ public:
     // Runs the handlers of the menu commands that have this id (the host reports a chosen
     // item of a shell menu).
     void OnMenuCommand(DWORD commandId);
+    // A menu command's label, id and name, as the menus contribute them to the host.
+    const HubMenuCommandEntry& MenuCommand(HubMenuCommand command) const { return m_menuCommands[command]; }
+
+    // --- The two layouts ----------------------------------------------------------------
+    // The hub layout: the maximise box comes back and the window gets the hub layout's
+    // size. The hub screen itself is shown by the view switch.
+    void ShowHubView();
+    // Back to the sign-in layout and size, once per switch.
+    void SwitchToLoginView();
 
     // --- Placement ------------------------------------------------------------------------
     int GetMinTrackWidth() const;
@@ -191,6 +201,7 @@ private:
 
     // hubwindow_caption.cpp
     void SetupCaption();
+    void ChangeStyle(DWORD added, DWORD removed);
     void InitTrayIcon();
     void CreateShortcuts();
     void ListenForCommandLine();

@@ -1,9 +1,11 @@
-// CHubWindow: the one-time set-up of the caption while the window is created, and the
-// growth of the window for a sign-in screen that needs more room.
+// CHubWindow: the one-time set-up of the caption while the window is created, the switch
+// between the sign-in and the hub layout, and the growth of the window for a sign-in
+// screen that needs more room.
 
 #include "hubwindow/hubwindow.h"
 #include "pluginutils/windowutils.h"
 #include "quelvoutils/commandlinehelper.h"
+#include "win32/metrics.h"
 
 namespace {
 
@@ -22,10 +24,41 @@ void CHubWindow::SetupCaption() {
     m_menus = m_factory->CreateMenus(weak_from_this());
     m_taskBarIcon = m_factory->CreateTaskBarIcon(m_hWnd, m_runtime);
     ListenForCommandLine();
-    SetWindowLongPtrW(m_hWnd, GWL_STYLE,
-                      GetWindowLongPtrW(m_hWnd, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_MAXIMIZEBOX));
+    ChangeStyle(0, WS_MAXIMIZEBOX);
     RestoreWindowPlacement();
     SetWindowTextW(m_hWnd, LocalizedText(kTitleString, {ProductDisplayName()}).c_str());
+}
+
+void CHubWindow::ChangeStyle(DWORD added, DWORD removed) {
+    const LONG_PTR style = GetWindowLongPtrW(m_hWnd, GWL_STYLE);
+    SetWindowLongPtrW(m_hWnd, GWL_STYLE, (style | static_cast<LONG_PTR>(added)) & ~static_cast<LONG_PTR>(removed));
+}
+
+void CHubWindow::ShowHubView() {
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowHubView"}, L"Attempting to switch to the hub view.");
+    m_signInViewShown = false;
+    ChangeStyle(WS_MAXIMIZEBOX, 0);
+    ApplyLayoutSize(true);
+}
+
+void CHubWindow::SwitchToLoginView() {
+    HostLog({m_runtime, LogLevel::Detail, "CHubWindow::SwitchToLoginView"},
+            L"Attempting to switch back to login view.");
+    if (m_signInViewShown) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::SwitchToLoginView"},
+                L"Not switching back to login view, because login view is already visible.");
+        return;
+    }
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::SwitchToLoginView"}, L"Switching back to login view.");
+    m_resizedByUser = false;
+    ApplyLayoutSize(false);
+    m_signInViewShown = true;
+    ChangeStyle(0, WS_MAXIMIZEBOX);
+    if (IsWindowVisible(m_hWnd) != FALSE) {
+        ShowWindow(SW_RESTORE);
+    }
+    SetWindowPos(nullptr, 0, 0, ScaleByDpi(HubWindowSizes::SignIn.cx) + 2 * GetSystemMetrics(SM_CXFRAME),
+                 GetSignInMinTrackHeight(), kSizeOnly);
 }
 
 // The icon shows the sign-in tool tip from the start.
