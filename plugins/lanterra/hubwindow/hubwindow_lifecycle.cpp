@@ -232,14 +232,14 @@ void CHubWindow::initializeSettingsMonitor() {
     if (m_proxySettingsMonitor) {
         return;
     }
-    // The monitor calls this on its own thread: it only tells the framework.
-    m_proxySettingsMonitor =
-        m_factory->CreateProxySettingsMonitor(m_runtime, [window = weak_from_this()] {
-            const std::shared_ptr<CHubWindow> alive = window.lock();
-            if (!alive) {
+    // The monitor calls this on its own thread: it only tells the framework, and never
+    // holds the window, so that the window is never released there.
+    m_proxySettingsMonitor = m_factory->CreateProxySettingsMonitor(
+        m_runtime, [window = weak_from_this(), serviceFactory = m_serviceFactory] {
+            if (window.expired()) {
                 return;
             }
-            if (const std::shared_ptr<QarnUnified::SystemService> system = GetSystemService(alive->m_serviceFactory)) {
+            if (const std::shared_ptr<QarnUnified::SystemService> system = GetSystemService(serviceFactory)) {
                 system->getProxySettings()->onSystemProxySettingsChanged();
             }
         });

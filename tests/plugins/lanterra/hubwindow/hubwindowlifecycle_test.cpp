@@ -16,6 +16,21 @@
 namespace hubwindowtest {
 namespace {
 
+// A life-cycle view that keeps its observers and asks them for room as the real one does.
+class FakeLifecycleView final : public ILifecycleView {
+public:
+    void AddObserver(std::weak_ptr<IObserverObject> observer) override { observers.push_back(observer); }
+    void RemoveObserver(std::weak_ptr<IObserverObject>) override {}
+    void RequestRoom(int width, int height) {
+        for (const auto& weak : observers) {
+            if (const auto observer = std::dynamic_pointer_cast<ILifecycleViewObserver>(weak.lock())) {
+                observer->OnViewSizeChanged(width, height);
+            }
+        }
+    }
+    std::vector<std::weak_ptr<IObserverObject>> observers;
+};
+
 class HubWindowLifecycleTest : public HubWindowTest {
 protected:
     void SetUp() override {
@@ -167,6 +182,24 @@ TEST_F(HubWindowLifecycleTest, ThePasswordCapabilityEnablesTheMenuItemAndTheProx
     m_window.reset();
     onChanged();
     EXPECT_EQ(m_system->calls().size(), calls + 3);  // the three removals; no notice
+}
+
+TEST_F(HubWindowLifecycleTest, TheWindowObservesTheLifecycleViewWithoutBeingKeptAliveByIt) {
+    Create();
+    ShowWindow(Window(), SW_SHOW);
+    const auto view = std::make_shared<FakeLifecycleView>();
+    m_window->RegisterLifecycleObserver(view);
+    ASSERT_EQ(view->observers.size(), 1u);
+    view->RequestRoom(0, 100);
+    RECT rect;
+    GetWindowRect(Window(), &rect);
+    EXPECT_EQ(rect.bottom - rect.top, 735);
+    DestroyWindow(Window());
+    m_window.reset();
+    EXPECT_TRUE(view->observers[0].expired());
+
+    CHubWindow unowned(m_factory);
+    EXPECT_THROW(unowned.RegisterLifecycleObserver(view), std::bad_weak_ptr);
 }
 
 TEST_F(HubWindowLifecycleTest, UnregisteringTheCertificateHandlerTwiceIsHarmless) {
