@@ -25,9 +25,10 @@ HRESULT SimHost::addMenu(DWORD menuId, BSTR menuName, DWORD itemId, BSTR command
 HRESULT SimHost::addMenuItems(DWORD menuId, BSTR menuName, BSTR firstText, BSTR secondText, BOOL firstFlag,
                               BOOL secondFlag, std::shared_ptr<MenuItemsStruct> items, BSTR subMenuName,
                               BSTR groupName, DWORD extra) {
-    record("IQuelvoShellMenu", "addMenuItems",
-           Join(menuId, Quoted(menuName), Quoted(firstText), Quoted(secondText), BoolText(firstFlag),
-                BoolText(secondFlag), items ? "items" : "null", Quoted(subMenuName), Quoted(groupName), extra));
+    record(
+        "IQuelvoShellMenu", "addMenuItems",
+        Join(menuId, Quoted(menuName), Quoted(firstText), Quoted(secondText), BoolText(firstFlag),
+             BoolText(secondFlag), items ? "items" : "null", Quoted(subMenuName), Quoted(groupName), extra));
     return S_OK;
 }
 
@@ -38,7 +39,8 @@ HRESULT SimHost::updateMenuItem(DWORD menuId, DWORD itemId, BSTR text, BOOL chec
 }
 
 HRESULT SimHost::updateMenuItemState(DWORD menuId, DWORD itemId, BOOL checked, BOOL enabled) {
-    record("IQuelvoShellMenu", "updateMenuItemState", Join(menuId, itemId, BoolText(checked), BoolText(enabled)));
+    record("IQuelvoShellMenu", "updateMenuItemState",
+           Join(menuId, itemId, BoolText(checked), BoolText(enabled)));
     return S_OK;
 }
 
@@ -49,8 +51,10 @@ HRESULT SimHost::removeMenuItem(DWORD menuId, DWORD itemId) {
 
 // --- IQuelvoShellMenuEvents ---------------------------------------------------------
 
-HRESULT SimHost::onMenuLoaded(DWORD menuId, BSTR menuName, std::shared_ptr<QuelvoSelectionContextStruct> payload) {
-    record("IQuelvoShellMenuEvents", "onMenuLoaded", Join(menuId, Quoted(menuName), payload ? "payload" : "null"));
+HRESULT SimHost::onMenuLoaded(DWORD menuId, BSTR menuName,
+                              std::shared_ptr<QuelvoSelectionContextStruct> payload) {
+    record("IQuelvoShellMenuEvents", "onMenuLoaded",
+           Join(menuId, Quoted(menuName), payload ? "payload" : "null"));
     return S_OK;
 }
 
@@ -71,8 +75,8 @@ HRESULT SimHost::onMenuUnloaded(DWORD menuId) {
     return S_OK;
 }
 
-HRESULT SimHost::onMenuCommand(DWORD commandId, DWORD value, std::shared_ptr<QuelvoSelectionContextStruct> payload,
-                               BSTR originName) {
+HRESULT SimHost::onMenuCommand(DWORD commandId, DWORD value,
+                               std::shared_ptr<QuelvoSelectionContextStruct> payload, BSTR originName) {
     record("IQuelvoShellMenuEvents", "onMenuCommand",
            Join(commandId, value, payload ? "payload" : "null", Quoted(originName)));
     return S_OK;

@@ -47,9 +47,12 @@ RECT WindowUtils::GetMonitorWorkingAreaFromRect(const RECT& rect) {
     return info.rcWork;
 }
 
-RECT WindowUtils::AdjustWindowPosition(const RECT& rect, const RECT& workArea, int margin, double maxFraction) {
-    const Span x = FitSpan({rect.left, rect.right - rect.left}, workArea.left, workArea.right, margin, maxFraction);
-    const Span y = FitSpan({rect.top, rect.bottom - rect.top}, workArea.top, workArea.bottom, margin, maxFraction);
+RECT WindowUtils::AdjustWindowPosition(const RECT& rect, const RECT& workArea, int margin,
+                                       double maxFraction) {
+    const Span x =
+        FitSpan({rect.left, rect.right - rect.left}, workArea.left, workArea.right, margin, maxFraction);
+    const Span y =
+        FitSpan({rect.top, rect.bottom - rect.top}, workArea.top, workArea.bottom, margin, maxFraction);
     return RECT{x.start, y.start, x.start + x.length, y.start + y.length};
 }
 

@@ -13,7 +13,8 @@ class SimChangeNotifier;
 // One subscription: the notifier owns it; subscribers hold it weakly.
 class SimConnection final : public Connection {
 public:
-    SimConnection(std::weak_ptr<SimChangeNotifier> notifier, std::string name, std::function<void()> callback);
+    SimConnection(std::weak_ptr<SimChangeNotifier> notifier, std::string name,
+                  std::function<void()> callback);
 
     void disconnect() override;
     bool isConnected() const override { return m_connected; }

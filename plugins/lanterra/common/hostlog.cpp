@@ -21,6 +21,6 @@ bool IsHostLogEnabled(const LogSite& site) {
 
 void WriteHostLog(const LogSite& site, const std::wstring& text) {
     const std::wstring moduleFile = ModuleFileName();
-    site.runtime->Log(site.level, site.where.file_name(), moduleFile.c_str(), static_cast<int>(site.where.line()),
-                      site.method, text.c_str());
+    site.runtime->Log(site.level, site.where.file_name(), moduleFile.c_str(),
+                      static_cast<int>(site.where.line()), site.method, text.c_str());
 }

@@ -27,8 +27,8 @@ void DispatchToUiThread(std::weak_ptr<Target> target, Step step) {
 // A callable for a framework notifier: each call posts the target's member function, with
 // the bound arguments, to the UI thread.
 template <class Target, class... Parameters, class... Bound>
-std::function<void()> MakeUiThreadCallback(std::weak_ptr<Target> target, void (Target::*member)(Parameters...),
-                                           Bound... bound) {
+std::function<void()> MakeUiThreadCallback(std::weak_ptr<Target> target,
+                                           void (Target::*member)(Parameters...), Bound... bound) {
     return [target = std::move(target), member, bound...] {
         DispatchToUiThread(target, [member, bound...](Target& alive) { (alive.*member)(bound...); });
     };

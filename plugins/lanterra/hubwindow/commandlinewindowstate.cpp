@@ -22,7 +22,9 @@ constexpr std::array<WindowSwitch, 3> kWindowSwitches = {{
 
 constexpr std::array<std::string_view, 3> kPresenceWords = {"Available", "Away", "DoNotDisturb"};
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 bool NamesPresence(std::string_view commandLine) {
     for (std::string_view word : kPresenceWords) {

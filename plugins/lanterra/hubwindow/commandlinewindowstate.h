@@ -10,7 +10,8 @@
 // The state of the first switch present, looked for in the order "/closed" (CLOSED),
 // "/min" (MINIMIZED), "/restored" (RESTORED); RESTORED for an empty command line; none
 // otherwise.
-std::optional<pluginutils::IZizurWindowInfo::WindowState> CommandLineWindowState(std::string_view commandLine);
+std::optional<pluginutils::IZizurWindowInfo::WindowState> CommandLineWindowState(
+    std::string_view commandLine);
 
 // Whether the command line brings the window back in its last state. A task ("--task")
 // does unless it names a presence ("available", "away", "donotdisturb", written in lower

@@ -65,9 +65,10 @@ void CHubWindow::FillMenuCommands() {
     for (HubMenuCommand command : kHubMenuCommandFillOrder) {
         const HubMenuCommandDefinition& definition = kHubMenuCommands[command];
         HubMenuCommandEntry& entry = m_menuCommands[command];
-        entry.label = com::Bstr(std::wstring_view(LocalizedText(
-            definition.labelStringId,
-            definition.labelTakesProductName ? std::vector<std::wstring>{productName} : std::vector<std::wstring>{})));
+        entry.label = com::Bstr(std::wstring_view(
+            LocalizedText(definition.labelStringId, definition.labelTakesProductName
+                                                        ? std::vector<std::wstring>{productName}
+                                                        : std::vector<std::wstring>{})));
         entry.id = m_runtime->NewId();
         entry.name = com::Bstr(definition.name);
     }
@@ -90,7 +91,8 @@ bool CHubWindow::UpdateTrayToolTip(const wchar_t* statusText) {
     } else if (m_signInState == SignedIn && statusText != nullptr) {
         secondLine = statusText;
     }
-    const std::wstring tip = TrayToolTipText(LocalizedText(kProductLineString, {ProductDisplayName()}), secondLine);
+    const std::wstring tip =
+        TrayToolTipText(LocalizedText(kProductLineString, {ProductDisplayName()}), secondLine);
     m_iconData.uFlags = NIF_TIP;
     std::fill(std::begin(m_iconData.szTip), std::end(m_iconData.szTip), L'\0');
     std::copy(tip.begin(), tip.end(), m_iconData.szTip);

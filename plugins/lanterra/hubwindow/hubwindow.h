@@ -79,7 +79,13 @@ public:
     using WindowState = pluginutils::IZizurWindowInfo::WindowState;
 
     // The notice the host runtime gets about the window (runtime operation 36).
-    enum HubWindowNotice : int { Minimized = 0, Shown = 1, Activated = 2, Deactivated = 3, MovedOrResized = 4 };
+    enum HubWindowNotice : int {
+        Minimized = 0,
+        Shown = 1,
+        Activated = 2,
+        Deactivated = 3,
+        MovedOrResized = 4
+    };
 
     // With the plug-in's factory of the other subsystems, or with the given one.
     CHubWindow();
@@ -285,7 +291,8 @@ private:
     template <class... Parameters, class... Arguments>
     void WithMenus(const char* method, void (IHubMenus::*operation)(Parameters...), Arguments... arguments) {
         if (!m_menus) {
-            HostLog({m_runtime, LogLevel::Trace, method}, L"The hub window's menus are not available; skipped.");
+            HostLog({m_runtime, LogLevel::Trace, method},
+                    L"The hub window's menus are not available; skipped.");
             return;
         }
         ((*m_menus).*operation)(arguments...);
@@ -293,7 +300,8 @@ private:
 
     // hubwindow_certificate.cpp
     void registerInvalidCertificateHandler();
-    void registerInvalidCertificateCallback(const std::shared_ptr<QarnUnified::InvalidCertificateCallback>& callback);
+    void registerInvalidCertificateCallback(
+        const std::shared_ptr<QarnUnified::InvalidCertificateCallback>& callback);
 
     std::shared_ptr<IHubWindowFactory> m_factory;
     std::shared_ptr<ITaskBarIcon> m_taskBarIcon;
@@ -302,7 +310,7 @@ private:
     bool m_unloading = false;
     bool m_commandLineMaySetState = true;
     std::array<HubMenuCommandEntry, kHubMenuCommandCount> m_menuCommands;
-    IPluginRuntime* m_runtime = nullptr;  // not owned
+    IPluginRuntime* m_runtime = nullptr;    // not owned
     IQuelvoPlugin* m_hostPlugin = nullptr;  // not owned
     com::ComPtr<IQuelvoShellMenuEvents> m_shellMenuEvents;
     com::ComPtr<IQuelvoShellMenu> m_shellMenu;

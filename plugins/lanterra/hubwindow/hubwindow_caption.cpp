@@ -31,11 +31,13 @@ void CHubWindow::SetupCaption() {
 
 void CHubWindow::ChangeStyle(DWORD added, DWORD removed) {
     const LONG_PTR style = GetWindowLongPtrW(m_hWnd, GWL_STYLE);
-    SetWindowLongPtrW(m_hWnd, GWL_STYLE, (style | static_cast<LONG_PTR>(added)) & ~static_cast<LONG_PTR>(removed));
+    SetWindowLongPtrW(m_hWnd, GWL_STYLE,
+                      (style | static_cast<LONG_PTR>(added)) & ~static_cast<LONG_PTR>(removed));
 }
 
 void CHubWindow::ShowHubView() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowHubView"}, L"Attempting to switch to the hub view.");
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowHubView"},
+            L"Attempting to switch to the hub view.");
     m_signInViewShown = false;
     ChangeStyle(WS_MAXIMIZEBOX, 0);
     ApplyLayoutSize(true);
@@ -82,20 +84,21 @@ void CHubWindow::CreateShortcuts() {
 
 void CHubWindow::ListenForCommandLine() {
     quelvoutils::CommandLineHelper::forceEnableCommandLineCallback();
-    quelvoutils::CommandLineHelper::listenForCommandLine(std::weak_ptr<quelvoutils::CommandLineObserver>(weak_from_this()));
+    quelvoutils::CommandLineHelper::listenForCommandLine(
+        std::weak_ptr<quelvoutils::CommandLineObserver>(weak_from_this()));
 }
 
 void CHubWindow::OnViewSizeChanged(int width, int height) {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnViewSizeChanged"}, L"On Hub Size Changed: ", width, L", ",
-            height);
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnViewSizeChanged"}, L"On Hub Size Changed: ", width,
+            L", ", height);
     RECT current;
     GetWindowRect(&current);
     RECT grown;
     if (!m_positionMonitor.OnHubSizeChanged(current, width, height, grown)) {
         return;
     }
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnViewSizeChanged"}, L"Setting window position: ", grown.left,
-            L", ", grown.top, L", ", grown.right, L", ", grown.bottom);
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnViewSizeChanged"}, L"Setting window position: ",
+            grown.left, L", ", grown.top, L", ", grown.right, L", ", grown.bottom);
     SetWindowPos(nullptr, 0, 0, Width(grown), Height(grown), kSizeOnly);
     m_positionMonitor.StartMonitoring();
 }
@@ -114,7 +117,7 @@ void CHubWindow::OnViewSizeRestored() {
         rect = RECT{current.left, current.top, current.left + Width(rect), current.top + Height(rect)};
     }
     rect = pluginutils::WindowUtils::AdjustWindowPosition(rect, kFitMargin, kFitMaxFraction);
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnViewSizeRestored"}, L"Setting window position: ", rect.left,
-            L", ", rect.top, L", ", rect.right, L", ", rect.bottom);
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnViewSizeRestored"}, L"Setting window position: ",
+            rect.left, L", ", rect.top, L", ", rect.right, L", ", rect.bottom);
     SetWindowPos(nullptr, 0, 0, Width(rect), Height(rect), kSizeOnly);
 }

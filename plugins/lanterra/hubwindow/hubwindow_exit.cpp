@@ -31,7 +31,7 @@ void CHubWindow::ExitApplication() {
     bool robust = false;
     if (config) {
         robust = config->getConfigValue(ConfigKeys::RobustShutdown)->equals(SettingValues::True);
-        SaveWindowState(IsIconic() != FALSE          ? IZizurWindowInfo::MINIMIZED
+        SaveWindowState(IsIconic() != FALSE                ? IZizurWindowInfo::MINIMIZED
                         : IsWindowVisible(m_hWnd) != FALSE ? IZizurWindowInfo::RESTORED
                                                            : IZizurWindowInfo::CLOSED);
     }

@@ -45,7 +45,8 @@ RECT ElementScreenRect(HVEXAWND dialog, HVEXAWND element) {
 }  // namespace
 
 LRESULT CHubWindow::OnCloseButtonClicked(BOOL& handled) {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnCloseButtonClicked"}, L"About to close (hide) Hub window.");
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnCloseButtonClicked"},
+            L"About to close (hide) Hub window.");
     RECT rect;
     GetWindowRect(&rect);
     m_lastSize = SIZE{rect.right - rect.left, rect.bottom - rect.top};
@@ -123,7 +124,8 @@ LRESULT CHubWindow::OnActivate(WPARAM wParam) {
         UnregisterHubHotKeys(m_hWnd);
     }
     if (const std::shared_ptr<QarnUnified::PresenceService> presence = GetPresenceService(m_serviceFactory)) {
-        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnActivate"}, L"setIsPresenceVisibleOnClient: ", activated);
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnActivate"}, L"setIsPresenceVisibleOnClient: ",
+                activated);
         presence->setIsPresenceVisibleOnClient(activated);
     }
     if (m_runtime != nullptr) {
@@ -142,7 +144,8 @@ LRESULT CHubWindow::OnSettingChange(BOOL& handled) {
     const DWORD previous = app->GetAppValue(OQ::CVexaApp::HighContrastValue);
     HIGHCONTRASTW highContrast;
     SystemParametersInfoW(SPI_GETHIGHCONTRAST, highContrast.cbSize, &highContrast, 0);
-    app->SetAppValue(OQ::CVexaApp::HighContrastValue, (highContrast.dwFlags & HCF_HIGHCONTRASTON) != 0 ? 1 : 0);
+    app->SetAppValue(OQ::CVexaApp::HighContrastValue,
+                     (highContrast.dwFlags & HCF_HIGHCONTRASTON) != 0 ? 1 : 0);
     const DWORD current = app->GetAppValue(OQ::CVexaApp::HighContrastValue);
     if (current == previous) {
         return 0;
@@ -167,13 +170,19 @@ void CHubWindow::ApplyHighContrast(bool on) {
                 L"No configuration service: the colour theme does not follow the high-contrast setting.");
         return;
     }
-    const auto theme = [&config] { return config->getConfigValue(ConfigKeys::ThemeSchema)->getValue(); };
-    const auto backup = [&config] { return config->getConfigValue(ConfigKeys::ThemeSchemaBackup)->getValue(); };
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnSettingChange"}, L"System High contrast setting changed to ",
-            on ? L"High Contrast" : L"Normal", L", Config value = ", theme(), L"Config backup value = ", backup());
+    const auto theme = [&config] {
+        return config->getConfigValue(ConfigKeys::ThemeSchema)->getValue();
+    };
+    const auto backup = [&config] {
+        return config->getConfigValue(ConfigKeys::ThemeSchemaBackup)->getValue();
+    };
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnSettingChange"},
+            L"System High contrast setting changed to ", on ? L"High Contrast" : L"Normal",
+            L", Config value = ", theme(), L"Config backup value = ", backup());
     if (on) {
         SkinColorUtils::SetCurrentTheme(SkinColorUtils::HighContrast);
-        const std::wstring highContrastTheme = SkinColorUtils::GetThemeNameFromType(SkinColorUtils::HighContrast);
+        const std::wstring highContrastTheme =
+            SkinColorUtils::GetThemeNameFromType(SkinColorUtils::HighContrast);
         if (!quelvoutils::caseInsensitiveStringEquals(theme(), highContrastTheme)) {
             config->setConfigValue(ConfigKeys::ThemeSchemaBackup, theme());
         }
@@ -182,13 +191,13 @@ void CHubWindow::ApplyHighContrast(bool on) {
         SetSkinThemeByName(backup());
         config->setConfigValue(ConfigKeys::ThemeSchema, backup());
     }
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnSettingChange"}, L"After change, Config value = ", theme(),
-            L"Config backup value = ", backup());
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnSettingChange"}, L"After change, Config value = ",
+            theme(), L"Config backup value = ", backup());
 }
 
 LRESULT CHubWindow::OnSessionChange(WPARAM wParam, LPARAM lParam) {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnSessionChange"}, L"CHubWindow::OnSessionChange  wParam: ",
-            wParam, L" lParam:", lParam);
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnSessionChange"},
+            L"CHubWindow::OnSessionChange  wParam: ", wParam, L" lParam:", lParam);
     const auto context = std::make_shared<QuelvoSelectionContextStruct>();
     context->SetValue(L"WPARAM", static_cast<LONG_PTR>(wParam));
     context->SetValue(L"LPARAM", lParam);
@@ -215,7 +224,8 @@ void CHubWindow::OnDetailedLog() {
     if (!m_loggerService) {
         return;
     }
-    const std::shared_ptr<QarnUnified::LogLevelCapability> capability = m_loggerService->getLogLevelCapability();
+    const std::shared_ptr<QarnUnified::LogLevelCapability> capability =
+        m_loggerService->getLogLevelCapability();
     if (!capability || !capability->isChangeAllowed()) {
         return;
     }

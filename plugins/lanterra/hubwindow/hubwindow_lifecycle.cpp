@@ -91,12 +91,13 @@ LRESULT CHubWindow::OnInitDialog() {
     onEnableKorvathQuelvoHelpChanged();
     AddExitJumpListItem();
     CreateNotificationAreaMenu();
-    m_memoryLogger = std::make_shared<pluginutils::WinMemoryLogger>(GetCurrentProcessId(), m_runtime,
-                                                                    kMemoryLogPeriodMs);
+    m_memoryLogger =
+        std::make_shared<pluginutils::WinMemoryLogger>(GetCurrentProcessId(), m_runtime, kMemoryLogPeriodMs);
     m_memoryLogger->start();
     if (m_runtime != nullptr) {
         m_runtime->QueryInterface(IProximityHost::iid, m_proximityHost.ReleaseAndGetVoidAddressOf());
-        m_runtime->QueryInterface(INotificationCenterHost::iid, m_notificationCenterHost.ReleaseAndGetVoidAddressOf());
+        m_runtime->QueryInterface(INotificationCenterHost::iid,
+                                  m_notificationCenterHost.ReleaseAndGetVoidAddressOf());
     }
     RescaleWindowForDpi(OQ::CVexaWindow(m_hVexaWnd), WindowDpi());
     return 0;
@@ -154,23 +155,25 @@ void CHubWindow::MakeSubscriptions() {
     if (!m_configValues[DockedWindowValue]) {
         return;
     }
-    m_subscriptions[DockedWindowSubscription] =
-        Subscribe(m_configValues[DockedWindowValue], MakeWeakCallback(self, &CHubWindow::OnDockedWindowConfigChanged));
+    m_subscriptions[DockedWindowSubscription] = Subscribe(
+        m_configValues[DockedWindowValue], MakeWeakCallback(self, &CHubWindow::OnDockedWindowConfigChanged));
     m_subscriptions[DockedWindowPositionSubscription] =
         Subscribe(m_configValues[DockedWindowPositionValue],
                   MakeWeakCallback(self, &CHubWindow::OnDockedWindowPositionConfigChanged));
-    m_subscriptions[ScreenReaderSubscription] =
-        Subscribe(m_configValues[ScreenReaderValue], MakeWeakCallback(self, &CHubWindow::OnScreenReaderConfigChanged));
+    m_subscriptions[ScreenReaderSubscription] = Subscribe(
+        m_configValues[ScreenReaderValue], MakeWeakCallback(self, &CHubWindow::OnScreenReaderConfigChanged));
     m_subscriptions[TelemetryEnabledUserPreferenceSubscription] =
         Subscribe(m_configValues[TelemetryEnabledUserPreferenceValue],
                   MakeWeakCallback(self, &CHubWindow::onSendDataToKorvathConfigChanged));
-    m_subscriptions[TelemetryEnabledSubscription] = Subscribe(
-        m_configValues[TelemetryEnabledValue], MakeWeakCallback(self, &CHubWindow::onSendDataToKorvathConfigChanged));
+    m_subscriptions[TelemetryEnabledSubscription] =
+        Subscribe(m_configValues[TelemetryEnabledValue],
+                  MakeWeakCallback(self, &CHubWindow::onSendDataToKorvathConfigChanged));
     m_subscriptions[ShowTabLabelSubscription] =
         Subscribe(m_configValues[ShowTabLabelValue],
                   MakeWeakCallback(self, &CHubWindow::OnShowTabButtonText, kShowTabLabelCommandString));
-    m_subscriptions[QuelvoHelpLinkSubscription] = Subscribe(
-        m_configValues[QuelvoHelpLinkValue], MakeWeakCallback(self, &CHubWindow::onEnableKorvathQuelvoHelpChanged));
+    m_subscriptions[QuelvoHelpLinkSubscription] =
+        Subscribe(m_configValues[QuelvoHelpLinkValue],
+                  MakeWeakCallback(self, &CHubWindow::onEnableKorvathQuelvoHelpChanged));
 }
 
 // The password listener's subscription goes between the third and the fourth;

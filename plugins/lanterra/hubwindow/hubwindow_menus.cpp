@@ -72,7 +72,8 @@ void CHubWindow::OnDockedWindowConfigChanged() {
 }
 
 void CHubWindow::OnDockedWindowPositionConfigChanged() {
-    WithMenus("CHubWindow::OnDockedWindowPositionConfigChanged", &IHubMenus::OnDockedWindowPositionConfigChanged);
+    WithMenus("CHubWindow::OnDockedWindowPositionConfigChanged",
+              &IHubMenus::OnDockedWindowPositionConfigChanged);
 }
 
 void CHubWindow::OnScreenReaderConfigChanged() {

@@ -110,7 +110,8 @@ BOOL CHubWindow::ProcessTaskBarMessage(UINT message, WPARAM wParam, LRESULT& res
 
 // False for a message that is not in the table. `handled` says whether the table's row
 // dealt with it (FALSE passes it on to the notification-area chain).
-bool CHubWindow::ProcessHubMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, BOOL& handled) {
+bool CHubWindow::ProcessHubMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                                   BOOL& handled) {
     switch (message) {
         case WM_INITDIALOG:
             result = OnInitDialog();
@@ -268,8 +269,8 @@ void CHubWindow::OnShowWindow(WPARAM shown) {
 
 // Maximised reports state 1 to the host but saves 3: the two calls come in this order.
 void CHubWindow::OnSize(WPARAM kind, LPARAM clientSize) {
-    const OQ::CVexaButtonT maximise(
-        vexaGetDlgItem(m_hVexaWnd, m_layout.oneWindowMode ? kHubScreenMaximiseButton : kCaptionMaximiseButton));
+    const OQ::CVexaButtonT maximise(vexaGetDlgItem(
+        m_hVexaWnd, m_layout.oneWindowMode ? kHubScreenMaximiseButton : kCaptionMaximiseButton));
     switch (kind) {
         case SIZE_RESTORED:
             NotifyHubWindowStateChanged(IZizurWindowInfo::RESTORED);
@@ -355,8 +356,8 @@ void CHubWindow::OnDpiChanged(WPARAM dpi) {
 }
 
 void CHubWindow::OnDisplayChange() {
-    pluginutils::CommandManager::instance()->runCommandByName("ScreenShareDisplayChangeCommand",
-                                                              std::make_shared<QuelvoSelectionContextStruct>());
+    pluginutils::CommandManager::instance()->runCommandByName(
+        "ScreenShareDisplayChangeCommand", std::make_shared<QuelvoSelectionContextStruct>());
 }
 
 // A press on a resizing border starts the system's sizing from that edge.
@@ -379,12 +380,14 @@ void CHubWindow::OnInitMenuPopup(HMENU menu) {
             }
         },
         kMenuTimerMs, kMenuTimerTolerance, false);
-    DispatchToUiThread(weak_from_this(), [](CHubWindow& window) { window.AnnounceAccessibleText(kExpandedText); });
+    DispatchToUiThread(weak_from_this(),
+                       [](CHubWindow& window) { window.AnnounceAccessibleText(kExpandedText); });
 }
 
 void CHubWindow::OnUninitMenuPopup() {
     EndMenuTimer();
-    DispatchToUiThread(weak_from_this(), [](CHubWindow& window) { window.AnnounceAccessibleText(kCollapsedText); });
+    DispatchToUiThread(weak_from_this(),
+                       [](CHubWindow& window) { window.AnnounceAccessibleText(kCollapsedText); });
 }
 
 void CHubWindow::EndMenuTimer() {

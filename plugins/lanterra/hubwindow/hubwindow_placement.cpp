@@ -28,7 +28,8 @@ constexpr UINT kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 constexpr UINT kPlaceOnly = SWP_NOZORDER | SWP_NOACTIVATE;
 
 std::shared_ptr<IZizurWindowInfo> SavedPlacement() {
-    return pluginutils::Zizur::GetInterface()->getWindowInfo(kPlacementName, kPlacementName, kPlacementOrientation);
+    return pluginutils::Zizur::GetInterface()->getWindowInfo(kPlacementName, kPlacementName,
+                                                             kPlacementOrientation);
 }
 
 bool ConfigIsTrue(QarnUnified::ConfigService& config, const wchar_t* key) {
@@ -44,11 +45,17 @@ int CHubWindow::WindowDpi() const {
 
 int CHubWindow::ScaleByDpi(int value) const { return ::ScaleByDpi(value, WindowDpi()); }
 
-int CHubWindow::GetMinTrackWidth() const { return MinTrackWidth(m_layout, WindowDpi(), CurrentFrameMetrics()); }
+int CHubWindow::GetMinTrackWidth() const {
+    return MinTrackWidth(m_layout, WindowDpi(), CurrentFrameMetrics());
+}
 
-int CHubWindow::GetMinTrackHeight() const { return MinTrackHeight(m_layout, WindowDpi(), CurrentFrameMetrics()); }
+int CHubWindow::GetMinTrackHeight() const {
+    return MinTrackHeight(m_layout, WindowDpi(), CurrentFrameMetrics());
+}
 
-int CHubWindow::GetSignInMinTrackWidth() const { return SignInMinTrackWidth(WindowDpi(), CurrentFrameMetrics()); }
+int CHubWindow::GetSignInMinTrackWidth() const {
+    return SignInMinTrackWidth(WindowDpi(), CurrentFrameMetrics());
+}
 
 int CHubWindow::GetSignInMinTrackHeight() const {
     return SignInMinTrackHeight(WindowDpi(), CurrentFrameMetrics());
@@ -78,7 +85,8 @@ void CHubWindow::ApplyLayoutSize(bool hubLayout) {
             RestoreLastWindowState();
             return;
         }
-    } else if (const std::shared_ptr<QarnUnified::ConfigService> config = GetConfigService(m_serviceFactory)) {
+    } else if (const std::shared_ptr<QarnUnified::ConfigService> config =
+                   GetConfigService(m_serviceFactory)) {
         config->setConfigValue(ConfigKeys::UXModelSwitch, L"false");
     }
     SetDefaultWindowSize();
@@ -99,14 +107,17 @@ void CHubWindow::QuerySavedPlacement() {
     m_savedPlacementExists = manager->hasSavedWindowInfo(kPlacementName);
 }
 
-void CHubWindow::SetWindowSize(int width, int height) { SetWindowPos(nullptr, 0, 0, width, height, kSizeOnly); }
+void CHubWindow::SetWindowSize(int width, int height) {
+    SetWindowPos(nullptr, 0, 0, width, height, kSizeOnly);
+}
 
 void CHubWindow::MoveToRect(const RECT& rect) {
     SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, kPlaceOnly);
 }
 
 void CHubWindow::SetDefaultWindowSize() {
-    const SIZE size = m_layout.oneWindowMode ? HubWindowSizes::DefaultOneWindow : HubWindowSizes::DefaultClassic;
+    const SIZE size =
+        m_layout.oneWindowMode ? HubWindowSizes::DefaultOneWindow : HubWindowSizes::DefaultClassic;
     SetWindowSize(ScaleByDpi(size.cx), ScaleByDpi(size.cy));
     saveWindowRect();
 }

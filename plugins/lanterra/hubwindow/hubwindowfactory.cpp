@@ -14,8 +14,8 @@ std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak
     return nullptr;
 }
 
-std::shared_ptr<CertificateWindow::IInvalidCertificateHandler> HubWindowFactory::CreateInvalidCertificateHandler(
-    IPluginRuntime*, HWND, HINSTANCE) {
+std::shared_ptr<CertificateWindow::IInvalidCertificateHandler>
+HubWindowFactory::CreateInvalidCertificateHandler(IPluginRuntime*, HWND, HINSTANCE) {
     return nullptr;
 }
 
@@ -39,4 +39,6 @@ std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePass
     return nullptr;
 }
 
-std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(HWND, int) { return nullptr; }
+std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(HWND, int) {
+    return nullptr;
+}

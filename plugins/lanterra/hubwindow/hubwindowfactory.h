@@ -18,8 +18,8 @@ public:
         QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND window) override;
     std::shared_ptr<QarnUnified::LoggerServiceObserver> CreateLoggerObserver(
         std::shared_ptr<QarnUnified::LoggerService> loggerService, std::weak_ptr<CHubWindow> window) override;
-    std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(IPluginRuntime* runtime,
-                                                                      std::function<void()> onChanged) override;
+    std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
+        IPluginRuntime* runtime, std::function<void()> onChanged) override;
     std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) override;
     std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) override;

@@ -20,7 +20,8 @@ bool HubWindowPositionMonitor::OnHubSizeChanged(const RECT& current, int width, 
     }
     m_saved = current;
     HostLog({m_runtime, LogLevel::Trace, "CHubWindow::HubWindowPositionMonitor::OnHubSizeChanged"},
-            L"Saved rectangle: ", current.left, L", ", current.top, L", ", current.right, L", ", current.bottom);
+            L"Saved rectangle: ", current.left, L", ", current.top, L", ", current.right, L", ",
+            current.bottom);
     const RECT workArea = WindowUtils::GetMonitorWorkingAreaFromRect(current);
     RECT wanted = current;
     wanted.right += std::max(width, 0);

@@ -43,8 +43,8 @@ public:
     virtual std::shared_ptr<QarnUnified::LoggerServiceObserver> CreateLoggerObserver(
         std::shared_ptr<QarnUnified::LoggerService> loggerService, std::weak_ptr<CHubWindow> window) = 0;
     // `onChanged` runs on the monitor's own thread after each change.
-    virtual std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(IPluginRuntime* runtime,
-                                                                              std::function<void()> onChanged) = 0;
+    virtual std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
+        IPluginRuntime* runtime, std::function<void()> onChanged) = 0;
     virtual std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) = 0;
     virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) = 0;

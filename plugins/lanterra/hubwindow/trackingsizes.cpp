@@ -16,7 +16,8 @@ constexpr LONG kOneWindowExtraWidth = 480;
 }  // namespace
 
 FrameMetrics CurrentFrameMetrics() {
-    return FrameMetrics{GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME), GetSystemMetrics(SM_CYCAPTION)};
+    return FrameMetrics{GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME),
+                        GetSystemMetrics(SM_CYCAPTION)};
 }
 
 int ScaleByDpi(int value, int dpi) {

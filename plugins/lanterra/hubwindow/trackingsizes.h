@@ -5,7 +5,7 @@
 #include "win32/types.h"
 
 namespace HubWindowSizes {
-inline constexpr SIZE SignIn{380, 635};              // the sign-in layout's size and minimum
+inline constexpr SIZE SignIn{380, 635};                 // the sign-in layout's size and minimum
 inline constexpr SIZE SignInRestoredMinimum{380, 450};  // when a saved RESTORED placement is applied
 inline constexpr SIZE HubMinimumClassic{310, 450};
 inline constexpr SIZE HubMinimumOneWindow{600, 450};
@@ -25,8 +25,8 @@ struct HubLayoutSizes {
 
 // The frame and caption sizes of the system metrics.
 struct FrameMetrics {
-    int frameWidth = 0;   // SM_CXFRAME
-    int frameHeight = 0;  // SM_CYFRAME
+    int frameWidth = 0;     // SM_CXFRAME
+    int frameHeight = 0;    // SM_CYFRAME
     int captionHeight = 0;  // SM_CYCAPTION
 };
 

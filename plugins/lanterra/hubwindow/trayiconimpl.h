@@ -133,8 +133,9 @@ private:
 
     void ShowOwnerDrawnMenu() {
         if (!m_menuHost) {
-            HostLog({GetPluginRuntime(), LogLevel::Trace, "CTrayIconImpl<class CHubWindow>::Show_OwnerDrawnMenu"},
-                    L"The notification-area menu is not available.");
+            HostLog(
+                {GetPluginRuntime(), LogLevel::Trace, "CTrayIconImpl<class CHubWindow>::Show_OwnerDrawnMenu"},
+                L"The notification-area menu is not available.");
             return;
         }
         m_menuHost->Show();

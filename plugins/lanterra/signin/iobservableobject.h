@@ -8,7 +8,7 @@
 
 class IObservableObject {
 public:
-    virtual ~IObservableObject() = default;                                   // 0
+    virtual ~IObservableObject() = default;                                    // 0
     virtual void AddObserver(std::weak_ptr<IObserverObject> observer) = 0;     // 1
     virtual void RemoveObserver(std::weak_ptr<IObserverObject> observer) = 0;  // 2
 };

@@ -75,8 +75,8 @@ TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
 }
 
 TEST_F(SimHostTest, AHostInterfaceOfTheHubWindowCanBeRefusedAndOfferedAgain) {
-    const IID ids[] = {IQuelvoShellMenu::iid, IQuelvoShellMenuEvents::iid, IHubHost::iid,
-                       IMenuDrawHost::iid,    IHubStatusAreaHost::iid,     IProximityHost::iid,
+    const IID ids[] = {IQuelvoShellMenu::iid,       IQuelvoShellMenuEvents::iid, IHubHost::iid,
+                       IMenuDrawHost::iid,          IHubStatusAreaHost::iid,     IProximityHost::iid,
                        INotificationCenterHost::iid};
     for (const IID& id : ids) {
         void* object = nullptr;
@@ -103,13 +103,14 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
     m_host.AddProximityStatusBar(9, nullptr, name.Get());
     m_host.RemoveNotificationStatusBar(4);
     EXPECT_FALSE(handled);
-    EXPECT_EQ(m_host.callTexts(), (std::vector<std::string>{
-                                      "IQuelvoShellMenu.updateMenuItemState(3, 7, false, true)",
-                                      "IQuelvoShellMenuEvents.onMenuUnloaded(3)",
-                                      "IMenuDrawHost.MenuChar(65)",
-                                      "IProximityHost.AddProximityStatusBar(9, null, \"HubWindowProximityStatusbar\")",
-                                      "INotificationCenterHost.RemoveNotificationStatusBar(4)",
-                                  }));
+    EXPECT_EQ(m_host.callTexts(),
+              (std::vector<std::string>{
+                  "IQuelvoShellMenu.updateMenuItemState(3, 7, false, true)",
+                  "IQuelvoShellMenuEvents.onMenuUnloaded(3)",
+                  "IMenuDrawHost.MenuChar(65)",
+                  "IProximityHost.AddProximityStatusBar(9, null, \"HubWindowProximityStatusbar\")",
+                  "INotificationCenterHost.RemoveNotificationStatusBar(4)",
+              }));
 }
 
 TEST_F(SimHostTest, AWaitingBoxGetsTheScriptedAnswerAtOnce) {

@@ -37,7 +37,8 @@ class AdjustWindowPositionTest : public PluginUtilsTest, public ::testing::WithP
 
 TEST_P(AdjustWindowPositionTest, FitsTheRectangleIntoTheWorkArea) {
     const FitCase& test = GetParam();
-    EXPECT_EQ(Sides(WindowUtils::AdjustWindowPosition(test.rect, RECT{0, 0, 1920, 1040}, 10, 0.9)), test.fitted);
+    EXPECT_EQ(Sides(WindowUtils::AdjustWindowPosition(test.rect, RECT{0, 0, 1920, 1040}, 10, 0.9)),
+              test.fitted);
     EXPECT_EQ(Sides(WindowUtils::AdjustWindowPosition(test.rect, 10, 0.9)), test.fitted);
 }
 

@@ -90,11 +90,14 @@ TEST_F(SimConfigTest, TheSubscriptionJournalNamesEachNotifier) {
     QarnUnified::sim::clearSubscriptionJournal();
     QarnUnified::sim::SimTelephonyService telephony;
     QarnUnified::sim::SimSystemService system;
-    const auto docked =
-        m_framework.config()->getConfigValue(L"DockedWindow")->getNotifiers()->getValueChangedNotifier()->connect(
-            [] {});
+    const auto docked = m_framework.config()
+                            ->getConfigValue(L"DockedWindow")
+                            ->getNotifiers()
+                            ->getValueChangedNotifier()
+                            ->connect([] {});
     const auto error = telephony.getNotifiers()->getVideoBackgroundErrorNotifier()->connect([] {});
-    const auto password = system.getPasswordChangeCapability()->getNotifiers()->getChangeNotifier()->connect([] {});
+    const auto password =
+        system.getPasswordChangeCapability()->getNotifiers()->getChangeNotifier()->connect([] {});
     error.lock()->disconnect();
     docked.lock()->disconnect();
     EXPECT_TRUE(docked.expired());

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(HostLogTest, WritesTheLineWithItsLevelMethodSourceAndText) {
     const int line = __LINE__ + 1;
-    HostLog({&m_host, LogLevel::Trace, "CHubWindow::saveWindowRect"}, L"winstate is : ", 2, L", shown: ", true);
+    HostLog({&m_host, LogLevel::Trace, "CHubWindow::saveWindowRect"}, L"winstate is : ", 2, L", shown: ",
+            true);
     ASSERT_EQ(m_host.logLines().size(), 1u);
     const host::sim::LogLine& written = m_host.logLines()[0];
     EXPECT_EQ(written.level, 5);

@@ -27,8 +27,11 @@ public:
 class UiThreadDispatchTest : public SimDesktopTest {
 protected:
     void Subscribe(const std::shared_ptr<Target>& target) {
-        m_framework.config()->getConfigValue(L"DockedWindow")->getNotifiers()->getValueChangedNotifier()->connect(
-            MakeUiThreadCallback(std::weak_ptr<Target>(target), &Target::Changed, 60614));
+        m_framework.config()
+            ->getConfigValue(L"DockedWindow")
+            ->getNotifiers()
+            ->getValueChangedNotifier()
+            ->connect(MakeUiThreadCallback(std::weak_ptr<Target>(target), &Target::Changed, 60614));
     }
     void ChangeOnAWorker(const wchar_t* value) {
         QarnUnified::sim::raiseOnWorkerThread([&] { m_framework.config()->set(L"DockedWindow", value); });

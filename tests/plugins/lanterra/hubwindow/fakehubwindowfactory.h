@@ -63,7 +63,9 @@ public:
     void OnSettingMenuInit(HMENU) override { Add("OnSettingMenuInit"); }
     std::shared_ptr<IOwnerDrawnMenuHost> GetSettingsMenuHost() override { return settingsHost; }
     void OnChangePassword() override { Add("OnChangePassword"); }
-    void OnCreateProblemReport(UINT trigger) override { Add("OnCreateProblemReport(" + Number(trigger) + ")"); }
+    void OnCreateProblemReport(UINT trigger) override {
+        Add("OnCreateProblemReport(" + Number(trigger) + ")");
+    }
     void ShowAboutDialog() override { Add("ShowAboutDialog"); }
     void OnShowDockedWindow(UINT id) override { Add("OnShowDockedWindow(" + Number(id) + ")"); }
     void OnShowTabButtonText(UINT id) override { Add("OnShowTabButtonText(" + Number(id) + ")"); }
@@ -101,7 +103,9 @@ public:
     HWND GetWindowHandle() const override { return nullptr; }
     void AddOverlayIcon(HICON, const std::wstring&) override {}
     void RemoveOverlayIcon() override {}
-    void SetRuntime(IPluginRuntime* runtime) override { Add(runtime != nullptr ? "SetRuntime" : "SetRuntime(null)"); }
+    void SetRuntime(IPluginRuntime* runtime) override {
+        Add(runtime != nullptr ? "SetRuntime" : "SetRuntime(null)");
+    }
     LRESULT OnTaskbarButtonCreated() override {
         Add("OnTaskbarButtonCreated");
         return 0;
@@ -184,8 +188,19 @@ public:
 };
 
 // The kinds of objects the factory makes.
-enum class Made { TaskBarButton, Automation, Menus, TaskBarIcon, Shortcuts, CertificateHandler, ProxyCallback,
-                  LoggerObserver, ProxySettingsMonitor, PasswordListener, NotificationAreaMenu };
+enum class Made {
+    TaskBarButton,
+    Automation,
+    Menus,
+    TaskBarIcon,
+    Shortcuts,
+    CertificateHandler,
+    ProxyCallback,
+    LoggerObserver,
+    ProxySettingsMonitor,
+    PasswordListener,
+    NotificationAreaMenu
+};
 
 class FakeHubWindowFactory final : public IHubWindowFactory {
 public:
@@ -212,11 +227,12 @@ public:
     }
     std::shared_ptr<CertificateWindow::IInvalidCertificateHandler> CreateInvalidCertificateHandler(
         IPluginRuntime*, HWND, HINSTANCE) override {
-        certificateHandler = Make<FakeCertificateHandler>(Made::CertificateHandler, "CreateInvalidCertificateHandler");
+        certificateHandler =
+            Make<FakeCertificateHandler>(Made::CertificateHandler, "CreateInvalidCertificateHandler");
         return certificateHandler;
     }
-    std::shared_ptr<QarnUnified::ProxyCallback> CreateProxyAuthenticationCallback(QarnUnified::ServiceFactory*,
-                                                                                  IPluginRuntime*, HWND) override {
+    std::shared_ptr<QarnUnified::ProxyCallback> CreateProxyAuthenticationCallback(
+        QarnUnified::ServiceFactory*, IPluginRuntime*, HWND) override {
         return Offered(Made::ProxyCallback, "CreateProxyAuthenticationCallback")
                    ? std::make_shared<QarnUnified::ProxyCallback>()
                    : nullptr;
@@ -227,16 +243,16 @@ public:
                    ? std::make_shared<QarnUnified::LoggerServiceObserver>()
                    : nullptr;
     }
-    std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(IPluginRuntime*,
-                                                                      std::function<void()> onChanged) override {
+    std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
+        IPluginRuntime*, std::function<void()> onChanged) override {
         if (!Offered(Made::ProxySettingsMonitor, "CreateProxySettingsMonitor")) {
             return nullptr;
         }
         proxySettingsMonitor = std::make_shared<FakeProxySettingsMonitor>(std::move(onChanged));
         return proxySettingsMonitor;
     }
-    std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(QarnUnified::ServiceFactory*,
-                                                                               std::weak_ptr<CHubWindow>) override {
+    std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
+        QarnUnified::ServiceFactory*, std::weak_ptr<CHubWindow>) override {
         return Offered(Made::PasswordListener, "CreatePasswordListener")
                    ? std::make_shared<QarnUnified::PasswordResetCallback>()
                    : nullptr;

@@ -40,7 +40,8 @@ TEST_F(HubMenuCommandsTest, InitGivesEachCommandItsLabelAnIdOfItsOwnAndItsName) 
         {AlignDockRightBottomCommand, L"AlignDockRightBottomCommand", L"Right &Bottom"},
         {LgnViewCancelBrowserCommand, L"LgnViewCancelBrowserCommand", L"&Cancel"},
         {SendUsageDataToKorvathCommand, L"SendUsageDataToKorvathCommand", L"Send &usage data to Korvath"},
-        {LoginSendUsageDataToKorvathCommand, L"LoginSendUsageDataToKorvathCommand", L"Send &usage data to Korvath"},
+        {LoginSendUsageDataToKorvathCommand, L"LoginSendUsageDataToKorvathCommand",
+         L"Send &usage data to Korvath"},
         {RefreshConfiguration, L"RefreshConfiguration", L"&Refresh configuration"},
         {LgnKorvathQuelvoHelpCommand, L"LgnKorvathQuelvoHelpCommand", L"Korvath Quelvo help"},
         {HubKorvathQuelvoHelpCommand, L"HubKorvathQuelvoHelpCommand", L"Korvath Quelvo help"},
@@ -71,8 +72,10 @@ TEST_F(HubMenuCommandsTest, EachIdRunsTheHandlerOfItsCommandOnly) {
     const Case cases[] = {
         {1, {"Menus.OnChangePassword"}, {}},
         {2, {}, {"IPluginRuntime.FireLocalEvent(\"onResetQuelvoRequestedEvent\", 0, 0)"}},
-        {3, {}, {"IQuelvoShellMenu.addMenu(900, \"HubWindowMenu\", 3, \"DetailedLogCommand\", "
-                 "\"&Enable detailed logging\", true, true, null, null, 0)"}},
+        {3,
+         {},
+         {"IQuelvoShellMenu.addMenu(900, \"HubWindowMenu\", 3, \"DetailedLogCommand\", "
+          "\"&Enable detailed logging\", true, true, null, null, 0)"}},
         {4, {"Menus.OnCreateProblemReport(4)"}, {}},
         {5, {"Menus.OnCreateProblemReport(5)"}, {}},
         {6, {}, {}},

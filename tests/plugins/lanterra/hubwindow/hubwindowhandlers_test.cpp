@@ -49,9 +49,13 @@ TEST_F(HandlersTest, ActivationRegistersTheHotKeysAndDeactivationRemovesThem) {
     for (const win32::sim::HotKey& hotKey : win32::sim::hotKeys()) {
         registered.emplace_back(hotKey.id, hotKey.key);
     }
-    EXPECT_EQ(registered, (std::vector<std::pair<int, UINT>>{
-                              {0xB001, 'D'}, {0xB002, 'C'}, {0xB003, 'F'}, {0xB004, 'E'},
-                              {0xB005, 'E'}, {0xB006, 'S'}, {0xB007, 'S'}}));
+    EXPECT_EQ(registered, (std::vector<std::pair<int, UINT>>{{0xB001, 'D'},
+                                                             {0xB002, 'C'},
+                                                             {0xB003, 'F'},
+                                                             {0xB004, 'E'},
+                                                             {0xB005, 'E'},
+                                                             {0xB006, 'S'},
+                                                             {0xB007, 'S'}}));
     EXPECT_EQ(win32::sim::hotKeys()[0].modifiers, MOD_NOREPEAT | MOD_CONTROL | MOD_SHIFT);
     EXPECT_EQ(win32::sim::hotKeys()[6].modifiers, MOD_NOREPEAT | MOD_ALT | MOD_SHIFT);
     EXPECT_EQ(m_host.firedEvents(), std::vector<std::wstring>{L"onSystemTrayHubActivate"});
@@ -125,13 +129,12 @@ TEST_P(HighContrastTest, TheThemeFollowsTheHighContrastSettingAndThePluginsAreTo
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, HighContrastTest,
-    ::testing::Values(
-        HighContrastCase{"OnKeepsTheThemeInTheBackup", L"Dark", L"Light", true, L"HighContrast", L"Dark",
-                         SkinColorUtils::HighContrast},
-        HighContrastCase{"OnWithTheHighContrastThemeKeepsTheBackup", L"highcontrast", L"Light", true, L"HighContrast",
-                         L"Light", SkinColorUtils::HighContrast},
-        HighContrastCase{"OffGoesBackToTheBackup", L"HighContrast", L"Dark", false, L"Dark", L"Dark",
-                         SkinColorUtils::Dark}),
+    ::testing::Values(HighContrastCase{"OnKeepsTheThemeInTheBackup", L"Dark", L"Light", true, L"HighContrast",
+                                       L"Dark", SkinColorUtils::HighContrast},
+                      HighContrastCase{"OnWithTheHighContrastThemeKeepsTheBackup", L"highcontrast", L"Light",
+                                       true, L"HighContrast", L"Light", SkinColorUtils::HighContrast},
+                      HighContrastCase{"OffGoesBackToTheBackup", L"HighContrast", L"Dark", false, L"Dark",
+                                       L"Dark", SkinColorUtils::Dark}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(HandlersTest, ASettingChangeThatLeavesHighContrastAloneOnlyUpdatesTheMenusDpi) {
@@ -146,7 +149,8 @@ TEST_F(HandlersTest, WithoutAConfigurationServiceTheHighContrastSwitchKeepsTheTh
     m_framework.setService(QarnUnified::ConfigService::TypeName, nullptr);
     win32::sim::setHighContrast(true);
     EXPECT_EQ(SkinColorUtils::GetCurrentTheme(), SkinColorUtils::Default);
-    EXPECT_TRUE(Logged(L"No configuration service: the colour theme does not follow the high-contrast setting."));
+    EXPECT_TRUE(
+        Logged(L"No configuration service: the colour theme does not follow the high-contrast setting."));
     EXPECT_EQ(HostCalls("IPluginRuntime.BroadcastMessage").size(), 1u);
 }
 
@@ -161,12 +165,16 @@ TEST_F(HandlersTest, RestoringFromTheNotificationAreaTellsTheHostTheWindowIsShow
     const Case cases[] = {
         // Hiding deactivates (3) and reports minimised (0); the restore activates (2) and
         // reports shown (1).
-        {"hidden", -1, {"IPluginRuntime.NotifyHubWindow(3)", "IPluginRuntime.NotifyHubWindow(0)",
-                        "IPluginRuntime.NotifyHubWindow(2)", "IPluginRuntime.NotifyHubWindow(1)"}},
+        {"hidden",
+         -1,
+         {"IPluginRuntime.NotifyHubWindow(3)", "IPluginRuntime.NotifyHubWindow(0)",
+          "IPluginRuntime.NotifyHubWindow(2)", "IPluginRuntime.NotifyHubWindow(1)"}},
         // A minimised window activated counts as deactivated (3); its restore reports
         // shown through its size change, once.
-        {"minimised", SW_MINIMIZE, {"IPluginRuntime.NotifyHubWindow(0)", "IPluginRuntime.NotifyHubWindow(3)",
-                                    "IPluginRuntime.NotifyHubWindow(3)", "IPluginRuntime.NotifyHubWindow(1)"}},
+        {"minimised",
+         SW_MINIMIZE,
+         {"IPluginRuntime.NotifyHubWindow(0)", "IPluginRuntime.NotifyHubWindow(3)",
+          "IPluginRuntime.NotifyHubWindow(3)", "IPluginRuntime.NotifyHubWindow(1)"}},
     };
     for (const Case& c : cases) {
         ShowWindow(Window(), SW_RESTORE);
@@ -215,7 +223,8 @@ TEST_F(HandlersTest, ExitSavesTheWindowRemovesTheIconAndTheJumpListAndAsksTheHos
         const char* shutdown;
     };
     const Case cases[] = {
-        {"minimised", L"TRUE", SW_MINIMIZE, IZizurWindowInfo::MINIMIZED, "IPluginRuntime.ShutdownClient(true)"},
+        {"minimised", L"TRUE", SW_MINIMIZE, IZizurWindowInfo::MINIMIZED,
+         "IPluginRuntime.ShutdownClient(true)"},
         {"shown", L"no", SW_SHOW, IZizurWindowInfo::RESTORED, "IPluginRuntime.ShutdownClient(false)"},
         {"hidden", L"true", SW_HIDE, IZizurWindowInfo::CLOSED, "IPluginRuntime.ShutdownClient(true)"},
     };
@@ -261,7 +270,8 @@ TEST_F(HandlersTest, DetailedLoggingChangesNothingWhenTheUserMayNotChangeTheLeve
     m_window->OnMenuCommand(m_window->MenuCommand(DetailedLogCommand).id);
     EXPECT_EQ(m_logger->calls().back(), "setLogLevel(0)");
     EXPECT_EQ(HostCalls("IQuelvoShellMenu.").size(), 1u);
-    EXPECT_NE(HostCalls("IQuelvoShellMenu.")[0].find("\"&Enable detailed logging\", false, true"), std::string::npos);
+    EXPECT_NE(HostCalls("IQuelvoShellMenu.")[0].find("\"&Enable detailed logging\", false, true"),
+              std::string::npos);
 }
 
 class ShowHubWindowCommandTest : public HubWindowTest {

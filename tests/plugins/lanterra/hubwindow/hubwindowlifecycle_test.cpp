@@ -50,17 +50,18 @@ protected:
 
 TEST_F(HubWindowLifecycleTest, CreationMakesTheSubscriptionsAndTheObjectsInOrder) {
     Create();
-    EXPECT_EQ(QarnUnified::sim::subscriptionJournal(), (std::vector<std::string>{
-                                                           "connect TelephonyService.videoBackgroundError",
-                                                           "connect ConfigValue(DockedWindow)",
-                                                           "connect ConfigValue(DockedWindowPosition)",
-                                                           "connect ConfigValue(ScreenReaderSupportEnabled)",
-                                                           "connect ConfigValue(TelemetryEnabledUserPreference)",
-                                                           "connect ConfigValue(TelemetryEnabled)",
-                                                           "connect ConfigValue(ShowTabLabel)",
-                                                           "connect ConfigValue(QuelvoHelpLink)",
-                                                           "connect PasswordChangeCapability",
-                                                       }));
+    EXPECT_EQ(QarnUnified::sim::subscriptionJournal(),
+              (std::vector<std::string>{
+                  "connect TelephonyService.videoBackgroundError",
+                  "connect ConfigValue(DockedWindow)",
+                  "connect ConfigValue(DockedWindowPosition)",
+                  "connect ConfigValue(ScreenReaderSupportEnabled)",
+                  "connect ConfigValue(TelemetryEnabledUserPreference)",
+                  "connect ConfigValue(TelemetryEnabled)",
+                  "connect ConfigValue(ShowTabLabel)",
+                  "connect ConfigValue(QuelvoHelpLink)",
+                  "connect PasswordChangeCapability",
+              }));
     EXPECT_EQ(*m_calls, (std::vector<std::string>{
                             "Factory.CreateTaskBarButton",
                             "Factory.CreateAutomation",
@@ -81,11 +82,12 @@ TEST_F(HubWindowLifecycleTest, CreationMakesTheSubscriptionsAndTheObjectsInOrder
                             "Factory.CreateNotificationAreaMenu(96)",
                             "NotificationAreaMenu.SetDpi(96)",
                         }));
-    EXPECT_EQ(m_system->calls(), (std::vector<std::string>{
-                                     "InvalidCertificateCallbackRegistrar.addCallback(InvalidCertificateCallback)",
-                                     "ProxySettings.addProxyCallback(ProxyCallback)",
-                                     "SystemService.addPasswordResetCallback(PasswordResetCallback)",
-                                 }));
+    EXPECT_EQ(m_system->calls(),
+              (std::vector<std::string>{
+                  "InvalidCertificateCallbackRegistrar.addCallback(InvalidCertificateCallback)",
+                  "ProxySettings.addProxyCallback(ProxyCallback)",
+                  "SystemService.addPasswordResetCallback(PasswordResetCallback)",
+              }));
     EXPECT_EQ(m_logger->observerCount(), 1u);
     EXPECT_EQ(pluginutils::sim::registeredWindows().at(L"HubWindow"), Window());
     const auto jumpList = pluginutils::sim::taskBarMenuItems();
@@ -94,7 +96,8 @@ TEST_F(HubWindowLifecycleTest, CreationMakesTheSubscriptionsAndTheObjectsInOrder
     EXPECT_EQ(jumpList[0].title, L"Exit Korvath Quelvo");
     EXPECT_TRUE(jumpList[1].separator);
     EXPECT_EQ(pluginutils::sim::runningTimers().size(), 1u);  // the memory logger
-    EXPECT_EQ(OQ::sim::elements(vexaGetDlgItem(m_window->m_hVexaWnd, 22322)).front().hint, L"Settings and more");
+    EXPECT_EQ(OQ::sim::elements(vexaGetDlgItem(m_window->m_hVexaWnd, 22322)).front().hint,
+              L"Settings and more");
     EXPECT_EQ(HostCalls("IPluginRuntime.NewId").size(), kHubMenuCommandCount);
     const auto window = win32::sim::windows().front();
     EXPECT_EQ(window.text, L"Korvath Quelvo");
@@ -104,24 +107,28 @@ TEST_F(HubWindowLifecycleTest, CreationMakesTheSubscriptionsAndTheObjectsInOrder
 // The password listener's subscription ends between the third and the fourth;
 // "ForceLogoutTimerDesktop", which the sign-in made, is not this window's to end.
 TEST_F(HubWindowLifecycleTest, DestructionEndsTheNineSubscriptionsInItsOrderAndUndoesTheRest) {
-    m_framework.config()->getConfigValue(L"ForceLogoutTimerDesktop")->getNotifiers()->getValueChangedNotifier()->connect(
-        [] {});
+    m_framework.config()
+        ->getConfigValue(L"ForceLogoutTimerDesktop")
+        ->getNotifiers()
+        ->getValueChangedNotifier()
+        ->connect([] {});
     pluginutils::CommandManager::instance()->addCommand(
         std::make_shared<pluginutils::sim::RecordingCommand>("UpdateSizeCmd"));
     Create();
     ClearJournals();
     ASSERT_TRUE(DestroyWindow(Window()));
-    EXPECT_EQ(QarnUnified::sim::subscriptionJournal(), (std::vector<std::string>{
-                                                           "disconnect TelephonyService.videoBackgroundError",
-                                                           "disconnect ConfigValue(DockedWindow)",
-                                                           "disconnect ConfigValue(DockedWindowPosition)",
-                                                           "disconnect PasswordChangeCapability",
-                                                           "disconnect ConfigValue(ScreenReaderSupportEnabled)",
-                                                           "disconnect ConfigValue(TelemetryEnabledUserPreference)",
-                                                           "disconnect ConfigValue(TelemetryEnabled)",
-                                                           "disconnect ConfigValue(ShowTabLabel)",
-                                                           "disconnect ConfigValue(QuelvoHelpLink)",
-                                                       }));
+    EXPECT_EQ(QarnUnified::sim::subscriptionJournal(),
+              (std::vector<std::string>{
+                  "disconnect TelephonyService.videoBackgroundError",
+                  "disconnect ConfigValue(DockedWindow)",
+                  "disconnect ConfigValue(DockedWindowPosition)",
+                  "disconnect PasswordChangeCapability",
+                  "disconnect ConfigValue(ScreenReaderSupportEnabled)",
+                  "disconnect ConfigValue(TelemetryEnabledUserPreference)",
+                  "disconnect ConfigValue(TelemetryEnabled)",
+                  "disconnect ConfigValue(ShowTabLabel)",
+                  "disconnect ConfigValue(QuelvoHelpLink)",
+              }));
     EXPECT_EQ(m_framework.config()->subscriberCount(L"ForceLogoutTimerDesktop"), 1u);
     EXPECT_EQ(*m_calls, (std::vector<std::string>{
                             "Menus.DestroyChangePasswordDialog",
@@ -160,7 +167,8 @@ TEST_F(HubWindowLifecycleTest, NotificationsFromAWorkerReachTheMenusOnTheUiThrea
                         }));
 
     ClearJournals();
-    QarnUnified::sim::raiseOnWorkerThread([&] { m_framework.config()->set(L"QuelvoHelpLink", L"https://help"); });
+    QarnUnified::sim::raiseOnWorkerThread(
+        [&] { m_framework.config()->set(L"QuelvoHelpLink", L"https://help"); });
     m_window.reset();  // gone before the step runs: it does nothing
     win32::sim::pump();
     EXPECT_TRUE(m_calls->empty());
@@ -245,14 +253,16 @@ TEST_F(HubWindowLifecycleTest, WithoutASystemServiceTheDestructionSkipsWhatNeeds
     const std::size_t calls = m_system->calls().size();
     DestroyWindow(Window());
     EXPECT_EQ(m_system->calls().size(), calls);
-    EXPECT_TRUE(Logged(L"No system service: the password listener and the callbacks stay with the framework."));
+    EXPECT_TRUE(
+        Logged(L"No system service: the password listener and the callbacks stay with the framework."));
     EXPECT_TRUE(pluginutils::sim::registeredWindows().empty());
 }
 
 TEST_F(HubWindowLifecycleTest, WithoutTheLaterSubsystemsEachStepIsSkippedWithALogLine) {
-    for (const Made kind : {Made::TaskBarButton, Made::Automation, Made::Menus, Made::TaskBarIcon, Made::Shortcuts,
-                            Made::CertificateHandler, Made::ProxyCallback, Made::LoggerObserver,
-                            Made::ProxySettingsMonitor, Made::PasswordListener, Made::NotificationAreaMenu}) {
+    for (const Made kind :
+         {Made::TaskBarButton, Made::Automation, Made::Menus, Made::TaskBarIcon, Made::Shortcuts,
+          Made::CertificateHandler, Made::ProxyCallback, Made::LoggerObserver, Made::ProxySettingsMonitor,
+          Made::PasswordListener, Made::NotificationAreaMenu}) {
         m_factory->withhold(kind);
     }
     Create();

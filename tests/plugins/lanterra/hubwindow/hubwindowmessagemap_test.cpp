@@ -103,13 +103,17 @@ TEST_F(MessageMapTest, SizingHoldsTheMinimumHeightWithTheTopInPlaceButNotTheWidt
         RECT expected;
     };
     const Case cases[] = {
-        {WMSZ_BOTTOM, {window.left, window.top, window.right, window.top + 300},
+        {WMSZ_BOTTOM,
+         {window.left, window.top, window.right, window.top + 300},
          {window.left, window.top, window.right, window.top + minimumHeight}},
-        {WMSZ_TOP, {window.left, window.top + 500, window.right, window.bottom},
+        {WMSZ_TOP,
+         {window.left, window.top + 500, window.right, window.bottom},
          {window.left, window.top, window.right, window.top + minimumHeight}},
-        {WMSZ_LEFT, {window.left + 300, window.top, window.right, window.bottom},
+        {WMSZ_LEFT,
+         {window.left + 300, window.top, window.right, window.bottom},
          {window.left + 300, window.top, window.right, window.bottom}},
-        {WMSZ_BOTTOMRIGHT, {window.left, window.top, window.left + 900, window.top + 700},
+        {WMSZ_BOTTOMRIGHT,
+         {window.left, window.top, window.left + 900, window.top + 700},
          {window.left, window.top, window.left + 900, window.top + 700}},
     };
     for (const Case& c : cases) {
@@ -129,9 +133,9 @@ TEST(SizingExceedsMinimum, TheSidesCountTheWidthTopAndBottomTheHeightTheCornersE
         bool exceeds;
     };
     const Case cases[] = {
-        {WMSZ_LEFT, 401, 10, true},        {WMSZ_RIGHT, 400, 900, false},      {WMSZ_TOP, 10, 501, true},
-        {WMSZ_BOTTOM, 900, 500, false},    {WMSZ_TOPLEFT, 401, 10, true},      {WMSZ_BOTTOMRIGHT, 10, 501, true},
-        {WMSZ_BOTTOMLEFT, 400, 500, false}, {0, 900, 900, false},             {9, 900, 900, false},
+        {WMSZ_LEFT, 401, 10, true},         {WMSZ_RIGHT, 400, 900, false}, {WMSZ_TOP, 10, 501, true},
+        {WMSZ_BOTTOM, 900, 500, false},     {WMSZ_TOPLEFT, 401, 10, true}, {WMSZ_BOTTOMRIGHT, 10, 501, true},
+        {WMSZ_BOTTOMLEFT, 400, 500, false}, {0, 900, 900, false},          {9, 900, 900, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SizingExceedsMinimum(c.edge, c.width, c.height, 400, 500), c.exceeds) << c.edge;
@@ -176,11 +180,16 @@ TEST(HitTestCode, BordersAndCornersAreMirroredForRightToLeft) {
         int mirrored;
     };
     const Case cases[] = {
-        {{300, 400}, HTCLIENT, HTCLIENT},     {{100, 400}, HTLEFT, HTRIGHT},
-        {{497, 400}, HTRIGHT, HTLEFT},        {{496, 400}, HTCLIENT, HTCLIENT},
-        {{300, 105}, HTTOP, HTTOP},           {{300, 106}, HTCLIENT, HTCLIENT},
-        {{300, 694}, HTBOTTOM, HTBOTTOM},     {{100, 100}, HTTOPLEFT, HTTOPRIGHT},
-        {{499, 100}, HTTOPRIGHT, HTTOPLEFT},  {{100, 699}, HTBOTTOMLEFT, HTBOTTOMRIGHT},
+        {{300, 400}, HTCLIENT, HTCLIENT},
+        {{100, 400}, HTLEFT, HTRIGHT},
+        {{497, 400}, HTRIGHT, HTLEFT},
+        {{496, 400}, HTCLIENT, HTCLIENT},
+        {{300, 105}, HTTOP, HTTOP},
+        {{300, 106}, HTCLIENT, HTCLIENT},
+        {{300, 694}, HTBOTTOM, HTBOTTOM},
+        {{100, 100}, HTTOPLEFT, HTTOPRIGHT},
+        {{499, 100}, HTTOPRIGHT, HTTOPLEFT},
+        {{100, 699}, HTBOTTOMLEFT, HTBOTTOMRIGHT},
         {{499, 699}, HTBOTTOMRIGHT, HTBOTTOMLEFT},
     };
     for (const Case& c : cases) {
@@ -213,7 +222,9 @@ TEST(SizingCursor, TheDiagonalsSwapForRightToLeft) {
 
 TEST_F(MessageMapTest, HitTestingGivesTheCaptionIconAndTheBordersAtTheWindowsDpi) {
     const RECT window = WindowRect();
-    const auto hit = [&](LONG x, LONG y) { return Send(WM_NCHITTEST, 0, MAKELPARAM(x, y)); };
+    const auto hit = [&](LONG x, LONG y) {
+        return Send(WM_NCHITTEST, 0, MAKELPARAM(x, y));
+    };
     EXPECT_EQ(hit(window.left + 10, window.top + 10), HTSYSMENU);  // caption icon 8,7 to 24,23
     EXPECT_EQ(hit(window.left + 1, window.top + 300), HTLEFT);
     EXPECT_EQ(hit(window.left + 3, window.top + 300), HTCLIENT);
@@ -246,7 +257,8 @@ TEST_F(MessageMapTest, OnlyTheCaptionTitleMovesAndMaximisesTheWindow) {
     VEXAMOUSENOTIFY notice;
     notice.message = WM_LBUTTONDOWN;
     notice.objectId = 22326;
-    Send(WM_CONTROL_MOUSE_NOTIFY, reinterpret_cast<WPARAM>(&controlHandled), reinterpret_cast<LPARAM>(&notice));
+    Send(WM_CONTROL_MOUSE_NOTIFY, reinterpret_cast<WPARAM>(&controlHandled),
+         reinterpret_cast<LPARAM>(&notice));
     win32::sim::pump();
     EXPECT_FALSE(controlHandled);
     EXPECT_TRUE(DesktopCalls("DefWindowProcW").empty());
@@ -291,7 +303,8 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
     }
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(target, nullptr);
-    EXPECT_TRUE(Logged(L"Ignored message 3024 from process 5100: the hub window takes it only from its own process."));
+    EXPECT_TRUE(Logged(
+        L"Ignored message 3024 from process 5100: the hub window takes it only from its own process."));
 
     const auto minMax = win32::sim::sendGetMinMaxInfo(Window(), kOtherProcess);
     EXPECT_EQ(minMax.record.ptMinTrackSize.x, win32::sim::defaultMinMaxInfo(Window()).ptMinTrackSize.x);
@@ -338,7 +351,8 @@ TEST_F(MessageMapTest, OwnerDrawnMenuMessagesReachEveryMenuInOrder) {
     m_factory->notificationAreaMenu->mnemonic = 'S';
     m_factory->notificationAreaMenu->answer = kExecuteSecondItem;
     EXPECT_EQ(Send(WM_MENUCHAR, 'S'), kExecuteSecondItem);
-    EXPECT_EQ(*m_calls, (std::vector<std::string>{"SettingsMenu.ProcessMenuChar", "NotificationAreaMenu.ProcessMenuChar"}));
+    EXPECT_EQ(*m_calls, (std::vector<std::string>{"SettingsMenu.ProcessMenuChar",
+                                                  "NotificationAreaMenu.ProcessMenuChar"}));
     EXPECT_EQ(Send(WM_MENUCHAR, 'Q'), MNC_IGNORE);
     EXPECT_EQ(HostCalls("IMenuDrawHost.MenuChar"), (std::vector<std::string>{"IMenuDrawHost.MenuChar(81)"}));
 }

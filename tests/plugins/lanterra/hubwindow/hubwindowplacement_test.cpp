@@ -84,7 +84,9 @@ protected:
         GetWindowRect(Window(), &rect);
         return rect;
     }
-    static std::vector<LONG> Sides(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+    static std::vector<LONG> Sides(const RECT& rect) {
+        return {rect.left, rect.top, rect.right, rect.bottom};
+    }
     void StartWithTheOperatingSystem() {
         m_framework.config()->set(L"Start_Client_On_Start_OS", L"TRUE");
         m_framework.config()->set(L"HonourLastWindowState", L"true");
@@ -105,7 +107,8 @@ TEST_F(PlacementTest, AFirstRunCentresTheWindowAndCountsItsInformationAsRestored
     ASSERT_TRUE(Saved());
     EXPECT_EQ(Sides(Saved()->rect), (std::vector<LONG>{770, 202, 1150, 837}));
     EXPECT_EQ(Saved()->state, IZizurWindowInfo::CLOSED);
-    EXPECT_TRUE(Logged(L"Saving Hub's window state from [RESTORED (NORMAL 1)] to [CLOSED (0)] (Zizur State Utility)"));
+    EXPECT_TRUE(Logged(
+        L"Saving Hub's window state from [RESTORED (NORMAL 1)] to [CLOSED (0)] (Zizur State Utility)"));
 }
 
 struct SavedStateCase {
@@ -147,9 +150,11 @@ TEST_F(PlacementTest, ARestoredSavedStateInTheSignInViewTakesTheSignInSize) {
     EXPECT_EQ(Sides(WindowRect()), Sides(kSaved));  // the saved rectangle, applied last
     EXPECT_TRUE(IsWindowVisible(Window()));
     EXPECT_EQ(GetForegroundWindow(), Window());
-    EXPECT_NE(std::find(win32::sim::journalTexts().begin(), win32::sim::journalTexts().end(),
-                        "SetWindowPos(0x10010, null, 0, 0, 380, 635, SWP_NOMOVE|SWP_NOZORDER|SWP_NOACTIVATE) -> TRUE"),
-              win32::sim::journalTexts().end());
+    EXPECT_NE(
+        std::find(
+            win32::sim::journalTexts().begin(), win32::sim::journalTexts().end(),
+            "SetWindowPos(0x10010, null, 0, 0, 380, 635, SWP_NOMOVE|SWP_NOZORDER|SWP_NOACTIVATE) -> TRUE"),
+        win32::sim::journalTexts().end());
 }
 
 // Without starting with the operating system the window starts at the saved rectangle,
@@ -277,7 +282,8 @@ TEST_F(PlacementTest, AWindowMovedWhileGrownShrinksWhereItIsNow) {
     Create();
     ShowWindow(Window(), SW_SHOW);
     m_window->OnViewSizeChanged(300, 0);
-    win32::sim::sendWindowPosChanged(Window(), WINDOWPOS{Window(), nullptr, 1500, 300, 680, 635, SWP_NOZORDER});
+    win32::sim::sendWindowPosChanged(Window(),
+                                     WINDOWPOS{Window(), nullptr, 1500, 300, 680, 635, SWP_NOZORDER});
     SetWindowPos(Window(), nullptr, 1500, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_window->OnViewSizeRestored();
     EXPECT_TRUE(Logged(L"Window has moved while in SSO, so not restoring the position"));

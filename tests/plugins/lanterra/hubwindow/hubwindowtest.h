@@ -70,7 +70,8 @@ protected:
     HWND Window() const { return m_window->m_hWnd; }
 
     // A message sent as the desktop (this process) or another process sends it.
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, DWORD fromProcess = GetCurrentProcessId()) {
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
+                 DWORD fromProcess = GetCurrentProcessId()) {
         return win32::sim::sendMessage(Window(), message, wParam, lParam, fromProcess);
     }
 
@@ -106,7 +107,8 @@ protected:
 
     bool Logged(const std::wstring& text) const {
         const auto& lines = m_host.logLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const host::sim::LogLine& line) { return line.text == text; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const host::sim::LogLine& line) { return line.text == text; });
     }
 
     std::optional<pluginutils::sim::WindowPlacement> Saved() const {
