@@ -8,6 +8,7 @@
 #include "journal.h"
 #include "messageboxscript.h"
 #include "notificationarea.h"
+#include "registrytree.h"
 #include "win32/dpi.h"
 #include "win32/metrics.h"
 #include "win32/monitor.h"
@@ -177,6 +178,7 @@ void reset() {
     Display::instance().reset();
     HotKeyTable::instance().reset();
     NotificationArea::instance().reset();
+    RegistryTree::instance().reset();
     MessageBoxScript::instance().reset();
     CursorState::instance().set(nullptr);
     Journal::instance().clear();
