@@ -13,6 +13,7 @@
 #include "win32/metrics.h"
 #include "win32/monitor.h"
 #include "win32/uiqueue.h"
+#include "windowicons.h"
 #include "windowmanager.h"
 
 namespace win32 {
@@ -53,6 +54,8 @@ std::vector<WindowSnapshot> windows() {
 }
 
 HWND addForeignWindow(const ForeignWindow& window) { return Desktop::instance().addForeignWindow(window); }
+
+HICON windowIcon(HWND window, WPARAM which) { return WindowIcons::instance().get(window, which); }
 
 LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD fromProcess) {
     return Desktop::instance().send(window, message, wParam, lParam, fromProcess);
@@ -179,6 +182,7 @@ void reset() {
     HotKeyTable::instance().reset();
     NotificationArea::instance().reset();
     RegistryTree::instance().reset();
+    WindowIcons::instance().reset();
     MessageBoxScript::instance().reset();
     CursorState::instance().set(nullptr);
     Journal::instance().clear();
