@@ -2,8 +2,10 @@
 
 #include "oq/sim.h"
 #include "plekcoreutils/sim.h"
+#include "pluginresources/sim.h"
 #include "pluginutils/sim.h"
 #include "quelvoutils/sim.h"
+#include "systemmonitor/sim.h"
 #include "win32/sim.h"
 
 namespace {
@@ -14,6 +16,8 @@ void ResetDesktop() {
     PlekCoreUtils::sim::reset();
     pluginutils::sim::reset();
     quelvoutils::sim::reset();
+    QarnSystemMonitor::sim::reset();
+    pluginresources::sim::reset();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // A test on a fresh simulated desktop, before and after the test: no windows, an empty
-// UI queue, a manual clock at 0, the default theme, English, no bootstrap or
-// configuration directory, no saved window placements, timers, commands or relayed
-// command lines.
+// UI queue, a manual clock at 0, an empty registry, the default theme, English, no
+// bootstrap or configuration directory, no saved window placements, timers, commands or
+// relayed command lines, the automation instances stopped, no power-event observers and
+// no icons.
 
 #include <gtest/gtest.h>
 

@@ -38,7 +38,7 @@ LayoutStore& LayoutStore::instance() {
     return store;
 }
 
-bool LayoutStore::load(HINSTANCE module, const std::wstring& name) {
+bool LayoutStore::load(HINSTANCE module, const std::wstring& name, LONG_PTR option) {
     std::optional<Layout> layout = ReadLayout(module, name);
     if (!layout) {
         return false;
@@ -50,8 +50,9 @@ bool LayoutStore::load(HINSTANCE module, const std::wstring& name) {
         std::find_if(loaded.begin(), loaded.end(), [&](const Loaded& entry) { return entry.name == key; });
     if (same != loaded.end()) {
         same->layout = std::move(*layout);
+        same->option = option;
     } else {
-        loaded.push_back(Loaded{key, std::move(*layout)});
+        loaded.push_back(Loaded{key, std::move(*layout), option});
     }
     return true;
 }
@@ -73,6 +74,17 @@ std::optional<LayoutElement> LayoutStore::find(HINSTANCE module, UINT number) co
         }
     }
     return std::nullopt;
+}
+
+std::vector<sim::LoadedResource> LayoutStore::loaded() const {
+    const std::lock_guard lock(m_lock);
+    std::vector<sim::LoadedResource> resources;
+    for (const auto& [module, entries] : m_modules) {
+        for (const Loaded& entry : entries) {
+            resources.push_back(sim::LoadedResource{module, entry.name, entry.option});
+        }
+    }
+    return resources;
 }
 
 void LayoutStore::clear() {

@@ -1,6 +1,7 @@
 #include "oq/sim.h"
 
 #include "appstate.h"
+#include "direct2drecord.h"
 #include "layoutstore.h"
 #include "messagerouter.h"
 #include "oq/skincolorutils.h"
@@ -82,8 +83,17 @@ bool click(HVEXAWND element) {
 
 std::vector<Announcement> announcements() { return AppState::instance().announcements(); }
 
+std::vector<LoadedResource> loadedResources() { return LayoutStore::instance().loaded(); }
+
+bool isDirect2dInitialised() { return Direct2dRecord::instance().initialised(); }
+
+int direct2dDpi() { return Direct2dRecord::instance().dpi(); }
+
+std::vector<std::string> direct2dCalls() { return Direct2dRecord::instance().calls(); }
+
 void reset() {
     WindowTable::instance().clear();
+    Direct2dRecord::instance().reset();
     LayoutStore::instance().clear();
     AppState::instance().clear();
     SkinColorUtils::SetCurrentTheme(SkinColorUtils::Default);

@@ -12,11 +12,11 @@ CVexaApp* CVexaApp::GetCurrentSession() {
     return &session;
 }
 
-BOOL CVexaApp::LoadVexaResource(HINSTANCE module, LPCWSTR name, DWORD /*option*/) {
+BOOL CVexaApp::LoadVexaResource(HINSTANCE module, LPCWSTR name, LONG_PTR option) {
     if (name == nullptr) {
         return FALSE;
     }
-    return LayoutStore::instance().load(module, name) ? TRUE : FALSE;
+    return LayoutStore::instance().load(module, name, option) ? TRUE : FALSE;
 }
 
 BOOL CVexaApp::UnloadVexaResource(HINSTANCE module) {

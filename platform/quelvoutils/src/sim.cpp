@@ -2,7 +2,13 @@
 
 #include <utility>
 
+#include "automationinspector.h"
+#include "automationlog.h"
+#include "automationsettings.h"
 #include "commandlinerelay.h"
+#include "quelvoutils/automationutils.h"
+#include "systemstate.h"
+#include "userfolders.h"
 
 namespace quelvoutils::sim {
 
@@ -16,6 +22,71 @@ std::size_t commandLineListenerCount() { return CommandLineRelay::instance().lis
 
 bool isCommandLineCallbackEnabled() { return CommandLineRelay::instance().callbackEnabled(); }
 
-void reset() { CommandLineRelay::instance().reset(); }
+void setUserFolder(UserFolder folder, std::string path) {
+    UserFolders::instance().set(folder, std::move(path));
+}
+
+void setPerMonitorDpi(bool aware) { SystemState::instance().setPerMonitorDpi(aware); }
+
+void setNonClientDpiScalingResult(HRESULT result) {
+    SystemState::instance().setNonClientDpiScalingResult(result);
+}
+
+std::vector<HWND> nonClientDpiScalingWindows() {
+    return SystemState::instance().nonClientDpiScalingWindows();
+}
+
+void setMemoryUsage(std::wstring workingSet, std::wstring privateBytes) {
+    SystemState::instance().setMemoryUsage(std::move(workingSet), std::move(privateBytes));
+}
+
+void setAutomationTokenDirectory(std::string directory) {
+    AutomationSettings::instance().setTokenDirectory(std::move(directory));
+}
+
+void setAutomationTokenTimeout(std::chrono::milliseconds timeout) {
+    AutomationSettings::instance().setTokenTimeout(timeout);
+}
+
+AutomationListenerState automationListener() {
+    return automationListener(*AutomationUtils::GetTestInstance());
+}
+
+AutomationListenerState automationListener(const AutomationListener& listener) {
+    return AutomationInspector::state(listener);
+}
+
+bool waitForAutomationSessions(std::size_t ended, std::chrono::milliseconds timeout) {
+    return waitForAutomationSessions(*AutomationUtils::GetTestInstance(), ended, timeout);
+}
+
+bool waitForAutomationSessions(const AutomationListener& listener, std::size_t ended,
+                               std::chrono::milliseconds timeout) {
+    return AutomationInspector::waitForSessions(listener, ended, timeout);
+}
+
+AutomationEndpoint automationHost() {
+    return AutomationInspector::state(*AutomationUtils::GetHostInstance());
+}
+
+AutomationEndpoint automationClient() {
+    return AutomationInspector::state(*AutomationUtils::GetClientInstance());
+}
+
+std::vector<std::wstring> automationClientRecords() {
+    return AutomationInspector::records(*AutomationUtils::GetClientInstance());
+}
+
+void reset() {
+    CommandLineRelay::instance().reset();
+    UserFolders::instance().reset();
+    SystemState::instance().reset();
+    // The runtime first: a test's host may be gone already.
+    AutomationLog::instance().setRuntime(nullptr);
+    AutomationInspector::reset(*AutomationUtils::GetTestInstance());
+    AutomationInspector::reset(*AutomationUtils::GetHostInstance());
+    AutomationInspector::reset(*AutomationUtils::GetClientInstance());
+    AutomationSettings::instance().reset();
+}
 
 }  // namespace quelvoutils::sim

@@ -1,5 +1,7 @@
 #include "quelvoutils/stringutils.h"
 
+#include <limits>
+
 #include "plekcoreutils/stringutils.h"
 
 namespace quelvoutils {
@@ -18,5 +20,30 @@ bool toBool(std::wstring_view text, bool defaultValue) {
     }
     return defaultValue;
 }
+
+std::uint32_t toUnsignedLong(std::wstring_view text) {
+    const std::size_t start = text.find_first_not_of(L" \t");
+    std::wstring_view rest = start == std::wstring_view::npos ? std::wstring_view() : text.substr(start);
+    if (!rest.empty() && rest.front() == L'+') {
+        rest.remove_prefix(1);
+    }
+    std::uint64_t value = 0;
+    for (const wchar_t c : rest) {
+        if (c < L'0' || c > L'9') {
+            break;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(c - L'0');
+        if (value > std::numeric_limits<std::uint32_t>::max()) {
+            return std::numeric_limits<std::uint32_t>::max();
+        }
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+std::string toString(bool value) { return value ? "true" : "false"; }
+
+std::wstring toWideString(bool value) { return value ? L"true" : L"false"; }
+
+std::wstring toWideString(unsigned int value) { return std::to_wstring(value); }
 
 }  // namespace quelvoutils

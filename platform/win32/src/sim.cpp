@@ -8,10 +8,12 @@
 #include "journal.h"
 #include "messageboxscript.h"
 #include "notificationarea.h"
+#include "registrytree.h"
 #include "win32/dpi.h"
 #include "win32/metrics.h"
 #include "win32/monitor.h"
 #include "win32/uiqueue.h"
+#include "windowicons.h"
 #include "windowmanager.h"
 
 namespace win32 {
@@ -52,6 +54,8 @@ std::vector<WindowSnapshot> windows() {
 }
 
 HWND addForeignWindow(const ForeignWindow& window) { return Desktop::instance().addForeignWindow(window); }
+
+HICON windowIcon(HWND window, WPARAM which) { return WindowIcons::instance().get(window, which); }
 
 LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD fromProcess) {
     return Desktop::instance().send(window, message, wParam, lParam, fromProcess);
@@ -177,6 +181,8 @@ void reset() {
     Display::instance().reset();
     HotKeyTable::instance().reset();
     NotificationArea::instance().reset();
+    RegistryTree::instance().reset();
+    WindowIcons::instance().reset();
     MessageBoxScript::instance().reset();
     CursorState::instance().set(nullptr);
     Journal::instance().clear();

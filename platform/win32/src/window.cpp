@@ -12,6 +12,7 @@
 #include "journal.h"
 #include "journalnames.h"
 #include "senderscope.h"
+#include "windowicons.h"
 #include "windowmanager.h"
 
 using win32::Arguments;
@@ -61,6 +62,18 @@ void RunSystemCommand(HWND window, WPARAM command) {
         default:
             break;
     }
+}
+
+constexpr win32::FlagName kIconNames[] = {{ICON_SMALL, "ICON_SMALL"}, {ICON_BIG, "ICON_BIG"}};
+
+// WM_SETICON: keeps ICON_SMALL or ICON_BIG of a window and answers the icon it replaces.
+LRESULT SetIcon(HWND window, WPARAM which, HICON icon) {
+    const bool known = (which == ICON_SMALL || which == ICON_BIG) && Desktop::instance().isWindow(window);
+    Journal::instance().record(
+        "DefWindowProcW",
+        Arguments(HandleText(window), "WM_SETICON",
+                  win32::NameText(static_cast<std::int64_t>(which), kIconNames), HandleText(icon)));
+    return known ? reinterpret_cast<LRESULT>(win32::WindowIcons::instance().set(window, which, icon)) : 0;
 }
 
 bool MapPoint(HWND window, POINT* point, int direction) {
@@ -304,6 +317,10 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_SYSCOMMAND:
             RunSystemCommand(window, wParam);
             return 0;
+        case WM_SETICON:
+            return SetIcon(window, wParam, reinterpret_cast<HICON>(lParam));
+        case WM_GETICON:
+            return reinterpret_cast<LRESULT>(win32::WindowIcons::instance().get(window, wParam));
         default:
             return 0;
     }

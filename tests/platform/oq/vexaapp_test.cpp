@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "oq/sim.h"
 #include "testdialog.h"
 #include "win32/sim.h"
@@ -51,6 +53,25 @@ TEST_F(VexaAppTest, ResourceNamesAreFoundWithoutRegardToCase) {
     EXPECT_FALSE(App()->LoadVexaResource(TestModule(), nullptr, 0));
     TestDialog dialog;
     EXPECT_NE(dialog.Create(), nullptr);
+}
+
+TEST_F(VexaAppTest, TheLoadOptionIsKeptAsTheCallerGaveIt) {
+    OQ::sim::reset();
+    const auto option = static_cast<LONG_PTR>(0x123456789ABCLL);  // a value wider than 32 bits
+    ASSERT_TRUE(App()->LoadVexaResource(TestModule(), L"layout_test.xml", option));
+    std::vector<OQ::sim::LoadedResource> loaded = OQ::sim::loadedResources();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].module, TestModule());
+    EXPECT_EQ(loaded[0].name, L"LAYOUT_TEST.XML");
+    EXPECT_EQ(loaded[0].option, option);
+
+    ASSERT_TRUE(App()->LoadVexaResource(TestModule(), L"LAYOUT_TEST.XML", -1));  // loaded again: replaced
+    loaded = OQ::sim::loadedResources();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].option, -1);
+
+    App()->UnloadVexaResource(TestModule());
+    EXPECT_TRUE(OQ::sim::loadedResources().empty());
 }
 
 TEST_F(VexaAppTest, DialogsComeOnlyFromTemplatesOfTheirModulesLoadedLayouts) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 TEST(CaseInsensitiveStringEquals, IgnoresTheCaseOfAsciiLettersOnly) {
@@ -35,6 +37,38 @@ TEST(ToBool, ReadsTrueAndFalseInAnyCaseAndElseTheDefault) {
     for (const auto& c : cases) {
         EXPECT_EQ(quelvoutils::toBool(c.text, c.defaultValue), c.result) << c.text;
     }
+}
+
+TEST(ToUnsignedLong, ReadsTheLeadingDecimalNumber) {
+    const struct {
+        const wchar_t* text;
+        std::uint32_t value;
+    } cases[] = {
+        {L"45678", 45678},
+        {L"  50000", 50000},
+        {L"+7", 7},
+        {L"50000abc", 50000},
+        {L"", 0},
+        {L"abc", 0},
+        {L"-1", 0},
+        {L"4294967295", 4294967295u},
+        {L"4294967296", 4294967295u},  // does not fit 32 bits
+        {L"99999999999999999999", 4294967295u},
+        {L"\u0661\u0662", 0},  // digits of another script are no decimal digits here
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quelvoutils::toUnsignedLong(c.text), c.value) << c.text;
+    }
+}
+
+TEST(BooleanAndNumberTexts, AreWhatToBoolReadsBack) {
+    EXPECT_EQ(quelvoutils::toString(true), "true");
+    EXPECT_EQ(quelvoutils::toString(false), "false");
+    for (const bool value : {true, false}) {
+        EXPECT_EQ(quelvoutils::toBool(quelvoutils::toWideString(value), !value), value);
+    }
+    EXPECT_EQ(quelvoutils::toWideString(1234u), L"1234");
+    EXPECT_EQ(quelvoutils::toWideString(4294967295u), L"4294967295");
 }
 
 }  // namespace

@@ -77,9 +77,26 @@ void setLanguage(std::string language);
 // Makes English the current language again.
 void resetLanguage();
 
-// Forgets every library window, loaded resource, focus, application value and
-// announcement without sending anything, makes the system DPI 96, the default theme
-// current and English the current language again.
+// One layout resource loaded for a module (CVexaApp::LoadVexaResource), with the option
+// it was loaded with.
+struct LoadedResource {
+    HINSTANCE module = nullptr;
+    std::wstring name;  // in upper case
+    LONG_PTR option = 0;
+};
+// Every resource loaded now, module by module, each module's in load order.
+std::vector<LoadedResource> loadedResources();
+
+// The Direct2D context (oq/direct2dcontext.h): whether it is set up now, at which DPI
+// (0 when not), and every call it received, in order ("initDirect2D(96)",
+// "uninitDirect2D()").
+bool isDirect2dInitialised();
+int direct2dDpi();
+std::vector<std::string> direct2dCalls();
+
+// Forgets every library window, loaded resource, focus, application value,
+// announcement and Direct2D call without sending anything, makes the system DPI 96,
+// the default theme current and English the current language again.
 void reset();
 
 }  // namespace OQ::sim

@@ -22,10 +22,10 @@ public:
 
     // Loads the module's layout resource `name` (type "XML", found with FindResourceW
     // under the module's handle), whose templates dialogs are then made from. Loading a
-    // name again replaces what it held. `option` is the caller's and is passed through.
-    // FALSE, with nothing changed, when the module holds no such resource or it is no
-    // valid layout.
-    BOOL LoadVexaResource(HINSTANCE module, LPCWSTR name, DWORD option);
+    // name again replaces what it held. `option` is the caller's (a pointer-sized value
+    // that the host runtime hands out) and is kept as it is given. FALSE, with nothing
+    // changed, when the module holds no such resource or it is no valid layout.
+    BOOL LoadVexaResource(HINSTANCE module, LPCWSTR name, LONG_PTR option);
 
     // Forgets every resource loaded for the module; dialogs made already stay. FALSE when
     // none was loaded.

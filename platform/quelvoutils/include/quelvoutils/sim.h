@@ -1,9 +1,21 @@
 #pragma once
-// Simulation controls of the client utility library: the client's command lines. Used
-// by tests and the simulated client, never by the plug-in.
+// Simulation controls of the client utility library: the client's command lines, its
+// folders, what it answers about the machine, and the UI-automation instances. Used by
+// tests and the simulated client, never by the plug-in.
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "com/hresult.h"
+#include "win32/types.h"
+
+namespace quelvoutils {
+class AutomationListener;
+}
 
 namespace quelvoutils::sim {
 
@@ -20,7 +32,86 @@ void relayCommandLine(std::string commandLine);
 std::size_t commandLineListenerCount();
 bool isCommandLineCallbackEnabled();
 
-// No observers, no start-up command line, the callback enabled.
+// --- Folders (quelvoutils/fileutils.h) ----------------------------------------------
+
+enum class UserFolder { Log, LocalAppData, RoamingAppData, Diagnostics };
+inline constexpr std::size_t UserFolderCount = 4;
+
+// Where the folders are at the start: a simulated profile that nothing reads or writes.
+constexpr std::string_view DefaultUserFolder(UserFolder folder) {
+    switch (folder) {
+        case UserFolder::Log:
+            return "/sim/home/AppData/Local/Korvath/Korvath Quelvo/Logs/";
+        case UserFolder::LocalAppData:
+            return "/sim/home/AppData/Local/Korvath/Korvath Quelvo/";
+        case UserFolder::RoamingAppData:
+            return "/sim/home/AppData/Roaming/Korvath/Korvath Quelvo/";
+        case UserFolder::Diagnostics:
+            return "/sim/home/AppData/Local/Korvath/Korvath Quelvo/Diagnostics/";
+    }
+    return {};
+}
+
+// The folder's path from now on; a separator is added at its end when it has none. The
+// empty text means the client has no such folder.
+void setUserFolder(UserFolder folder, std::string path);
+
+// --- The machine and the process (quelvoutils/systemutils.h) ------------------------
+
+void setPerMonitorDpi(bool aware);
+// What enableNonClientDpiScaling answers from now on (S_OK at the start).
+void setNonClientDpiScalingResult(HRESULT result);
+// The windows enableNonClientDpiScaling was called with, in order.
+std::vector<HWND> nonClientDpiScalingWindows();
+// The two texts getMemoryUsage gives ("0 KB" each at the start).
+void setMemoryUsage(std::wstring workingSet, std::wstring privateBytes);
+
+// --- UI automation (quelvoutils/automationutils.h) ----------------------------------
+
+// The directory in which a starting listener writes its token file (empty: the
+// default, $XDG_RUNTIME_DIR or else /tmp).
+void setAutomationTokenDirectory(std::string directory);
+// How long a new connection may take to send its token line (10 s at the start).
+void setAutomationTokenTimeout(std::chrono::milliseconds timeout);
+
+struct AutomationListenerState {
+    bool running = false;
+    std::string address;     // "127.0.0.1" while running
+    std::uint32_t port = 0;  // while running
+    std::string tokenFile;   // while running
+    HWND target = nullptr;
+    std::size_t pendingCommands = 0;  // posted and not taken
+    std::size_t sessionsEnded = 0;    // connections ended, refused ones included
+    std::size_t peersRefused = 0;
+    std::size_t commandsHandedOver = 0;
+    bool msgProcessed = false;
+    std::vector<std::string> reports;  // what Enqueue kept, oldest first
+};
+AutomationListenerState automationListener();  // the test instance's
+AutomationListenerState automationListener(const AutomationListener& listener);
+
+// Waits until at least `ended` connections of the listener have ended (the driver
+// closed its side and every line was handled, or the listener refused it); false when
+// the timeout passes first. It waits on the listener's own signal, never by polling.
+bool waitForAutomationSessions(std::size_t ended, std::chrono::milliseconds timeout);
+bool waitForAutomationSessions(const AutomationListener& listener, std::size_t ended,
+                               std::chrono::milliseconds timeout);
+
+struct AutomationEndpoint {
+    bool running = false;
+    std::uint32_t port = 0;
+};
+AutomationEndpoint automationHost();
+AutomationEndpoint automationClient();
+// The records the client instance kept, oldest first.
+std::vector<std::wstring> automationClientRecords();
+
+// --- Everything ----------------------------------------------------------------------
+
+// No observers, no start-up command line, the callback enabled; the default folders
+// and answers; the automation instances stopped (the listener's thread joined), with
+// no runtime, target, commands, reports or records, and the default token directory
+// and timeout.
 void reset();
 
 }  // namespace quelvoutils::sim

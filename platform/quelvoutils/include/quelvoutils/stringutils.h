@@ -1,6 +1,8 @@
 #pragma once
 // Text helpers of the client utility library.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quelvoutils {
@@ -12,5 +14,18 @@ bool caseInsensitiveStringEquals(std::wstring_view left, std::wstring_view right
 // A configuration text as a boolean: "true" and "false", the ASCII letters compared
 // without regard to case, give true and false; any other text gives `defaultValue`.
 bool toBool(std::wstring_view text, bool defaultValue);
+
+// The decimal number at the start of the text: spaces and tabs are skipped, then an
+// optional "+", then the digits up to the first other character. 0 when no digit
+// follows; 4294967295 when the number does not fit 32 bits. Callers that must tell a
+// number from other text check the text themselves.
+std::uint32_t toUnsignedLong(std::wstring_view text);
+
+// "true" or "false".
+std::string toString(bool value);
+std::wstring toWideString(bool value);
+
+// The number in decimal.
+std::wstring toWideString(unsigned int value);
 
 }  // namespace quelvoutils

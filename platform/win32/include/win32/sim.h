@@ -75,6 +75,10 @@ struct ForeignWindow {
 };
 HWND addForeignWindow(const ForeignWindow& window);
 
+// The icon (ICON_SMALL or ICON_BIG) that WM_SETICON gave the window through the default
+// procedure; null when none.
+HICON windowIcon(HWND window, WPARAM which);
+
 // --- Messages as the desktop or another process sends them ------------------------
 
 // The process of the shell, which broadcasts "TaskbarCreated".

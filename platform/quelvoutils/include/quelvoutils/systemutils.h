@@ -1,0 +1,30 @@
+#pragma once
+// What the client knows about the machine and the process: DPI awareness, the window
+// frame's DPI scaling and the process's memory use. The simulation decides each answer.
+
+#include <string>
+
+#include "com/hresult.h"
+#include "win32/types.h"
+
+namespace quelvoutils {
+
+class SystemUtils {
+public:
+    SystemUtils() = delete;
+
+    // Whether the process is aware of each monitor's DPI (false until a simulation
+    // control says otherwise).
+    static bool isPerMonitorDPI();
+
+    // Asks the system to scale the frame (caption, borders, menus) of the top-level
+    // window with its monitor's DPI. The result is the simulation's (S_OK until set);
+    // every call is recorded with its window, null included.
+    static HRESULT enableNonClientDpiScaling(HWND window);
+
+    // Two texts about the process's memory use, in this order: the working set and the
+    // private bytes, each as the simulation sets them ("0 KB" until set).
+    static void getMemoryUsage(std::wstring& workingSet, std::wstring& privateBytes);
+};
+
+}  // namespace quelvoutils

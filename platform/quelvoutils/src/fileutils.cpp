@@ -1,0 +1,21 @@
+#include "quelvoutils/fileutils.h"
+
+#include "userfolders.h"
+
+namespace quelvoutils {
+
+std::string FileUtils::getLogDirectory() { return UserFolders::instance().get(sim::UserFolder::Log); }
+
+std::string FileUtils::getUserLocalAppDir() {
+    return UserFolders::instance().get(sim::UserFolder::LocalAppData);
+}
+
+std::string FileUtils::getUserRoamingDir() {
+    return UserFolders::instance().get(sim::UserFolder::RoamingAppData);
+}
+
+std::string FileUtils::getDiagnosticsDirectory() {
+    return UserFolders::instance().get(sim::UserFolder::Diagnostics);
+}
+
+}  // namespace quelvoutils

@@ -1,0 +1,17 @@
+#include "quelvoutils/systemutils.h"
+
+#include "systemstate.h"
+
+namespace quelvoutils {
+
+bool SystemUtils::isPerMonitorDPI() { return SystemState::instance().perMonitorDpi(); }
+
+HRESULT SystemUtils::enableNonClientDpiScaling(HWND window) {
+    return SystemState::instance().enableNonClientDpiScaling(window);
+}
+
+void SystemUtils::getMemoryUsage(std::wstring& workingSet, std::wstring& privateBytes) {
+    SystemState::instance().memoryUsage(workingSet, privateBytes);
+}
+
+}  // namespace quelvoutils

@@ -1,0 +1,42 @@
+#pragma once
+// Simulation controls of the registry (win32/registry.h): preset and read the current
+// user's values, limit the access a key grants, and see every opening of a key with
+// the access asked for. Used by tests and by the simulated client, never by the
+// plug-in. win32::sim::reset() empties the tree.
+//
+// Paths are relative to HKEY_CURRENT_USER, names joined by backslashes
+// ("SOFTWARE\\Korvath\\Korvath Quelvo\\LogPlayerPort"); the empty value name is the
+// key's default value.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win32/registry.h"
+
+namespace win32::sim {
+
+// Sets a text value (REG_SZ), creating the key and the keys above it.
+void setRegistryValue(const std::wstring& path, const std::wstring& valueName, const std::wstring& text);
+
+// The text of a value, up to its first terminator; nothing when the key or the value
+// does not exist.
+std::optional<std::wstring> registryValue(const std::wstring& path, const std::wstring& valueName);
+
+// From now on the key at `path` (created when missing) grants only the rights in
+// `granted`: opening or creating it with any other right fails with
+// ERROR_ACCESS_DENIED, as a key that policy manages refuses what its user may not do.
+// Keys grant every right until limited.
+void limitRegistryKeyAccess(const std::wstring& path, REGSAM granted);
+
+// One opening of a key by RegOpenKeyExW or RegCreateKeyExW, successful or not.
+struct RegistryOpening {
+    std::wstring path;  // the full path, as the caller spelled its parts
+    REGSAM access = 0;
+    LSTATUS result = ERROR_SUCCESS;
+    bool created = false;  // RegCreateKeyExW made the key
+};
+// Every opening since the last reset, in order.
+std::vector<RegistryOpening> registryOpenings();
+
+}  // namespace win32::sim

@@ -1,0 +1,20 @@
+#include "win32/registrysim.h"
+#include "registrytree.h"
+
+namespace win32::sim {
+
+void setRegistryValue(const std::wstring& path, const std::wstring& valueName, const std::wstring& text) {
+    RegistryTree::instance().setValue(path, valueName, text);
+}
+
+std::optional<std::wstring> registryValue(const std::wstring& path, const std::wstring& valueName) {
+    return RegistryTree::instance().value(path, valueName);
+}
+
+void limitRegistryKeyAccess(const std::wstring& path, REGSAM granted) {
+    RegistryTree::instance().limitAccess(path, granted);
+}
+
+std::vector<RegistryOpening> registryOpenings() { return RegistryTree::instance().openings(); }
+
+}  // namespace win32::sim

@@ -1,0 +1,230 @@
+#include "registrytree.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace win32 {
+namespace {
+
+// The names of a path, without empty ones ("A\\\\B\\" is "A", "B").
+std::vector<std::wstring> SplitPath(std::wstring_view path) {
+    std::vector<std::wstring> names;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find(L'\\', start), path.size());
+        if (end > start) {
+            names.emplace_back(path.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return names;
+}
+
+// Names compare without regard to the case of the ASCII letters.
+std::wstring Fold(std::wstring_view name) {
+    std::wstring folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), [](wchar_t c) {
+        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    });
+    return folded;
+}
+
+std::vector<std::wstring> Folded(const std::vector<std::wstring>& names) {
+    std::vector<std::wstring> folded;
+    for (const std::wstring& name : names) {
+        folded.push_back(Fold(name));
+    }
+    return folded;
+}
+
+std::wstring JoinPath(std::wstring path, const std::vector<std::wstring>& names) {
+    for (const std::wstring& name : names) {
+        path += path.empty() ? name : L"\\" + name;
+    }
+    return path;
+}
+
+std::wstring_view ValueName(LPCWSTR valueName) {
+    return valueName == nullptr ? std::wstring_view() : std::wstring_view(valueName);
+}
+
+std::vector<BYTE> TextBytes(const std::wstring& text) {
+    std::vector<BYTE> bytes((text.size() + 1) * sizeof(wchar_t));
+    std::memcpy(bytes.data(), text.c_str(), bytes.size());
+    return bytes;
+}
+
+}  // namespace
+
+RegistryTree& RegistryTree::instance() {
+    static RegistryTree tree;
+    return tree;
+}
+
+RegistryTree::Opening RegistryTree::open(HKEY parent, LPCWSTR subKey, REGSAM desired, bool mayCreate) {
+    std::lock_guard lock(m_lock);
+    const std::vector<std::wstring> names = SplitPath(subKey == nullptr ? L"" : subKey);
+    const std::optional<OpenKey> from = resolve(parent);
+    if (!from) {
+        return record(JoinPath(L"", names), desired, Opening{ERROR_INVALID_HANDLE});
+    }
+    const std::wstring path = JoinPath(from->path, names);
+    const std::vector<std::wstring> folded = Folded(names);
+    Key* key = Find(*from->key, folded);
+    const bool created = key == nullptr && mayCreate;
+    if (key == nullptr && !mayCreate) {
+        return record(path, desired, Opening{ERROR_FILE_NOT_FOUND});
+    }
+    const bool parentIsRoot = parent == HKEY_CURRENT_USER;
+    if (created && !parentIsRoot && (from->access & KEY_CREATE_SUB_KEY) == 0) {
+        return record(path, desired, Opening{ERROR_ACCESS_DENIED});
+    }
+    if (created) {
+        key = &create(*from->key, folded);
+    }
+    if ((desired & ~key->granted) != 0) {
+        return record(path, desired, Opening{ERROR_ACCESS_DENIED, nullptr, created});
+    }
+    const HKEY handle = reinterpret_cast<HKEY>(m_nextHandle);
+    m_nextHandle += 4;
+    m_open[handle] = OpenKey{key, path, desired};
+    return record(path, desired, Opening{ERROR_SUCCESS, handle, created});
+}
+
+LSTATUS RegistryTree::query(HKEY key, LPCWSTR valueName, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
+    std::lock_guard lock(m_lock);
+    LSTATUS result = ERROR_SUCCESS;
+    const Value* value = findValue(key, valueName, result, KEY_QUERY_VALUE);
+    if (value == nullptr) {
+        return result;
+    }
+    if (data != nullptr && dataSize == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    if (type != nullptr) {
+        *type = value->type;
+    }
+    if (dataSize == nullptr) {
+        return ERROR_SUCCESS;
+    }
+    const auto size = static_cast<DWORD>(value->data.size());
+    const bool fits = data == nullptr || *dataSize >= size;
+    if (data != nullptr && fits) {
+        std::memcpy(data, value->data.data(), size);
+    }
+    *dataSize = size;
+    return fits ? ERROR_SUCCESS : ERROR_MORE_DATA;
+}
+
+LSTATUS RegistryTree::set(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize) {
+    std::lock_guard lock(m_lock);
+    const std::optional<OpenKey> open = resolve(key);
+    if (!open) {
+        return ERROR_INVALID_HANDLE;
+    }
+    if ((open->access & KEY_SET_VALUE) == 0) {
+        return ERROR_ACCESS_DENIED;
+    }
+    if (type != REG_SZ || (data == nullptr && dataSize != 0)) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    open->key->values[Fold(ValueName(valueName))] = Value{type, std::vector<BYTE>(data, data + dataSize)};
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegistryTree::close(HKEY key) {
+    std::lock_guard lock(m_lock);
+    if (key == HKEY_CURRENT_USER) {
+        return ERROR_SUCCESS;
+    }
+    return m_open.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+void RegistryTree::setValue(const std::wstring& path, const std::wstring& valueName,
+                            const std::wstring& text) {
+    std::lock_guard lock(m_lock);
+    Key& key = create(m_root, Folded(SplitPath(path)));
+    key.values[Fold(valueName)] = Value{REG_SZ, TextBytes(text)};
+}
+
+std::optional<std::wstring> RegistryTree::value(const std::wstring& path,
+                                                const std::wstring& valueName) const {
+    std::lock_guard lock(m_lock);
+    const Key* key = Find(m_root, Folded(SplitPath(path)));
+    if (key == nullptr) {
+        return std::nullopt;
+    }
+    const auto found = key->values.find(Fold(valueName));
+    if (found == key->values.end()) {
+        return std::nullopt;
+    }
+    std::wstring text(found->second.data.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), found->second.data.data(), text.size() * sizeof(wchar_t));
+    return text.substr(0, text.find(L'\0'));
+}
+
+void RegistryTree::limitAccess(const std::wstring& path, REGSAM granted) {
+    std::lock_guard lock(m_lock);
+    create(m_root, Folded(SplitPath(path))).granted = granted;
+}
+
+std::vector<sim::RegistryOpening> RegistryTree::openings() const {
+    std::lock_guard lock(m_lock);
+    return m_openings;
+}
+
+void RegistryTree::reset() {
+    std::lock_guard lock(m_lock);
+    m_root = Key{};
+    m_open.clear();
+    m_openings.clear();
+}
+
+std::optional<RegistryTree::OpenKey> RegistryTree::resolve(HKEY key) {
+    if (key == HKEY_CURRENT_USER) {
+        return OpenKey{&m_root, L"", ~REGSAM{0}};
+    }
+    const auto found = m_open.find(key);
+    if (found == m_open.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+RegistryTree::Key& RegistryTree::create(Key& from, const std::vector<std::wstring>& names) {
+    Key* key = &from;
+    for (const std::wstring& name : names) {
+        std::unique_ptr<Key>& child = key->subKeys[name];
+        if (!child) {
+            child = std::make_unique<Key>();
+        }
+        key = child.get();
+    }
+    return *key;
+}
+
+const RegistryTree::Value* RegistryTree::findValue(HKEY key, LPCWSTR valueName, LSTATUS& result,
+                                                   REGSAM needed) {
+    const std::optional<OpenKey> open = resolve(key);
+    if (!open) {
+        result = ERROR_INVALID_HANDLE;
+        return nullptr;
+    }
+    if ((open->access & needed) == 0) {
+        result = ERROR_ACCESS_DENIED;
+        return nullptr;
+    }
+    const auto found = open->key->values.find(Fold(ValueName(valueName)));
+    if (found == open->key->values.end()) {
+        result = ERROR_FILE_NOT_FOUND;
+        return nullptr;
+    }
+    return &found->second;
+}
+
+RegistryTree::Opening RegistryTree::record(const std::wstring& path, REGSAM desired, Opening opening) {
+    m_openings.push_back(sim::RegistryOpening{path, desired, opening.result, opening.created});
+    return opening;
+}
+
+}  // namespace win32

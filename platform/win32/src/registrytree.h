@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32/registry.h"
+#include "win32/registrysim.h"
+
+namespace win32 {
+
+// The current user's registry tree and the keys opened in it. The lock guards both.
+class RegistryTree {
+public:
+    static RegistryTree& instance();
+
+    // The result of opening (or, with `mayCreate`, creating) a key: the new handle on
+    // success, and whether the key was made.
+    struct Opening {
+        LSTATUS result = ERROR_SUCCESS;
+        HKEY key = nullptr;
+        bool created = false;
+    };
+    Opening open(HKEY parent, LPCWSTR subKey, REGSAM desired, bool mayCreate);
+    LSTATUS query(HKEY key, LPCWSTR valueName, LPDWORD type, LPBYTE data, LPDWORD dataSize);
+    LSTATUS set(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize);
+    LSTATUS close(HKEY key);
+
+    void setValue(const std::wstring& path, const std::wstring& valueName, const std::wstring& text);
+    std::optional<std::wstring> value(const std::wstring& path, const std::wstring& valueName) const;
+    void limitAccess(const std::wstring& path, REGSAM granted);
+    std::vector<sim::RegistryOpening> openings() const;
+    void reset();
+
+private:
+    struct Value {
+        DWORD type = REG_SZ;
+        std::vector<BYTE> data;
+    };
+    struct Key {
+        REGSAM granted = ~REGSAM{0};
+        std::map<std::wstring, std::unique_ptr<Key>> subKeys;  // by folded name
+        std::map<std::wstring, Value> values;                  // by folded name
+    };
+    struct OpenKey {
+        Key* key = nullptr;
+        std::wstring path;
+        REGSAM access = 0;
+    };
+
+    RegistryTree() = default;
+
+    // The key and its path for a handle: the root for HKEY_CURRENT_USER, an opened key,
+    // or nothing.
+    std::optional<OpenKey> resolve(HKEY key);
+    // The key below `from` at the folded names, or null.
+    template <class K>
+    static K* Find(K& from, const std::vector<std::wstring>& names) {
+        K* key = &from;
+        for (const std::wstring& name : names) {
+            const auto found = key->subKeys.find(name);
+            if (found == key->subKeys.end()) {
+                return nullptr;
+            }
+            key = found->second.get();
+        }
+        return key;
+    }
+    static Key& create(Key& from, const std::vector<std::wstring>& names);
+    // The value a handle opened with the right `needed` reads, or null with the reason.
+    const Value* findValue(HKEY key, LPCWSTR valueName, LSTATUS& result, REGSAM needed);
+    Opening record(const std::wstring& path, REGSAM desired, Opening opening);
+
+    mutable std::mutex m_lock;
+    Key m_root;
+    std::map<HKEY, OpenKey> m_open;
+    std::uintptr_t m_nextHandle = 0x1000;
+    std::vector<sim::RegistryOpening> m_openings;
+};
+
+}  // namespace win32
