@@ -189,15 +189,20 @@ void SimHost::SetProductMode(BSTR mode) { record("IPluginRuntime", "SetProductMo
 BSTR SimHost::GetProductName() { return SysAllocString(m_productName.c_str()); }
 BSTR SimHost::GetProductDisplayName() { return SysAllocString(m_productDisplayName.c_str()); }
 
+void SimHost::setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId) {
+    m_hostIcons[name] = {module, resourceId};
+}
+
 HRESULT SimHost::GetHostIcon(BSTR name, HINSTANCE* module, UINT* resourceId) {
     record("IPluginRuntime", "GetHostIcon", Quoted(name));
+    const auto found = m_hostIcons.find(std::wstring(com::Bstr(name).View()));
     if (module != nullptr) {
-        *module = nullptr;
+        *module = found != m_hostIcons.end() ? found->second.first : nullptr;
     }
     if (resourceId != nullptr) {
-        *resourceId = 0;
+        *resourceId = found != m_hostIcons.end() ? found->second.second : 0;
     }
-    return E_FAIL;
+    return found != m_hostIcons.end() ? S_OK : E_FAIL;
 }
 
 LONG_PTR SimHost::GetLayoutLoadValue() { return m_layoutLoadValue; }

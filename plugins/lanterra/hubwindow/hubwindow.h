@@ -57,6 +57,7 @@
 #include "lifecycle/ilifecycleview.h"
 #include "lifecycle/ilifecycleviewobserver.h"
 #include "oq/vexadialogimpl.h"
+#include "pluginresources/iconsutils.h"
 #include "pluginutils/izizurwindowinfo.h"
 #include "pluginutils/taskbarmenu.h"
 #include "pluginutils/winmemorylogger.h"
@@ -209,6 +210,8 @@ private:
     void SetupCaption();
     void ChangeStyle(DWORD added, DWORD removed);
     void InitTrayIcon();
+    HICON MainIcon(pluginresources::IconsUtils::IconSize size) const;
+    void SetWindowIcons();
     void CreateShortcuts();
     void ListenForCommandLine();
 

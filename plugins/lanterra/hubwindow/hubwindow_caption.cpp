@@ -10,6 +10,7 @@
 namespace {
 
 constexpr UINT kTitleString = 124;
+constexpr const wchar_t* kMainIconName = L"MainIcon";
 constexpr int kFitMargin = 10;
 constexpr double kFitMaxFraction = 0.9;
 constexpr UINT kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
@@ -23,6 +24,7 @@ void CHubWindow::SetupCaption() {
     InitTrayIcon();
     m_menus = m_factory->CreateMenus(weak_from_this());
     m_taskBarIcon = m_factory->CreateTaskBarIcon(m_hWnd, m_runtime);
+    SetWindowIcons();
     ListenForCommandLine();
     ChangeStyle(0, WS_MAXIMIZEBOX);
     RestoreWindowPlacement();
@@ -59,12 +61,34 @@ void CHubWindow::SwitchToLoginView() {
     if (IsWindowVisible(m_hWnd) != FALSE) {
         ShowWindow(SW_RESTORE);
     }
-    SetWindowPos(nullptr, 0, 0, ScaleByDpi(HubWindowSizes::SignIn.cx) + 2 * GetSystemMetrics(SM_CXFRAME),
+    SetWindowPos(nullptr, 0, 0, ScaleByDpi(HubWindowSizes::SignIn.cx) + 2 * GetSystemMetrics(SM_CXSIZEFRAME),
                  GetSignInMinTrackHeight(), kSizeOnly);
 }
 
-// The icon shows the sign-in tool tip from the start.
+// The host's "MainIcon" in the size asked for; null when the host or the module has none.
+HICON CHubWindow::MainIcon(pluginresources::IconsUtils::IconSize size) const {
+    if (m_runtime == nullptr) {
+        return nullptr;
+    }
+    HINSTANCE module = nullptr;
+    UINT resourceId = 0;
+    m_runtime->GetHostIcon(com::Bstr(kMainIconName).Get(), &module, &resourceId);
+    return pluginresources::IconsUtils::GetResourceIcon(module, resourceId, size);
+}
+
+void CHubWindow::SetWindowIcons() {
+    const HICON large = MainIcon(pluginresources::IconsUtils::IconSize::Large);
+    const HICON small = MainIcon(pluginresources::IconsUtils::IconSize::Small);
+    if (large == nullptr || small == nullptr) {
+        return;
+    }
+    ::SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+    ::SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
+// The icon shows the main icon and the sign-in tool tip from the start.
 void CHubWindow::InitTrayIcon() {
+    m_iconData.hIcon = MainIcon(pluginresources::IconsUtils::IconSize::Large);
     m_iconData.uCallbackMessage = m_callbackMessage;
     m_iconData.hWnd = m_hWnd;
     m_iconData.uID = kIconId;

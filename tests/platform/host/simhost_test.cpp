@@ -113,6 +113,21 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
               }));
 }
 
+TEST_F(SimHostTest, AnswersTheIconsItWasGivenAndNoOthers) {
+    const HINSTANCE module = reinterpret_cast<HINSTANCE>(0x5000);
+    m_host.setHostIcon(L"MainIcon", module, 113);
+    HINSTANCE found = nullptr;
+    UINT id = 0;
+    const com::Bstr main(L"MainIcon");
+    EXPECT_EQ(m_host.GetHostIcon(main.Get(), &found, &id), S_OK);
+    EXPECT_EQ(found, module);
+    EXPECT_EQ(id, 113u);
+    const com::Bstr other(L"StatusAwayIcon");
+    EXPECT_EQ(m_host.GetHostIcon(other.Get(), &found, &id), E_FAIL);
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(id, 0u);
+}
+
 TEST_F(SimHostTest, AWaitingBoxGetsTheScriptedAnswerAtOnce) {
     m_host.setWaitingAnswer(7);
     MESSAGE_RET_CODES answer = 0;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,9 @@ public:
     void setProductName(std::wstring name);
     void setProductDisplayName(std::wstring name);
     void setLayoutLoadValue(LONG_PTR value);
+    // The module and icon resource that GetHostIcon answers for the name (for example
+    // "MainIcon"); a name without one is not found (E_FAIL).
+    void setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId);
     void setMaxLogLevel(int level);  // levels up to this one are enabled
     void setLogSink(std::function<void(const std::string&)> sink);
     // The answer written to the result variable of boxes shown waiting for it.
@@ -253,6 +257,7 @@ private:
     std::wstring m_productName = L"Quelvo";
     std::wstring m_productDisplayName = L"Korvath Quelvo";
     LONG_PTR m_layoutLoadValue = 0;
+    std::map<std::wstring, std::pair<HINSTANCE, UINT>> m_hostIcons;
     int m_maxLogLevel = 6;
     DWORD m_nextId = 1;
     MESSAGE_RET_CODES m_waitingAnswer = 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hubwindowtest.h"
+#include "pluginresources/sim.h"
 #include "pluginutils/commandmanager.h"
 #include "pluginutils/recordingcommand.h"
 
@@ -190,6 +191,27 @@ TEST_F(HubWindowLifecycleTest, ThePasswordCapabilityEnablesTheMenuItemAndTheProx
     m_window.reset();
     onChanged();
     EXPECT_EQ(m_system->calls().size(), calls + 3);  // the three removals; no notice
+}
+
+TEST_F(HubWindowLifecycleTest, TheWindowAndTheNotificationIconShowTheHostsMainIcon) {
+    const HINSTANCE module = reinterpret_cast<HINSTANCE>(0x7000);
+    m_host.setHostIcon(L"MainIcon", module, 113);
+    const HICON large = pluginresources::sim::addIcon(module, 113, pluginresources::IconsUtils::IconSize::Large);
+    const HICON small = pluginresources::sim::addIcon(module, 113, pluginresources::IconsUtils::IconSize::Small);
+    Create();
+    EXPECT_EQ(win32::sim::windowIcon(Window(), ICON_BIG), large);
+    EXPECT_EQ(win32::sim::windowIcon(Window(), ICON_SMALL), small);
+    ASSERT_EQ(win32::sim::notificationIcons().size(), 1u);
+    EXPECT_EQ(win32::sim::notificationIcons()[0].icon, large);
+}
+
+TEST_F(HubWindowLifecycleTest, WithoutBothSizesOfTheMainIconTheWindowKeepsItsIcons) {
+    const HINSTANCE module = reinterpret_cast<HINSTANCE>(0x7000);
+    m_host.setHostIcon(L"MainIcon", module, 113);
+    pluginresources::sim::addIcon(module, 113, pluginresources::IconsUtils::IconSize::Large);
+    Create();
+    EXPECT_EQ(win32::sim::windowIcon(Window(), ICON_BIG), nullptr);
+    EXPECT_EQ(win32::sim::windowIcon(Window(), ICON_SMALL), nullptr);
 }
 
 TEST_F(HubWindowLifecycleTest, TheWindowObservesTheLifecycleViewWithoutBeingKeptAliveByIt) {
