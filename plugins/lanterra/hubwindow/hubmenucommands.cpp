@@ -54,30 +54,19 @@ const std::array<HubMenuCommand, kHubMenuCommandCount> kHubMenuCommandFillOrder 
 
 namespace {
 
-constexpr std::array<HubMenuCommand, kHubMenuCommandCount - 1> kDispatchOrder = {
-    ChangePasswordCommand,
-    ResetQuelvoCommand,
-    DetailedLogCommand,
-    LgnViewPRTCommand,
-    HubViewPRTCommand,
-    MenuHelpCommand,
-    AboutCommand,
-    LoginAboutCommand,
-    ShowDockedWindowCommand,
-    ShowTabButtonText,
-    AlignDockTopLeftCommand,
-    AlignDockTopRightCommand,
-    AlignDockTopCenterCommand,
-    AlignDockRightTopCommand,
-    AlignDockRightMiddleCommand,
-    AlignDockRightBottomCommand,
-    LgnViewCancelBrowserCommand,
-    SendUsageDataToKorvathCommand,
-    LoginSendUsageDataToKorvathCommand,
-    RefreshConfiguration,
-    LgnKorvathQuelvoHelpCommand,
-    HubKorvathQuelvoHelpCommand,
-};
+// Detailed logging is compared before the two problem reports; the rest in index order.
+constexpr std::array<HubMenuCommand, 5> kDispatchedFirst = {
+    ChangePasswordCommand, ResetQuelvoCommand, DetailedLogCommand, LgnViewPRTCommand, HubViewPRTCommand};
+
+std::vector<HubMenuCommand> DispatchOrder() {
+    std::vector<HubMenuCommand> order(kDispatchedFirst.begin(), kDispatchedFirst.end());
+    for (std::size_t command = MenuHelpCommand; command < kHubMenuCommandCount; ++command) {
+        if (command != AlignDockCommand) {
+            order.push_back(static_cast<HubMenuCommand>(command));
+        }
+    }
+    return order;
+}
 
 }  // namespace
 
@@ -87,7 +76,8 @@ std::vector<HubMenuCommand> CommandsForMenuId(
     if (commandId == kUnassignedCommandId) {
         return commands;
     }
-    for (HubMenuCommand command : kDispatchOrder) {
+    static const std::vector<HubMenuCommand> order = DispatchOrder();
+    for (HubMenuCommand command : order) {
         if (entries[command].id == commandId) {
             commands.push_back(command);
         }
