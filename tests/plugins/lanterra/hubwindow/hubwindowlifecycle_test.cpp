@@ -196,8 +196,10 @@ TEST_F(HubWindowLifecycleTest, ThePasswordCapabilityEnablesTheMenuItemAndTheProx
 TEST_F(HubWindowLifecycleTest, TheWindowAndTheNotificationIconShowTheHostsMainIcon) {
     const HINSTANCE module = reinterpret_cast<HINSTANCE>(0x7000);
     m_host.setHostIcon(L"MainIcon", module, 113);
-    const HICON large = pluginresources::sim::addIcon(module, 113, pluginresources::IconsUtils::IconSize::Large);
-    const HICON small = pluginresources::sim::addIcon(module, 113, pluginresources::IconsUtils::IconSize::Small);
+    const HICON large =
+        pluginresources::sim::addIcon(module, 113, pluginresources::IconsUtils::IconSize::Large);
+    const HICON small =
+        pluginresources::sim::addIcon(module, 113, pluginresources::IconsUtils::IconSize::Small);
     Create();
     EXPECT_EQ(win32::sim::windowIcon(Window(), ICON_BIG), large);
     EXPECT_EQ(win32::sim::windowIcon(Window(), ICON_SMALL), small);
