@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <sstream>
 
+#include "callformat.h"
 #include "com/bstrholder.h"
 #include "host/quelvomessageboxevents.h"
 #include "host/quelvoplugin.h"
@@ -8,36 +10,6 @@
 #include "win32/uiqueue.h"
 
 namespace host::sim {
-namespace {
-
-std::string Quoted(const wchar_t* text) {
-    if (text == nullptr) {
-        return "null";
-    }
-    std::string quoted(1, '"');
-    quoted += PlekCoreUtils::toString(text);
-    quoted += '"';
-    return quoted;
-}
-
-std::string Handle(const void* handle) {
-    std::ostringstream out;
-    out << (handle == nullptr ? "null" : "0x") << std::hex;
-    if (handle != nullptr) {
-        out << reinterpret_cast<std::uintptr_t>(handle);
-    }
-    return out.str();
-}
-
-template <class... Parts>
-std::string Join(const Parts&... parts) {
-    std::ostringstream out;
-    const char* separator = "";
-    ((out << separator << parts, separator = ", "), ...);
-    return out.str();
-}
-
-}  // namespace
 
 std::string HostCall::text() const { return interfaceName + "." + operation + "(" + arguments + ")"; }
 
@@ -84,20 +56,56 @@ HRESULT SimHost::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) {
         return E_POINTER;
     }
-    if (riid == IID_IUnknown) {
-        *object = static_cast<IPluginRuntime*>(this);
-    } else if (riid == IMessageBoxHost::iid) {
-        *object = static_cast<IMessageBoxHost*>(this);
-    } else if (riid == IHubHost::iid) {
-        *object = static_cast<IHubHost*>(this);
-    } else if (riid == ISearchAreaHost::iid) {
-        *object = static_cast<ISearchAreaHost*>(this);
-    } else {
-        *object = nullptr;
+    *object = interfaceFor(riid);
+    if (*object == nullptr) {
         return E_NOINTERFACE;
     }
     AddRef();
     return S_OK;
+}
+
+void* SimHost::interfaceFor(REFIID riid) {
+    if (riid == IID_IUnknown) {
+        return static_cast<IPluginRuntime*>(this);
+    }
+    if (std::find(m_refused.begin(), m_refused.end(), riid) != m_refused.end()) {
+        return nullptr;
+    }
+    if (riid == IMessageBoxHost::iid) {
+        return static_cast<IMessageBoxHost*>(this);
+    }
+    if (riid == IHubHost::iid) {
+        return static_cast<IHubHost*>(this);
+    }
+    if (riid == ISearchAreaHost::iid) {
+        return static_cast<ISearchAreaHost*>(this);
+    }
+    if (riid == IQuelvoShellMenu::iid) {
+        return static_cast<IQuelvoShellMenu*>(this);
+    }
+    if (riid == IQuelvoShellMenuEvents::iid) {
+        return static_cast<IQuelvoShellMenuEvents*>(this);
+    }
+    if (riid == IMenuDrawHost::iid) {
+        return static_cast<IMenuDrawHost*>(this);
+    }
+    if (riid == IHubStatusAreaHost::iid) {
+        return static_cast<IHubStatusAreaHost*>(this);
+    }
+    if (riid == IProximityHost::iid) {
+        return static_cast<IProximityHost*>(this);
+    }
+    if (riid == INotificationCenterHost::iid) {
+        return static_cast<INotificationCenterHost*>(this);
+    }
+    return nullptr;
+}
+
+void SimHost::setInterfaceOffered(REFIID iid, bool offered) {
+    std::erase(m_refused, iid);
+    if (!offered) {
+        m_refused.push_back(iid);
+    }
 }
 
 // The host object lives as long as its owner (the test or the simulated client); the
@@ -181,15 +189,20 @@ void SimHost::SetProductMode(BSTR mode) { record("IPluginRuntime", "SetProductMo
 BSTR SimHost::GetProductName() { return SysAllocString(m_productName.c_str()); }
 BSTR SimHost::GetProductDisplayName() { return SysAllocString(m_productDisplayName.c_str()); }
 
+void SimHost::setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId) {
+    m_hostIcons[name] = {module, resourceId};
+}
+
 HRESULT SimHost::GetHostIcon(BSTR name, HINSTANCE* module, UINT* resourceId) {
     record("IPluginRuntime", "GetHostIcon", Quoted(name));
+    const auto found = m_hostIcons.find(std::wstring(com::Bstr(name).View()));
     if (module != nullptr) {
-        *module = nullptr;
+        *module = found != m_hostIcons.end() ? found->second.first : nullptr;
     }
     if (resourceId != nullptr) {
-        *resourceId = 0;
+        *resourceId = found != m_hostIcons.end() ? found->second.second : 0;
     }
-    return E_FAIL;
+    return found != m_hostIcons.end() ? S_OK : E_FAIL;
 }
 
 LONG_PTR SimHost::GetLayoutLoadValue() { return m_layoutLoadValue; }

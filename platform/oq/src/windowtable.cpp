@@ -149,11 +149,12 @@ std::vector<HVEXAWND> WindowTable::subtree(HVEXAWND handle) const {
 bool WindowTable::isShownInTree(HVEXAWND handle) const {
     const std::lock_guard lock(m_lock);
     for (auto it = m_windows.find(handle); it != m_windows.end(); it = m_windows.find(it->second.parent)) {
-        if (!it->second.visible) {
-            return false;
-        }
+        // The top of a tree is as visible as its native window, which the caller asks.
         if (it->second.parent == nullptr) {
             return true;
+        }
+        if (!it->second.visible) {
+            return false;
         }
     }
     return false;

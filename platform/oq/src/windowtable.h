@@ -64,7 +64,8 @@ public:
     HVEXAWND findDescendant(HVEXAWND handle, UINT id) const;
     // The window and every window below it, depth first.
     std::vector<HVEXAWND> subtree(HVEXAWND handle) const;
-    // Whether the window and every parent above it are visible.
+    // Whether the window and every parent below the top of its tree are visible (the
+    // top's visibility is its native window's).
     bool isShownInTree(HVEXAWND handle) const;
 
     bool subclass(HVEXAWND handle, CWndMsgMap* delegate);

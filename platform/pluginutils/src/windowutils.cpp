@@ -1,14 +1,34 @@
 #include "pluginutils/windowutils.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "journal.h"
 #include "journaltext.h"
+#include "win32/monitor.h"
 
 namespace pluginutils {
 namespace {
 
 std::atomic<bool> g_sessionEnding{false};
+
+// The start and the length of one side of the rectangle inside [low, high).
+struct Span {
+    LONG start = 0;
+    LONG length = 0;
+};
+
+Span FitSpan(Span span, LONG low, LONG high, int margin, double maxFraction) {
+    const LONG room = high - low;
+    const auto limit = static_cast<LONG>(room * maxFraction);
+    span.length = std::min(span.length, std::max<LONG>(limit, 0));
+    if (span.length + 2 * margin > room) {
+        span.start = low + (room - span.length) / 2;
+        return span;
+    }
+    span.start = std::clamp(span.start, low + margin, high - margin - span.length);
+    return span;
+}
 
 }  // namespace
 
@@ -18,5 +38,26 @@ void WindowUtils::setIsSessionEnding(bool ending) {
 }
 
 bool WindowUtils::isSessionEnding() { return g_sessionEnding; }
+
+RECT WindowUtils::GetMonitorWorkingAreaFromRect(const RECT& rect) {
+    MONITORINFO info;
+    if (GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info) == FALSE) {
+        return rect;
+    }
+    return info.rcWork;
+}
+
+RECT WindowUtils::AdjustWindowPosition(const RECT& rect, const RECT& workArea, int margin,
+                                       double maxFraction) {
+    const Span x =
+        FitSpan({rect.left, rect.right - rect.left}, workArea.left, workArea.right, margin, maxFraction);
+    const Span y =
+        FitSpan({rect.top, rect.bottom - rect.top}, workArea.top, workArea.bottom, margin, maxFraction);
+    return RECT{x.start, y.start, x.start + x.length, y.start + y.length};
+}
+
+RECT WindowUtils::AdjustWindowPosition(const RECT& rect, int margin, double maxFraction) {
+    return AdjustWindowPosition(rect, GetMonitorWorkingAreaFromRect(rect), margin, maxFraction);
+}
 
 }  // namespace pluginutils

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "simconnection.h"
+#include "subscriptionjournal.h"
 
 namespace QarnUnified::sim {
 
+SimChangeNotifier::SimChangeNotifier(std::string name) : m_name(std::move(name)) {}
+
 std::weak_ptr<Connection> SimChangeNotifier::connect(std::function<void()> callback) {
-    auto connection = std::make_shared<SimConnection>(weak_from_this(), std::move(callback));
+    RecordSubscription("connect " + m_name);
+    auto connection = std::make_shared<SimConnection>(weak_from_this(), m_name, std::move(callback));
     m_connections.push_back(connection);
     return connection;
 }

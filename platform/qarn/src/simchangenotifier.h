@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "qarn/changenotifier.h"
@@ -14,12 +15,16 @@ class SimConnection;
 class SimChangeNotifier final : public ChangeNotifier,
                                 public std::enable_shared_from_this<SimChangeNotifier> {
 public:
+    // `name` names the notifier in the subscription journal.
+    explicit SimChangeNotifier(std::string name);
+
     std::weak_ptr<Connection> connect(std::function<void()> callback) override;
     void notify();
     std::size_t connectedCount() const;
     void remove(const SimConnection* connection);
 
 private:
+    std::string m_name;
     std::vector<std::shared_ptr<SimConnection>> m_connections;
 };
 

@@ -70,7 +70,7 @@ SimConfigService::~SimConfigService() = default;
 std::shared_ptr<SimConfigValue> SimConfigService::valueOf(const std::wstring& key) {
     auto& value = m_values[key];
     if (!value) {
-        value = std::make_shared<SimConfigValue>();
+        value = std::make_shared<SimConfigValue>(key);
     }
     return value;
 }

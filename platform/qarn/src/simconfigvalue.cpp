@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "plekcoreutils/stringutils.h"
+
 namespace QarnUnified::sim {
 
-SimConfigValue::SimConfigValue() : m_notifier(std::make_shared<SimChangeNotifier>()) {}
+SimConfigValue::SimConfigValue(const std::wstring& key)
+    : m_notifier(std::make_shared<SimChangeNotifier>("ConfigValue(" + PlekCoreUtils::toString(key) + ")")) {}
 
 std::shared_ptr<ConfigValueNotifiers> SimConfigValue::getNotifiers() { return shared_from_this(); }
 

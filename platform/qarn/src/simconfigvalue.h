@@ -14,7 +14,7 @@ class SimConfigValue final : public ConfigValue,
                              public ConfigValueNotifiers,
                              public std::enable_shared_from_this<SimConfigValue> {
 public:
-    SimConfigValue();
+    explicit SimConfigValue(const std::wstring& key);
 
     std::shared_ptr<ConfigValueNotifiers> getNotifiers() override;
     std::wstring getValue() const override;

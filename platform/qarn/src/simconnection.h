@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "qarn/connection.h"
 
@@ -12,7 +13,8 @@ class SimChangeNotifier;
 // One subscription: the notifier owns it; subscribers hold it weakly.
 class SimConnection final : public Connection {
 public:
-    SimConnection(std::weak_ptr<SimChangeNotifier> notifier, std::function<void()> callback);
+    SimConnection(std::weak_ptr<SimChangeNotifier> notifier, std::string name,
+                  std::function<void()> callback);
 
     void disconnect() override;
     bool isConnected() const override { return m_connected; }
@@ -20,6 +22,7 @@ public:
 
 private:
     std::weak_ptr<SimChangeNotifier> m_notifier;
+    std::string m_name;
     std::function<void()> m_callback;
     bool m_connected = true;
 };

@@ -3,7 +3,7 @@
 namespace QarnUnified::sim {
 
 SimPasswordChangeCapability::SimPasswordChangeCapability()
-    : m_notifier(std::make_shared<SimChangeNotifier>()) {}
+    : m_notifier(std::make_shared<SimChangeNotifier>("PasswordChangeCapability")) {}
 
 std::shared_ptr<PasswordChangeCapabilityNotifiers> SimPasswordChangeCapability::getNotifiers() {
     return shared_from_this();

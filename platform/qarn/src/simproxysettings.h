@@ -16,10 +16,12 @@ public:
 
     void addProxyCallback(std::shared_ptr<ProxyCallback> callback) override;
     void removeProxyCallback(std::shared_ptr<ProxyCallback> callback) override;
+    void onSystemProxySettingsChanged() override;
 
     const std::vector<std::shared_ptr<ProxyCallback>>& held() const { return m_callbacks.held(); }
 
 private:
+    std::shared_ptr<std::vector<std::string>> m_calls;
     SimCallbackSet<ProxyCallback> m_callbacks;
 };
 

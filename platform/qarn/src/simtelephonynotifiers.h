@@ -10,7 +10,9 @@ namespace QarnUnified::sim {
 // The notifiers of the simulated telephony service.
 class SimTelephonyNotifiers final : public TelephonyServiceNotifiers {
 public:
-    SimTelephonyNotifiers() : m_videoBackgroundError(std::make_shared<SimChangeNotifier>()) {}
+    SimTelephonyNotifiers()
+        : m_videoBackgroundError(
+              std::make_shared<SimChangeNotifier>("TelephonyService.videoBackgroundError")) {}
 
     std::shared_ptr<ChangeNotifier> getVideoBackgroundErrorNotifier() override {
         return m_videoBackgroundError;

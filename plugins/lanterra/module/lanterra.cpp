@@ -67,7 +67,7 @@ HRESULT CLanterra::HubReserved5(DWORD, DWORD, DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::ShellMenuReserved6(DWORD, DWORD, DWORD) { return S_OK; }
 HRESULT CLanterra::onMenuOpening(DWORD, BSTR, Payload) { return S_OK; }
 HRESULT CLanterra::onMenuClosed(DWORD) { return S_OK; }
-HRESULT CLanterra::MenuEventsReserved6(DWORD) { return S_OK; }
+HRESULT CLanterra::onMenuUnloaded(DWORD) { return S_OK; }
 HRESULT CLanterra::SearchAreaReserved3(DWORD, Payload) { return S_OK; }
 HRESULT CLanterra::SearchAreaReserved7(DWORD) { return S_OK; }
 HRESULT CLanterra::SearchAreaReserved8(DWORD, DWORD) { return S_OK; }

@@ -121,7 +121,7 @@ public:
     HRESULT STDMETHODCALLTYPE onMenuLoaded(DWORD menuId, BSTR menuName, Payload payload) override;
     HRESULT STDMETHODCALLTYPE onMenuOpening(DWORD menuId, BSTR menuName, Payload payload) override;
     HRESULT STDMETHODCALLTYPE onMenuClosed(DWORD menuId) override;
-    HRESULT STDMETHODCALLTYPE MenuEventsReserved6(DWORD) override;
+    HRESULT STDMETHODCALLTYPE onMenuUnloaded(DWORD menuId) override;
     HRESULT STDMETHODCALLTYPE onMenuCommand(DWORD commandId, DWORD value, Payload payload,
                                             BSTR originName) override;
 

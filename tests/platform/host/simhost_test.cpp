@@ -74,6 +74,60 @@ TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
     EXPECT_EQ(m_host.QueryInterface(IQuelvoPlugin::iid, &other), E_NOINTERFACE);
 }
 
+TEST_F(SimHostTest, AHostInterfaceOfTheHubWindowCanBeRefusedAndOfferedAgain) {
+    const IID ids[] = {IQuelvoShellMenu::iid,       IQuelvoShellMenuEvents::iid, IHubHost::iid,
+                       IMenuDrawHost::iid,          IHubStatusAreaHost::iid,     IProximityHost::iid,
+                       INotificationCenterHost::iid};
+    for (const IID& id : ids) {
+        void* object = nullptr;
+        ASSERT_EQ(m_host.QueryInterface(id, &object), S_OK);
+        static_cast<IUnknown*>(object)->Release();
+        m_host.setInterfaceOffered(id, false);
+        EXPECT_EQ(m_host.QueryInterface(id, &object), E_NOINTERFACE);
+        EXPECT_EQ(object, nullptr);
+        m_host.setInterfaceOffered(id, true);
+        ASSERT_EQ(m_host.QueryInterface(id, &object), S_OK);
+        static_cast<IUnknown*>(object)->Release();
+    }
+    EXPECT_EQ(m_host.referenceCount(), 0u);
+}
+
+TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
+    const com::Bstr menu(L"HubWindowMenu");
+    const com::Bstr name(L"HubWindowProximityStatusbar");
+    static_cast<IQuelvoShellMenu&>(m_host).updateMenuItemState(3, 7, FALSE, TRUE);
+    static_cast<IQuelvoShellMenuEvents&>(m_host).onMenuUnloaded(3);
+    LRESULT result = 5;
+    BOOL handled = TRUE;
+    m_host.MenuChar(0x41, 0, &result, &handled);
+    m_host.AddProximityStatusBar(9, nullptr, name.Get());
+    m_host.RemoveNotificationStatusBar(4);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(m_host.callTexts(),
+              (std::vector<std::string>{
+                  "IQuelvoShellMenu.updateMenuItemState(3, 7, false, true)",
+                  "IQuelvoShellMenuEvents.onMenuUnloaded(3)",
+                  "IMenuDrawHost.MenuChar(65)",
+                  "IProximityHost.AddProximityStatusBar(9, null, \"HubWindowProximityStatusbar\")",
+                  "INotificationCenterHost.RemoveNotificationStatusBar(4)",
+              }));
+}
+
+TEST_F(SimHostTest, AnswersTheIconsItWasGivenAndNoOthers) {
+    const HINSTANCE module = reinterpret_cast<HINSTANCE>(0x5000);
+    m_host.setHostIcon(L"MainIcon", module, 113);
+    HINSTANCE found = nullptr;
+    UINT id = 0;
+    const com::Bstr main(L"MainIcon");
+    EXPECT_EQ(m_host.GetHostIcon(main.Get(), &found, &id), S_OK);
+    EXPECT_EQ(found, module);
+    EXPECT_EQ(id, 113u);
+    const com::Bstr other(L"StatusAwayIcon");
+    EXPECT_EQ(m_host.GetHostIcon(other.Get(), &found, &id), E_FAIL);
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(id, 0u);
+}
+
 TEST_F(SimHostTest, AWaitingBoxGetsTheScriptedAnswerAtOnce) {
     m_host.setWaitingAnswer(7);
     MESSAGE_RET_CODES answer = 0;

@@ -32,12 +32,13 @@ protected:
     HVEXAWND m_window = nullptr;
 };
 
-TEST_F(VexaResTest, TheHubWindowIsAVisibleSignInSizedDialog) {
+// Hidden until its code shows it.
+TEST_F(VexaResTest, TheHubWindowIsAHiddenSignInSizedDialog) {
     RECT rect;
     GetWindowRect(m_dialog.m_hWnd, &rect);
     EXPECT_EQ(rect.right - rect.left, 380);
     EXPECT_EQ(rect.bottom - rect.top, 635);
-    EXPECT_TRUE(IsWindowVisible(m_dialog.m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(m_dialog.m_hWnd));
 }
 
 TEST_F(VexaResTest, TheHubWindowHasTheElementsItsCodeUses) {
@@ -85,6 +86,7 @@ TEST_F(VexaResTest, TheHubWindowHasTheElementsItsCodeUses) {
 }
 
 TEST_F(VexaResTest, EachCaptionButtonSendsItsCommand) {
+    ShowWindow(m_dialog.m_hWnd, SW_SHOW);
     for (const int id : {22328, 22329, 22330, 22331}) {
         m_dialog.seen.clear();
         ASSERT_TRUE(OQ::sim::click(vexaGetDlgItem(m_window, id))) << id;

@@ -86,6 +86,32 @@ TEST_F(SimConfigTest, ChangesReachTheSubscribersStillConnectedAtOnce) {
     EXPECT_EQ(m_framework.config()->subscriberCount(L"ThemeSchema"), 0u);
 }
 
+TEST_F(SimConfigTest, TheSubscriptionJournalNamesEachNotifier) {
+    QarnUnified::sim::clearSubscriptionJournal();
+    QarnUnified::sim::SimTelephonyService telephony;
+    QarnUnified::sim::SimSystemService system;
+    const auto docked = m_framework.config()
+                            ->getConfigValue(L"DockedWindow")
+                            ->getNotifiers()
+                            ->getValueChangedNotifier()
+                            ->connect([] {});
+    const auto error = telephony.getNotifiers()->getVideoBackgroundErrorNotifier()->connect([] {});
+    const auto password =
+        system.getPasswordChangeCapability()->getNotifiers()->getChangeNotifier()->connect([] {});
+    error.lock()->disconnect();
+    docked.lock()->disconnect();
+    EXPECT_TRUE(docked.expired());
+    EXPECT_EQ(QarnUnified::sim::subscriptionJournal(), (std::vector<std::string>{
+                                                           "connect ConfigValue(DockedWindow)",
+                                                           "connect TelephonyService.videoBackgroundError",
+                                                           "connect PasswordChangeCapability",
+                                                           "disconnect TelephonyService.videoBackgroundError",
+                                                           "disconnect ConfigValue(DockedWindow)",
+                                                       }));
+    QarnUnified::sim::clearSubscriptionJournal();
+    EXPECT_TRUE(QarnUnified::sim::subscriptionJournal().empty());
+}
+
 TEST_F(SimConfigTest, AChangeRaisedOnAWorkerThreadReachesSubscribersOnThatThread) {
     const auto notifier =
         m_framework.config()->getConfigValue(L"ThemeSchema")->getNotifiers()->getValueChangedNotifier();

@@ -129,6 +129,7 @@ TEST(SimSystemService, HoldsEachRegisteredCallbackUntilItIsRemoved) {
     registrar->removeCallback(certificate);
     registrar->removeCallback(nullptr);  // removing nothing is harmless
     system.getProxySettings()->removeProxyCallback(proxy);
+    system.getProxySettings()->onSystemProxySettingsChanged();
     system.removePasswordResetCallback(passwordReset);
     EXPECT_TRUE(system.certificateCallbacks().empty());
     EXPECT_TRUE(system.proxyCallbacks().empty());
@@ -142,6 +143,7 @@ TEST(SimSystemService, HoldsEachRegisteredCallbackUntilItIsRemoved) {
                   "InvalidCertificateCallbackRegistrar.removeCallback(InvalidCertificateCallback)",
                   "InvalidCertificateCallbackRegistrar.removeCallback(null)",
                   "ProxySettings.removeProxyCallback(ProxyCallback)",
+                  "ProxySettings.onSystemProxySettingsChanged()",
                   "SystemService.removePasswordResetCallback(PasswordResetCallback)",
               }));
 }

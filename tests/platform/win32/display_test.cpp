@@ -71,6 +71,8 @@ TEST_P(MonitorFromWindowTest, FindsTheMonitorTheWindowOverlapsMost) {
     const MonitorCase& test = GetParam();
     const HWND window = Create(0, test.window);
     EXPECT_EQ(Which(MonitorFromWindow(window, test.flags)), test.monitor);
+    EXPECT_EQ(Which(MonitorFromRect(&test.window, test.flags)), test.monitor);
+    EXPECT_EQ(MonitorFromRect(nullptr, test.flags), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, MonitorFromWindowTest, ::testing::ValuesIn(kMonitorCases),

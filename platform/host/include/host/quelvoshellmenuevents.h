@@ -1,5 +1,6 @@
 #pragma once
-// Shell-menu events: a menu was loaded, is opening, closed, or one of its items ran.
+// Shell-menu events: a menu was loaded, is opening, closed or unloaded, or one of its
+// items ran.
 // Shared payloads belong to the callee, which releases them.
 
 #include <memory>
@@ -20,7 +21,7 @@ struct IQuelvoShellMenuEvents : IUnknown {
     onMenuOpening(DWORD menuId, BSTR menuName,
                   std::shared_ptr<QuelvoSelectionContextStruct> payload) = 0;  // 4
     virtual HRESULT STDMETHODCALLTYPE onMenuClosed(DWORD menuId) = 0;          // 5
-    virtual HRESULT STDMETHODCALLTYPE MenuEventsReserved6(DWORD) = 0;          // 6
+    virtual HRESULT STDMETHODCALLTYPE onMenuUnloaded(DWORD menuId) = 0;        // 6
     virtual HRESULT STDMETHODCALLTYPE onMenuCommand(DWORD commandId, DWORD value,
                                                     std::shared_ptr<QuelvoSelectionContextStruct> payload,
                                                     BSTR originName) = 0;  // 7

@@ -5,15 +5,22 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/hubhost.h"
+#include "host/hubstatusareahost.h"
+#include "host/menudrawhost.h"
 #include "host/messageboxdescriptor.h"
 #include "host/messageboxhost.h"
+#include "host/notificationcenterhost.h"
 #include "host/pluginruntime.h"
+#include "host/proximityhost.h"
+#include "host/quelvoshellmenu.h"
+#include "host/quelvoshellmenuevents.h"
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
 
@@ -47,7 +54,16 @@ struct MessageBox {
     std::optional<MESSAGE_RET_CODES> answer;
 };
 
-class SimHost final : public IPluginRuntime, public IMessageBoxHost, public IHubHost, public ISearchAreaHost {
+class SimHost final : public IPluginRuntime,
+                      public IMessageBoxHost,
+                      public IHubHost,
+                      public ISearchAreaHost,
+                      public IQuelvoShellMenu,
+                      public IQuelvoShellMenuEvents,
+                      public IMenuDrawHost,
+                      public IHubStatusAreaHost,
+                      public IProximityHost,
+                      public INotificationCenterHost {
 public:
     SimHost();
     ~SimHost();
@@ -63,6 +79,9 @@ public:
     void setProductName(std::wstring name);
     void setProductDisplayName(std::wstring name);
     void setLayoutLoadValue(LONG_PTR value);
+    // The module and icon resource that GetHostIcon answers for the name (for example
+    // "MainIcon"); a name without one is not found (E_FAIL).
+    void setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId);
     void setMaxLogLevel(int level);  // levels up to this one are enabled
     void setLogSink(std::function<void(const std::string&)> sink);
     // The answer written to the result variable of boxes shown waiting for it.
@@ -73,6 +92,9 @@ public:
     // Answers an open box through the plug-in's IQuelvoMessageBoxEvents; returns the
     // plug-in's result, or E_NOINTERFACE when no plug-in answers that interface.
     HRESULT answerMessageBox(UINT boxId, MESSAGE_RET_CODES answer);
+    // Whether QueryInterface answers the host interface of that id (at the start: every
+    // interface the host implements). A refused one answers E_NOINTERFACE.
+    void setInterfaceOffered(REFIID iid, bool offered);
 
     // --- Observation -----------------------------------------------------------------
     const std::vector<HostCall>& calls() const { return m_calls; }
@@ -175,7 +197,55 @@ public:
     HRESULT STDMETHODCALLTYPE SetSearchBoxRect(DWORD areaId, LONG left, LONG top, LONG right,
                                                LONG bottom) override;
 
+    // --- IQuelvoShellMenu (the host's menus, to which the plug-in adds its items) -----
+    HRESULT STDMETHODCALLTYPE addMenu(DWORD menuId, BSTR menuName, DWORD itemId, BSTR commandName, BSTR label,
+                                      BOOL checked, BOOL enabled, BSTR subMenuName, BSTR groupName,
+                                      DWORD extra) override;
+    HRESULT STDMETHODCALLTYPE addMenuItems(DWORD menuId, BSTR menuName, BSTR firstText, BSTR secondText,
+                                           BOOL firstFlag, BOOL secondFlag,
+                                           std::shared_ptr<MenuItemsStruct> items, BSTR subMenuName,
+                                           BSTR groupName, DWORD extra) override;
+    HRESULT STDMETHODCALLTYPE updateMenuItem(DWORD menuId, DWORD itemId, BSTR text, BOOL checked,
+                                             BOOL enabled) override;
+    HRESULT STDMETHODCALLTYPE ShellMenuReserved6(DWORD, DWORD, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE updateMenuItemState(DWORD menuId, DWORD itemId, BOOL checked,
+                                                  BOOL enabled) override;
+    HRESULT STDMETHODCALLTYPE removeMenuItem(DWORD menuId, DWORD itemId) override;
+
+    // --- IQuelvoShellMenuEvents (the host's side of the plug-in's menus) -------------
+    HRESULT STDMETHODCALLTYPE onMenuLoaded(DWORD menuId, BSTR menuName,
+                                           std::shared_ptr<QuelvoSelectionContextStruct> payload) override;
+    HRESULT STDMETHODCALLTYPE onMenuOpening(DWORD menuId, BSTR menuName,
+                                            std::shared_ptr<QuelvoSelectionContextStruct> payload) override;
+    HRESULT STDMETHODCALLTYPE onMenuClosed(DWORD menuId) override;
+    HRESULT STDMETHODCALLTYPE onMenuUnloaded(DWORD menuId) override;
+    HRESULT STDMETHODCALLTYPE onMenuCommand(DWORD commandId, DWORD value,
+                                            std::shared_ptr<QuelvoSelectionContextStruct> payload,
+                                            BSTR originName) override;
+
+    // --- IMenuDrawHost ---------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE MeasureItem(WPARAM wParam, LPARAM lParam) override;
+    HRESULT STDMETHODCALLTYPE DrawItem(WPARAM wParam, LPARAM lParam) override;
+    // The host's menus know no character: *handled becomes FALSE.
+    HRESULT STDMETHODCALLTYPE MenuChar(WPARAM wParam, LPARAM lParam, LRESULT* result, BOOL* handled) override;
+
+    // --- IHubStatusAreaHost ----------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE SetStatusAreaWindow(HWND window) override;
+
+    // --- IProximityHost --------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE AddProximityStatusBar(DWORD id, HWND window, BSTR name) override;
+    HRESULT STDMETHODCALLTYPE RemoveProximityStatusBar(DWORD id) override;
+    HRESULT STDMETHODCALLTYPE AddProximityNameStrip(DWORD id, HWND window, BSTR name) override;
+    HRESULT STDMETHODCALLTYPE RemoveProximityNameStrip(DWORD id) override;
+
+    // --- INotificationCenterHost -----------------------------------------------------
+    HRESULT STDMETHODCALLTYPE NotificationCenterReserved3() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE NotificationCenterReserved4() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE AddNotificationStatusBar(DWORD id, HWND window, BSTR name) override;
+    HRESULT STDMETHODCALLTYPE RemoveNotificationStatusBar(DWORD id) override;
+
 private:
+    void* interfaceFor(REFIID riid);
     void record(const char* interfaceName, const char* operation, std::string arguments = {});
     void writeLog(LogLine line);
     MessageBox* findOpenBox(UINT boxId);
@@ -187,6 +257,7 @@ private:
     std::wstring m_productName = L"Quelvo";
     std::wstring m_productDisplayName = L"Korvath Quelvo";
     LONG_PTR m_layoutLoadValue = 0;
+    std::map<std::wstring, std::pair<HINSTANCE, UINT>> m_hostIcons;
     int m_maxLogLevel = 6;
     DWORD m_nextId = 1;
     MESSAGE_RET_CODES m_waitingAnswer = 1;
@@ -197,6 +268,7 @@ private:
     std::vector<LogLine> m_logLines;
     std::vector<MessageBox> m_messageBoxes;
     std::vector<std::wstring> m_firedEvents;
+    std::vector<IID> m_refused;
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given

@@ -10,6 +10,10 @@ public:
     // The configuration key whose value, "true" or "false", says whether the client
     // supports a screen reader (the user's accessibility setting).
     static constexpr const wchar_t* SCREEN_READER_CONFIG_VALUE = L"ScreenReaderSupportEnabled";
+
+    // Closes the error boxes that the screen reader left open over the client, so that
+    // none outlives it. The simulated desktop has no such boxes: the call is recorded.
+    static void closeAllJawsErrorMessageBoxes();
 };
 
 }  // namespace pluginutils

@@ -1,6 +1,8 @@
 #pragma once
 // Window helpers of the process.
 
+#include "win32/types.h"
+
 namespace pluginutils {
 
 class WindowUtils {
@@ -11,6 +13,19 @@ public:
     // message); false at the start.
     static void setIsSessionEnding(bool ending);
     static bool isSessionEnding();
+
+    // The work area of the monitor that the rectangle (screen coordinates) overlaps
+    // most, or of the nearest monitor when it overlaps none.
+    static RECT GetMonitorWorkingAreaFromRect(const RECT& rect);
+
+    // Fits a window rectangle into the work area: a width or height above `maxFraction`
+    // of the work area's is cut to that fraction, then the rectangle is moved, keeping
+    // its size, so that it lies at least `margin` pixels inside the work area (centred
+    // in a direction in which it is too large for the margins).
+    static RECT AdjustWindowPosition(const RECT& rect, const RECT& workArea, int margin, double maxFraction);
+    // The same within the work area of the rectangle's monitor
+    // (GetMonitorWorkingAreaFromRect).
+    static RECT AdjustWindowPosition(const RECT& rect, int margin, double maxFraction);
 };
 
 }  // namespace pluginutils

@@ -1,5 +1,6 @@
 #pragma once
-// The framework's proxy settings: the callbacks asked for proxy credentials.
+// The framework's proxy settings: the callbacks asked for proxy credentials, and the
+// notice that the system's proxy settings changed.
 
 #include <memory>
 
@@ -14,6 +15,9 @@ public:
     // removing a callback that is not held (or an empty one) changes nothing.
     virtual void addProxyCallback(std::shared_ptr<ProxyCallback> callback) = 0;
     virtual void removeProxyCallback(std::shared_ptr<ProxyCallback> callback) = 0;
+    // Operation 7: the system's proxy settings changed; the framework reads them again.
+    // Any thread may call.
+    virtual void onSystemProxySettingsChanged() = 0;
 };
 
 }  // namespace QarnUnified

@@ -33,6 +33,13 @@ namespace QarnUnified::sim {
 // that worker thread, as when the framework reports from a thread of its own.
 void raiseOnWorkerThread(const std::function<void()>& raise);
 
+// Every connect and disconnect on the simulated notifiers, in order, from any thread,
+// e.g. "connect ConfigValue(DockedWindow)", "disconnect TelephonyService.videoBackgroundError",
+// "connect PasswordChangeCapability". A disconnect of a connection that is no longer
+// connected is not a line.
+std::vector<std::string> subscriptionJournal();
+void clearSubscriptionJournal();
+
 class SimConfigValue;
 
 class SimConfigService final : public ConfigService {

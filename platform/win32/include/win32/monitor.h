@@ -24,6 +24,9 @@ extern "C" {
 // comes back to) overlaps most; when it overlaps none, by `flags`: null, the primary
 // monitor, or the monitor nearest to it.
 HMONITOR MonitorFromWindow(HWND window, DWORD flags);
+// The monitor that the rectangle (screen coordinates) overlaps most; when it overlaps
+// none, as MonitorFromWindow chooses by `flags`.
+HMONITOR MonitorFromRect(const RECT* rect, DWORD flags);
 // FALSE for a monitor that does not exist or a record whose cbSize is not 40.
 BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info);
 }

@@ -167,7 +167,7 @@ TEST_F(LanterraObjectTest, StubsWithoutSharedReferencesGiveTheirFixedResults) {
         {"IQuelvoHub 5", [&] { return hub->HubReserved5(1, 2, 3); }, E_NOTIMPL},
         {"IQuelvoShellMenu 6", [&] { return menu->ShellMenuReserved6(1, 2, 3); }, S_OK},
         {"IQuelvoShellMenuEvents 5", [&] { return events->onMenuClosed(1); }, S_OK},
-        {"IQuelvoShellMenuEvents 6", [&] { return events->MenuEventsReserved6(1); }, S_OK},
+        {"IQuelvoShellMenuEvents 6", [&] { return events->onMenuUnloaded(1); }, S_OK},
         {"IQuelvoSearchAreaEvents 7", [&] { return search->SearchAreaReserved7(1); }, S_OK},
         {"IQuelvoSearchAreaEvents 8", [&] { return search->SearchAreaReserved8(1, 2); }, S_OK},
         {"IQuelvoSearchAreaEvents 11", [&] { return search->SearchAreaReserved11(1, 2, 3); }, S_OK},

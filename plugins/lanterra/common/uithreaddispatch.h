@@ -1,0 +1,35 @@
+#pragma once
+// The plug-in's one way onto the UI thread. The service framework calls its subscribers
+// and callbacks on whatever thread raises a notification; what touches a window or
+// shared state is posted to the UI queue through these helpers (the client utility
+// library's dispatch-for-execution) and runs there after the current message, in
+// posting order. The target is held weakly: a step whose target is gone by the time it
+// runs does nothing, and a posted step never keeps its target alive.
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "quelvoutils/windowsmessagequeuehelper.h"
+
+// Runs `step(target)` on the UI thread, later, if the target still exists then. Any
+// thread may call.
+template <class Target, class Step>
+void DispatchToUiThread(std::weak_ptr<Target> target, Step step) {
+    quelvoutils::WindowsMessageQueueHelper::dispatchForExecution(
+        [target = std::move(target), step = std::move(step)]() mutable {
+            if (const std::shared_ptr<Target> alive = target.lock()) {
+                step(*alive);
+            }
+        });
+}
+
+// A callable for a framework notifier: each call posts the target's member function, with
+// the bound arguments, to the UI thread.
+template <class Target, class... Parameters, class... Bound>
+std::function<void()> MakeUiThreadCallback(std::weak_ptr<Target> target,
+                                           void (Target::*member)(Parameters...), Bound... bound) {
+    return [target = std::move(target), member, bound...] {
+        DispatchToUiThread(target, [member, bound...](Target& alive) { (alive.*member)(bound...); });
+    };
+}

@@ -1,0 +1,363 @@
+#pragma once
+// CHubWindow, the client's main window: a dialog of the window class library made from
+// layout template 20001, one per plug-in, created by the plug-in's start-up and kept in
+// shared ownership until unload. It shows the sign-in view or the hub screen and owns
+// what surrounds them: the notification-area icon, the placement saved under
+// "HubWindow", the menus' command table, the hot keys, the subscriptions to the
+// configuration and the framework, and the certificate-prompt handler.
+//
+// The class is defined over several files, one per concern:
+//   hubwindow.cpp               construction, Init, the sign-in state and the tool tip
+//   hubwindow_lifecycle.cpp     WM_INITDIALOG and WM_DESTROY with the subscriptions
+//   hubwindow_caption.cpp       the caption set-up, the switch between the two layouts
+//                               and the growth for sign-in screens
+//   hubwindow_placement.cpp     minimum sizes, saving and restoring the placement
+//   hubwindow_messagemap.cpp    the message map and its smaller rows
+//   hubwindow_handlers.cpp      the handlers of the larger rows
+//   hubwindow_exit.cpp          exit, bringing to the front, the jump list
+//   hubwindow_menus.cpp         the menu commands and what goes to the menus
+//   hubwindow_certificate.cpp   the certificate-prompt handler
+// Decisions over values (sizes, hit codes, texts, command lines) are pure functions in
+// files of their own.
+//
+// The objects of the window's other subsystems (menus, shortcuts, task-bar button and
+// flashing, notification-area menu, automation, certificate prompts, the service
+// callbacks) come from an IHubWindowFactory; what the window would ask of one that does
+// not exist is skipped with a log line.
+//
+// Threads: everything runs on the UI thread. Framework notifications reach the window
+// through MakeWeakCallback, which posts them to the UI queue and holds the window weakly.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/comptr.h"
+#include "common/hostlog.h"
+#include "common/subscription.h"
+#include "common/uithreaddispatch.h"
+#include "host/hubhost.h"
+#include "host/hubstatusareahost.h"
+#include "host/menudrawhost.h"
+#include "host/notificationcenterhost.h"
+#include "host/pluginruntime.h"
+#include "host/proximityhost.h"
+#include "host/quelvoplugin.h"
+#include "host/quelvoshellmenu.h"
+#include "host/quelvoshellmenuevents.h"
+#include "hubwindow/hubmenucommands.h"
+#include "hubwindow/hubsigninstate.h"
+#include "hubwindow/hubwindowpositionmonitor.h"
+#include "hubwindow/ihubwindowfactory.h"
+#include "hubwindow/ihubwindowview.h"
+#include "hubwindow/trackingsizes.h"
+#include "hubwindow/trayiconimpl.h"
+#include "lifecycle/ilifecycleview.h"
+#include "lifecycle/ilifecycleviewobserver.h"
+#include "oq/vexadialogimpl.h"
+#include "pluginresources/iconsutils.h"
+#include "pluginutils/izizurwindowinfo.h"
+#include "pluginutils/taskbarmenu.h"
+#include "pluginutils/winmemorylogger.h"
+#include "pluginutils/zizurmanagewindow.h"
+#include "qarn/configservice.h"
+#include "qarn/loggerservice.h"
+#include "qarn/servicefactory.h"
+#include "qarn/systemservice.h"
+#include "qarn/telephonyservice.h"
+#include "quelvoutils/commandlineobserver.h"
+
+class CHubWindow : public OQ::CVexaDialogImpl<CHubWindow, ATL::CWindow>,
+                   public CTrayIconImpl<CHubWindow>,
+                   public IHubWindowView,
+                   public ILifecycleViewObserver,
+                   public quelvoutils::CommandLineObserver,
+                   public std::enable_shared_from_this<CHubWindow>,
+                   public pluginutils::ZizurManageWindow<CHubWindow> {
+public:
+    using WindowState = pluginutils::IZizurWindowInfo::WindowState;
+
+    // The notice the host runtime gets about the window (runtime operation 36).
+    enum HubWindowNotice : int {
+        Minimized = 0,
+        Shown = 1,
+        Activated = 2,
+        Deactivated = 3,
+        MovedOrResized = 4
+    };
+
+    // With the plug-in's factory of the other subsystems, or with the given one.
+    CHubWindow();
+    explicit CHubWindow(std::shared_ptr<IHubWindowFactory> factory);
+    ~CHubWindow() override;
+    CHubWindow(const CHubWindow&) = delete;
+    CHubWindow& operator=(const CHubWindow&) = delete;
+
+    // Once, right after construction and before the window is created: keeps the runtime,
+    // the plug-in object, the service factory and the hub id (none owned), asks the
+    // runtime for the host interfaces, gives the 23 menu commands their labels, ids and
+    // names, and looks up the services it keeps.
+    void Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+              DWORD hubId);
+    // Registers the window as observer of the life-cycle view. Throws std::bad_weak_ptr
+    // when the window is not in shared ownership.
+    void RegisterLifecycleObserver(const std::shared_ptr<ILifecycleView>& view);
+
+    // Sets the hub sign-in state and refreshes the tool tip, as every writer of it does.
+    void SetSignInState(HubSignInState state);
+    // Rebuilds the notification icon's tool tip from the sign-in state; the status text
+    // counts only when signed in. Whether the shell took it.
+    bool UpdateTrayToolTip(const wchar_t* statusText = nullptr);
+    // Set only while the plug-in's unload hides the window and removes the icon: the
+    // message map then handles nothing but the task-bar button's messages.
+    void SetUnloading(bool unloading) { m_unloading = unloading; }
+
+    // Runs the handlers of the menu commands that have this id (the host reports a chosen
+    // item of a shell menu).
+    void OnMenuCommand(DWORD commandId);
+    // A menu command's label, id and name, as the menus contribute them to the host.
+    const HubMenuCommandEntry& MenuCommand(HubMenuCommand command) const { return m_menuCommands[command]; }
+
+    // --- The two layouts ----------------------------------------------------------------
+    // The hub layout: the maximise box comes back and the window gets the hub layout's
+    // size. The hub screen itself is shown by the view switch.
+    void ShowHubView();
+    // Back to the sign-in layout and size, once per switch.
+    void SwitchToLoginView();
+
+    // --- Placement ------------------------------------------------------------------------
+    int GetMinTrackWidth() const;
+    int GetMinTrackHeight() const;
+    int GetSignInMinTrackWidth() const;
+    int GetSignInMinTrackHeight() const;
+    // Sets the layout minimum and the size for the hub layout (true) or the sign-in layout.
+    void ApplyLayoutSize(bool hubLayout);
+    // The size of "RestoreHubWindowEventName": 300 x 700 pixels, centred.
+    void RestoreHubWindowSize();
+    // Whether the saved state of "HubWindow" is RESTORED or MAXIMIZED.
+    bool isHubWindowVisible();
+    void saveWindowRect();
+    void SaveWindowState(WindowState state);
+    void saveWindowInfo(bool stateOnly);
+    // Tells the host about a state different from the last one: notice 0 for MINIMIZED,
+    // 1 for any other. Nothing without a runtime.
+    void NotifyHubWindowStateChanged(WindowState state);
+    // MulDiv of the value by the window's DPI over 96; unchanged at 96 or without one.
+    int ScaleByDpi(int value) const;
+    bool IsOnPrimaryMonitor() const;
+
+    // --- Exit and the front ----------------------------------------------------------------
+    void ExitApplication() override;
+    void RestoreFromTray() override;
+    void bringWindowToForeground();
+    bool getIsForeground() const;
+
+    // --- The certificate-prompt handler -------------------------------------------------
+    // Removes the handler from the framework and stops it; a second call finds none.
+    void unregisterInvalidCertificateHandler();
+
+    // A callable for a framework notifier that runs `member` of the window, with the bound
+    // arguments, on the UI thread, while the window still exists.
+    template <class... Parameters, class... Bound>
+    static std::function<void()> MakeWeakCallback(std::weak_ptr<CHubWindow> window,
+                                                  void (CHubWindow::*member)(Parameters...), Bound... bound) {
+        return MakeUiThreadCallback(std::move(window), member, bound...);
+    }
+
+    // --- Bases ------------------------------------------------------------------------------
+    BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD msgMapId) override;
+    IPluginRuntime* GetPluginRuntime() override { return m_runtime; }
+    void OnCommandLine(const std::string& commandLine, const std::string& userPassValue) override;
+    void OnViewSizeChanged(int width, int height) override;
+    void OnViewSizeRestored() override;
+
+private:
+    // The placement as the window manager keeps it, or, when nothing was saved yet, the
+    // window's current rectangle in the RESTORED state.
+    struct WindowInfo {
+        RECT rect;
+        WindowState state;
+    };
+
+    // hubwindow.cpp
+    void QueryHostInterfaces();
+    void FillMenuCommands();
+    std::wstring LocalizedText(UINT stringId, const std::vector<std::wstring>& arguments = {}) const;
+    std::wstring ProductDisplayName() const;
+    void FireLocalEvent(BSTR eventName);
+
+    // hubwindow_lifecycle.cpp
+    LRESULT OnInitDialog();
+    LRESULT OnDestroy(BOOL& handled);
+    void KeepConfigValues();
+    void SetSettingsButtonHint();
+    void MakeSubscriptions();
+    void DisconnectSubscriptions();
+    void RegisterPasswordListener();
+    void UpdateChangePasswordMenuItem();
+    void RemovePasswordListener();
+    void initializeSettingsMonitor();
+    bool RegisterProxyCallback(bool add);
+    void AddLoggerObserver();
+    void RemoveLoggerObserver();
+    void AddExitJumpListItem();
+    void CreateNotificationAreaMenu();
+
+    // hubwindow_caption.cpp
+    void SetupCaption();
+    void ChangeStyle(DWORD added, DWORD removed);
+    void InitTrayIcon();
+    HICON MainIcon(pluginresources::IconsUtils::IconSize size) const;
+    void SetWindowIcons();
+    void CreateShortcuts();
+    void ListenForCommandLine();
+
+    // hubwindow_placement.cpp
+    int WindowDpi() const;
+    void RestoreWindowPlacement();
+    void QuerySavedPlacement();
+    void RestoreLastWindowState();
+    void SetDefaultWindowSize();
+    void ApplyStartupWindowState();
+    bool IsUXModelSwitchOn() const;
+    void SetWindowSize(int width, int height);
+    void MoveToRect(const RECT& rect);
+    WindowInfo CurrentWindowInfo() const;
+    RECT RectToSave() const;
+    void SendStateNotice(WindowState state);
+
+    // hubwindow_messagemap.cpp
+    bool IsForeignMessage(UINT message, WPARAM wParam) const;
+    BOOL ProcessTaskBarMessage(UINT message, WPARAM wParam, LRESULT& result);
+    bool ProcessHubMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, BOOL& handled);
+    bool ProcessPrivateMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    void OnShowWindow(WPARAM shown);
+    void OnSize(WPARAM kind, LPARAM clientSize);
+    void OnSizing(WPARAM edge, LPARAM dragged);
+    void OnWindowPosChanged(LPARAM position);
+    void OnExitSizeMove();
+    void OnGetMinMaxInfo(LPARAM info);
+    BOOL OnSetCursor(LPARAM hitCode);
+    void OnDpiChanged(WPARAM dpi);
+    void OnDisplayChange();
+    void OnNcLButtonDown(WPARAM hitCode, BOOL& handled);
+    void OnInitMenuPopup(HMENU menu);
+    void OnUninitMenuPopup();
+    void EndMenuTimer();
+    void AnnounceAccessibleText(int objectId);
+    void OnControlMouseNotify(WPARAM handledFlag, LPARAM notice, BOOL& handled);
+    LRESULT OnCommand(WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnAutomationCommand(WPARAM wParam, LPARAM lParam, BOOL& handled);
+    std::array<std::shared_ptr<IOwnerDrawnMenuHost>, 2> OwnerDrawnMenus() const;
+    void OnOwnerDrawnMenu(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMenuChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHotKey(WPARAM hotKeyId, BOOL& handled);
+    void ShowHelpTopicsBox();
+
+    // hubwindow_handlers.cpp
+    LRESULT OnCloseButtonClicked(BOOL& handled);
+    void HideToTray();
+    void OnSettingButtonClicked(UINT controlId);
+    LRESULT OnSysCommand(WPARAM command, BOOL& handled);
+    LRESULT OnNcHitTest(LPARAM point);
+    LRESULT OnActivate(WPARAM wParam);
+    LRESULT OnSettingChange(BOOL& handled);
+    void UpdateNotificationMenuDpi(int windowDpi);
+    void ApplyHighContrast(bool on);
+    LRESULT OnSessionChange(WPARAM wParam, LPARAM lParam);
+    void RestoreFocusTarget();
+    void OnDetailedLog();
+    POINT GetSettingsButtonPoint() const;
+
+    // hubwindow_exit.cpp
+    void addTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
+    void removeTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
+    void removeAllTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
+    std::vector<std::shared_ptr<pluginutils::TaskBarMenu::Item>> JumpListItems() const;
+    void NotifyShellMenuUnloaded();
+
+    // hubwindow_menus.cpp
+    void RunMenuCommand(HubMenuCommand command, DWORD commandId);
+    void ShowSettingsMenu(POINT screenPoint);
+    void OnSettingMenuInit(HMENU menu);
+    void OnVbgError();
+    void OnDockedWindowConfigChanged();
+    void OnDockedWindowPositionConfigChanged();
+    void OnScreenReaderConfigChanged();
+    void onSendDataToKorvathConfigChanged();
+    void OnShowTabButtonText(UINT commandId);
+    void onEnableKorvathQuelvoHelpChanged();
+    // Runs an operation of the menus; without them, logs that it was skipped.
+    template <class... Parameters, class... Arguments>
+    void WithMenus(const char* method, void (IHubMenus::*operation)(Parameters...), Arguments... arguments) {
+        if (!m_menus) {
+            HostLog({m_runtime, LogLevel::Trace, method},
+                    L"The hub window's menus are not available; skipped.");
+            return;
+        }
+        ((*m_menus).*operation)(arguments...);
+    }
+
+    // hubwindow_certificate.cpp
+    void registerInvalidCertificateHandler();
+    void registerInvalidCertificateCallback(
+        const std::shared_ptr<QarnUnified::InvalidCertificateCallback>& callback);
+
+    std::shared_ptr<IHubWindowFactory> m_factory;
+    std::shared_ptr<ITaskBarIcon> m_taskBarIcon;
+    HubWindowPositionMonitor m_positionMonitor;
+    HubSignInState m_signInState = SignedOut;
+    bool m_unloading = false;
+    bool m_commandLineMaySetState = true;
+    std::array<HubMenuCommandEntry, kHubMenuCommandCount> m_menuCommands;
+    IPluginRuntime* m_runtime = nullptr;    // not owned
+    IQuelvoPlugin* m_hostPlugin = nullptr;  // not owned
+    com::ComPtr<IQuelvoShellMenuEvents> m_shellMenuEvents;
+    com::ComPtr<IQuelvoShellMenu> m_shellMenu;
+    com::ComPtr<IHubHost> m_hubHost;
+    com::ComPtr<IMenuDrawHost> m_menuDrawHost;
+    std::shared_ptr<QarnUnified::ConfigService> m_configService;
+    std::shared_ptr<QarnUnified::LoggerService> m_loggerService;
+    std::shared_ptr<QarnUnified::SystemService> m_systemService;
+    std::shared_ptr<QarnUnified::TelephonyService> m_telephonyService;
+    std::shared_ptr<IHubMenus> m_menus;
+    bool m_signInViewShown = true;
+    std::shared_ptr<QarnUnified::PasswordResetCallback> m_passwordListener;
+    DWORD m_hubId = 0;
+    std::shared_ptr<pluginutils::WinMemoryLogger> m_memoryLogger;
+    SubscriptionHolder m_passwordCapabilitySubscription;
+    HubLayoutSizes m_layout;
+    SIZE m_lastSize{0, 0};
+    // "DockedWindow", "DockedWindowPosition", "TabButtonText", "ShowTabLabel",
+    // "TelemetryEnabledUserPreference", "TelemetryEnabled", the screen-reader key,
+    // "QuelvoHelpLink".
+    std::array<std::shared_ptr<QarnUnified::ConfigValue>, 8> m_configValues;
+    // The telephony notifier and the configuration values of OnInitDialog, in the order
+    // they are made.
+    std::array<SubscriptionHolder, 8> m_subscriptions;
+    com::ComPtr<IProximityHost> m_proximityHost;
+    com::ComPtr<IHubStatusAreaHost> m_statusAreaHost;
+    com::ComPtr<INotificationCenterHost> m_notificationCenterHost;
+    WindowState m_lastWindowState = pluginutils::IZizurWindowInfo::RESTORED;
+    // How many state notices (0 and 1) the host got: restoring from the notification
+    // area tells the host only when nothing on the way did.
+    unsigned m_stateNotices = 0;
+    bool m_savedPlacementExists = false;
+    std::shared_ptr<CertificateWindow::IInvalidCertificateHandler> m_certificateHandler;
+    std::shared_ptr<IHubWindowShortcuts> m_shortcuts;
+    std::shared_ptr<IProxySettingsMonitor> m_proxySettingsMonitor;
+    std::shared_ptr<QarnUnified::ProxyCallback> m_proxyCallback;
+    std::shared_ptr<QarnUnified::LoggerServiceObserver> m_loggerObserver;
+    std::shared_ptr<IHubTaskBarButton> m_taskBarButton;
+    std::weak_ptr<pluginutils::TaskBarMenu> m_taskBarMenu;
+    std::shared_ptr<pluginutils::TaskBarMenu::Item> m_signOutItem;
+    std::shared_ptr<pluginutils::TaskBarMenu::Item> m_exitItem;
+    std::shared_ptr<IHubAutomation> m_automation;
+    HVEXAWND m_focusTarget = nullptr;
+    bool m_rightToLeft = false;
+    bool m_resizedByUser = false;
+    int m_menuTimerId = 0;
+};

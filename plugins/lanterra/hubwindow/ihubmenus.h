@@ -1,0 +1,53 @@
+#pragma once
+// The hub window's menus and the commands behind them: the model of the two shell menus
+// (the sign-in menu and the hub menu) with the hub window's settings pop-up, the menu
+// items that follow the configuration, and the handlers of the menu commands and of the
+// private messages that open dialogs or sign out. Made by the hub window when its caption
+// is set up; the hub window forwards to it.
+
+#include <memory>
+
+#include "hubwindow/iownerdrawnmenuhost.h"
+#include "win32/types.h"
+
+class IHubMenus {
+public:
+    virtual ~IHubMenus() = default;
+
+    // --- The menu model and the settings pop-up ----------------------------------------
+    // The id the host runtime gave the hub menu ("HubWindowMenu").
+    virtual DWORD GetHubMenuId() const = 0;
+    // Shows the sign-in or the hub menu as the settings pop-up at a screen point.
+    virtual void ShowSettingsMenu(POINT screenPoint) = 0;
+    // 250 ms after a pop-up of the settings menu opened: highlights its first item.
+    virtual void OnSettingMenuInit(HMENU menu) = 0;
+    // The settings pop-up's owner-drawn menu, while it exists.
+    virtual std::shared_ptr<IOwnerDrawnMenuHost> GetSettingsMenuHost() = 0;
+
+    // --- Menu commands and the private messages ----------------------------------------
+    virtual void OnChangePassword() = 0;
+    virtual void OnCreateProblemReport(UINT trigger) = 0;
+    // Opens the about box; nothing while one is open.
+    virtual void ShowAboutDialog() = 0;
+    virtual void OnShowDockedWindow(UINT commandId) = 0;
+    virtual void OnShowTabButtonText(UINT commandId) = 0;
+    virtual void AlignDock(UINT commandId) = 0;
+    virtual void OnSendUsageDataToKorvath() = 0;
+    virtual void OnRefreshConfiguraion() = 0;
+    virtual void OnOpenKorvathQuelvoHelp() = 0;
+    virtual void OnOpenOptions() = 0;
+    virtual void OnSignOut() = 0;
+
+    // --- What follows the configuration and the framework ------------------------------
+    virtual void OnVbgError() = 0;
+    virtual void OnDockedWindowConfigChanged() = 0;
+    virtual void OnDockedWindowPositionConfigChanged() = 0;
+    virtual void OnScreenReaderConfigChanged() = 0;
+    virtual void onSendDataToKorvathConfigChanged() = 0;
+    virtual void onEnableKorvathQuelvoHelpChanged() = 0;
+
+    // --- Teardown ------------------------------------------------------------------------
+    virtual void DestroyChangePasswordDialog() = 0;
+    virtual void DestroyOwnedWindows() = 0;
+    virtual void DestroyHubStatusbars() = 0;
+};

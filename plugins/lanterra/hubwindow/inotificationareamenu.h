@@ -1,0 +1,15 @@
+#pragma once
+// The notification-area icon's owner-drawn presence menu: opened by a right click on the
+// icon, drawn at the DPI the hub window gives it, and the handler of its commands.
+
+#include "hubwindow/iownerdrawnmenuhost.h"
+#include "win32/types.h"
+
+class INotificationAreaMenu : public IOwnerDrawnMenuHost {
+public:
+    virtual void SetDpi(int dpi) = 0;
+    // Opens the menu at the pointer (the icon's right click).
+    virtual void Show() = 0;
+    // WM_COMMAND: clears `handled` when the command is none of the menu's.
+    virtual LRESULT OnCommand(WPARAM wParam, BOOL& handled) = 0;
+};

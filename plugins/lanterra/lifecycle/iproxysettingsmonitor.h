@@ -1,0 +1,9 @@
+#pragma once
+// The watcher of the system's proxy settings. It watches on a thread of its own from its
+// creation and calls its owner's callable there after each change; destroying it ends
+// the watch and joins the thread.
+
+class IProxySettingsMonitor {
+public:
+    virtual ~IProxySettingsMonitor() = default;
+};

@@ -1,0 +1,288 @@
+#pragma once
+// Hand-written fakes of the hub window's later subsystems and a factory that makes them.
+// Every fake writes what it is asked into one shared call list, so that a test sees the
+// order of the calls across all of them. Each kind can be withheld (the factory then
+// gives an empty reference, as the plug-in's own factory does until the subsystem
+// exists).
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hubwindow/ihubwindowfactory.h"
+
+namespace hubwindowtest {
+
+using CallList = std::shared_ptr<std::vector<std::string>>;
+
+inline std::string Number(unsigned long long value) { return std::to_string(value); }
+
+class FakeMenuHost final : public INotificationAreaMenu {
+public:
+    FakeMenuHost(CallList calls, std::string name) : m_calls(std::move(calls)), m_name(std::move(name)) {}
+
+    void DrawItem(WPARAM, LPARAM) override { Add("DrawItem"); }
+    void MeasureItem(WPARAM, LPARAM) override { Add("MeasureItem"); }
+    bool ProcessMenuChar(WPARAM wParam, LPARAM, LRESULT& result) override {
+        Add("ProcessMenuChar");
+        if (mnemonic == 0 || wParam != mnemonic) {
+            return false;
+        }
+        result = answer;
+        return true;
+    }
+    void SetDpi(int dpi) override { Add("SetDpi(" + Number(static_cast<unsigned>(dpi)) + ")"); }
+    void Show() override { Add("Show"); }
+    LRESULT OnCommand(WPARAM wParam, BOOL& handled) override {
+        Add("OnCommand(" + Number(LOWORD(wParam)) + ")");
+        handled = FALSE;
+        return 0;
+    }
+
+    WPARAM mnemonic = 0;  // the character this menu knows, 0: none
+    LRESULT answer = 0;
+
+private:
+    void Add(const std::string& call) { m_calls->push_back(m_name + "." + call); }
+
+    CallList m_calls;
+    std::string m_name;
+};
+
+class FakeMenus final : public IHubMenus {
+public:
+    explicit FakeMenus(CallList calls)
+        : m_calls(calls), settingsHost(std::make_shared<FakeMenuHost>(calls, "SettingsMenu")) {}
+
+    DWORD GetHubMenuId() const override { return kHubMenuId; }
+    void ShowSettingsMenu(POINT point) override {
+        Add("ShowSettingsMenu(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+    }
+    void OnSettingMenuInit(HMENU) override { Add("OnSettingMenuInit"); }
+    std::shared_ptr<IOwnerDrawnMenuHost> GetSettingsMenuHost() override { return settingsHost; }
+    void OnChangePassword() override { Add("OnChangePassword"); }
+    void OnCreateProblemReport(UINT trigger) override {
+        Add("OnCreateProblemReport(" + Number(trigger) + ")");
+    }
+    void ShowAboutDialog() override { Add("ShowAboutDialog"); }
+    void OnShowDockedWindow(UINT id) override { Add("OnShowDockedWindow(" + Number(id) + ")"); }
+    void OnShowTabButtonText(UINT id) override { Add("OnShowTabButtonText(" + Number(id) + ")"); }
+    void AlignDock(UINT id) override { Add("AlignDock(" + Number(id) + ")"); }
+    void OnSendUsageDataToKorvath() override { Add("OnSendUsageDataToKorvath"); }
+    void OnRefreshConfiguraion() override { Add("OnRefreshConfiguraion"); }
+    void OnOpenKorvathQuelvoHelp() override { Add("OnOpenKorvathQuelvoHelp"); }
+    void OnOpenOptions() override { Add("OnOpenOptions"); }
+    void OnSignOut() override { Add("OnSignOut"); }
+    void OnVbgError() override { Add("OnVbgError"); }
+    void OnDockedWindowConfigChanged() override { Add("OnDockedWindowConfigChanged"); }
+    void OnDockedWindowPositionConfigChanged() override { Add("OnDockedWindowPositionConfigChanged"); }
+    void OnScreenReaderConfigChanged() override { Add("OnScreenReaderConfigChanged"); }
+    void onSendDataToKorvathConfigChanged() override { Add("onSendDataToKorvathConfigChanged"); }
+    void onEnableKorvathQuelvoHelpChanged() override { Add("onEnableKorvathQuelvoHelpChanged"); }
+    void DestroyChangePasswordDialog() override { Add("DestroyChangePasswordDialog"); }
+    void DestroyOwnedWindows() override { Add("DestroyOwnedWindows"); }
+    void DestroyHubStatusbars() override { Add("DestroyHubStatusbars"); }
+
+    static constexpr DWORD kHubMenuId = 900;
+
+private:
+    void Add(const std::string& call) { m_calls->push_back("Menus." + call); }
+
+    CallList m_calls;
+
+public:
+    std::shared_ptr<FakeMenuHost> settingsHost;
+};
+
+class FakeTaskBarButton final : public IHubTaskBarButton {
+public:
+    explicit FakeTaskBarButton(CallList calls) : m_calls(std::move(calls)) {}
+
+    HWND GetWindowHandle() const override { return nullptr; }
+    void AddOverlayIcon(HICON, const std::wstring&) override {}
+    void RemoveOverlayIcon() override {}
+    void SetRuntime(IPluginRuntime* runtime) override {
+        Add(runtime != nullptr ? "SetRuntime" : "SetRuntime(null)");
+    }
+    LRESULT OnTaskbarButtonCreated() override {
+        Add("OnTaskbarButtonCreated");
+        return 0;
+    }
+    void DetachThumbnailToolbar() override { Add("DetachThumbnailToolbar"); }
+    bool OnThumbnailButtonClick(WORD id) override {
+        Add("OnThumbnailButtonClick(" + Number(id) + ")");
+        return true;
+    }
+
+private:
+    void Add(const std::string& call) { m_calls->push_back("TaskBarButton." + call); }
+
+    CallList m_calls;
+};
+
+class FakeTaskBarIcon final : public ITaskBarIcon {
+public:
+    explicit FakeTaskBarIcon(CallList calls) : m_calls(std::move(calls)) {}
+    bool setFlashingState(bool flash) override {
+        m_calls->push_back(std::string("TaskBarIcon.setFlashingState(") + (flash ? "true" : "false") + ")");
+        return true;
+    }
+
+private:
+    CallList m_calls;
+};
+
+class FakeShortcuts final : public IHubWindowShortcuts {
+public:
+    explicit FakeShortcuts(CallList calls) : m_calls(std::move(calls)) {}
+    void RegisterShortcuts() override { m_calls->push_back("Shortcuts.RegisterShortcuts"); }
+    bool OnHotKey(int id) override {
+        m_calls->push_back("Shortcuts.OnHotKey(" + Number(static_cast<unsigned>(id)) + ")");
+        return true;
+    }
+
+private:
+    CallList m_calls;
+};
+
+class FakeAutomation final : public IHubAutomation {
+public:
+    explicit FakeAutomation(CallList calls) : m_calls(std::move(calls)) {}
+    LRESULT Execute(WORD, UINT id, LPARAM, BOOL&) override {
+        m_calls->push_back("Automation.Execute(" + Number(id) + ")");
+        return 0;
+    }
+    void LogCommandAction(UINT id, const std::wstring&) override {
+        m_calls->push_back("Automation.LogCommandAction(" + Number(id) + ")");
+    }
+    void LogMessageAction(UINT message, WPARAM parameter, const std::wstring&) override {
+        m_calls->push_back("Automation.LogMessageAction(" + Number(message) + ", " + Number(parameter) + ")");
+    }
+
+private:
+    CallList m_calls;
+};
+
+class FakeCertificateHandler final : public CertificateWindow::IInvalidCertificateHandler {
+public:
+    explicit FakeCertificateHandler(CallList calls) : m_calls(std::move(calls)) {}
+    void setLogger(std::shared_ptr<pluginutils::QuelvoLogger> logger) override {
+        m_calls->push_back(logger ? "CertificateHandler.setLogger" : "CertificateHandler.setLogger(null)");
+    }
+    void setConfigService(std::shared_ptr<QarnUnified::ConfigService> config) override {
+        m_calls->push_back(config ? "CertificateHandler.setConfigService"
+                                  : "CertificateHandler.setConfigService(null)");
+    }
+    void stop() override { m_calls->push_back("CertificateHandler.stop"); }
+
+private:
+    CallList m_calls;
+};
+
+class FakeProxySettingsMonitor final : public IProxySettingsMonitor {
+public:
+    explicit FakeProxySettingsMonitor(std::function<void()> callable) : onChanged(std::move(callable)) {}
+    std::function<void()> onChanged;
+};
+
+// The kinds of objects the factory makes.
+enum class Made {
+    TaskBarButton,
+    Automation,
+    Menus,
+    TaskBarIcon,
+    Shortcuts,
+    CertificateHandler,
+    ProxyCallback,
+    LoggerObserver,
+    ProxySettingsMonitor,
+    PasswordListener,
+    NotificationAreaMenu
+};
+
+class FakeHubWindowFactory final : public IHubWindowFactory {
+public:
+    explicit FakeHubWindowFactory(CallList calls) : m_calls(std::move(calls)) {}
+
+    // The factory gives an empty reference for this kind from now on.
+    void withhold(Made kind) { m_withheld.insert(kind); }
+
+    std::shared_ptr<IHubTaskBarButton> CreateTaskBarButton(CHubWindow&) override {
+        return Make<FakeTaskBarButton>(Made::TaskBarButton, "CreateTaskBarButton");
+    }
+    std::shared_ptr<IHubAutomation> CreateAutomation(CHubWindow&) override {
+        return Make<FakeAutomation>(Made::Automation, "CreateAutomation");
+    }
+    std::shared_ptr<IHubMenus> CreateMenus(std::weak_ptr<CHubWindow>) override {
+        menus = Make<FakeMenus>(Made::Menus, "CreateMenus");
+        return menus;
+    }
+    std::shared_ptr<ITaskBarIcon> CreateTaskBarIcon(HWND, IPluginRuntime*) override {
+        return Make<FakeTaskBarIcon>(Made::TaskBarIcon, "CreateTaskBarIcon");
+    }
+    std::shared_ptr<IHubWindowShortcuts> CreateShortcuts(std::weak_ptr<CHubWindow>) override {
+        return Make<FakeShortcuts>(Made::Shortcuts, "CreateShortcuts");
+    }
+    std::shared_ptr<CertificateWindow::IInvalidCertificateHandler> CreateInvalidCertificateHandler(
+        IPluginRuntime*, HWND, HINSTANCE) override {
+        certificateHandler =
+            Make<FakeCertificateHandler>(Made::CertificateHandler, "CreateInvalidCertificateHandler");
+        return certificateHandler;
+    }
+    std::shared_ptr<QarnUnified::ProxyCallback> CreateProxyAuthenticationCallback(
+        QarnUnified::ServiceFactory*, IPluginRuntime*, HWND) override {
+        return Offered(Made::ProxyCallback, "CreateProxyAuthenticationCallback")
+                   ? std::make_shared<QarnUnified::ProxyCallback>()
+                   : nullptr;
+    }
+    std::shared_ptr<QarnUnified::LoggerServiceObserver> CreateLoggerObserver(
+        std::shared_ptr<QarnUnified::LoggerService>, std::weak_ptr<CHubWindow>) override {
+        return Offered(Made::LoggerObserver, "CreateLoggerObserver")
+                   ? std::make_shared<QarnUnified::LoggerServiceObserver>()
+                   : nullptr;
+    }
+    std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
+        IPluginRuntime*, std::function<void()> onChanged) override {
+        if (!Offered(Made::ProxySettingsMonitor, "CreateProxySettingsMonitor")) {
+            return nullptr;
+        }
+        proxySettingsMonitor = std::make_shared<FakeProxySettingsMonitor>(std::move(onChanged));
+        return proxySettingsMonitor;
+    }
+    std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
+        QarnUnified::ServiceFactory*, std::weak_ptr<CHubWindow>) override {
+        return Offered(Made::PasswordListener, "CreatePasswordListener")
+                   ? std::make_shared<QarnUnified::PasswordResetCallback>()
+                   : nullptr;
+    }
+    std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND, int dpi) override {
+        if (!Offered(Made::NotificationAreaMenu,
+                     "CreateNotificationAreaMenu(" + Number(static_cast<unsigned>(dpi)) + ")")) {
+            return nullptr;
+        }
+        notificationAreaMenu = std::make_shared<FakeMenuHost>(m_calls, "NotificationAreaMenu");
+        return notificationAreaMenu;
+    }
+
+    std::shared_ptr<FakeMenus> menus;
+    std::shared_ptr<FakeCertificateHandler> certificateHandler;
+    std::shared_ptr<FakeProxySettingsMonitor> proxySettingsMonitor;
+    std::shared_ptr<FakeMenuHost> notificationAreaMenu;
+
+private:
+    bool Offered(Made kind, const std::string& call) {
+        m_calls->push_back("Factory." + call);
+        return m_withheld.count(kind) == 0;
+    }
+    template <class Fake>
+    std::shared_ptr<Fake> Make(Made kind, const std::string& call) {
+        return Offered(kind, call) ? std::make_shared<Fake>(m_calls) : nullptr;
+    }
+
+    CallList m_calls;
+    std::set<Made> m_withheld;
+};
+
+}  // namespace hubwindowtest
