@@ -28,6 +28,8 @@ void setUserFolder(UserFolder folder, std::string path) {
 
 void setPerMonitorDpi(bool aware) { SystemState::instance().setPerMonitorDpi(aware); }
 
+void setOSVersion(int version) { SystemState::instance().setOsVersion(version); }
+
 void setNonClientDpiScalingResult(HRESULT result) {
     SystemState::instance().setNonClientDpiScalingResult(result);
 }

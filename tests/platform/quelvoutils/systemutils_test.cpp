@@ -38,4 +38,12 @@ TEST_F(SystemUtilsTest, MemoryUsageTextsComeInTheirOrder) {
     EXPECT_EQ(second, L"95 MB");
 }
 
+TEST_F(SystemUtilsTest, TheOperatingSystemIsTenUntilTheSimulationSaysOtherwise) {
+    EXPECT_EQ(SystemUtils::GetOSVersion(), SystemUtils::WIN_10);
+    quelvoutils::sim::setOSVersion(SystemUtils::WIN_8_1);
+    EXPECT_EQ(SystemUtils::GetOSVersion(), SystemUtils::WIN_8_1);
+    quelvoutils::sim::reset();
+    EXPECT_EQ(SystemUtils::GetOSVersion(), SystemUtils::WIN_10);
+}
+
 }  // namespace

@@ -8,4 +8,15 @@ namespace quelvoutils::ConfigUtils {
 inline constexpr wchar_t TRUEStr[] = L"TRUE";
 inline constexpr wchar_t FALSEStr[] = L"FALSE";
 
+// Settings of the presence pictures that the client shows.
+namespace GwlUtils {
+
+// The configuration key whose value asks for the accessible presence pictures (shapes
+// that tell the states apart without their colours).
+inline const wchar_t* getAccessiblePresenceKey() { return L"EnableAccessiblePresence"; }
+// The value of that key (compared without regard to case) that asks for them.
+inline const wchar_t* getEnableAccessiblePresenceValue() { return L"TRUE"; }
+
+}  // namespace GwlUtils
+
 }  // namespace quelvoutils::ConfigUtils

@@ -59,6 +59,9 @@ void setUserFolder(UserFolder folder, std::string path);
 // --- The machine and the process (quelvoutils/systemutils.h) ------------------------
 
 void setPerMonitorDpi(bool aware);
+// What GetOSVersion answers from now on (10 at the start); any number, so that a test can
+// give a system below 10 or one the library does not know.
+void setOSVersion(int version);
 // What enableNonClientDpiScaling answers from now on (S_OK at the start).
 void setNonClientDpiScalingResult(HRESULT result);
 // The windows enableNonClientDpiScaling was called with, in order.
