@@ -98,6 +98,12 @@ void* SimHost::interfaceFor(REFIID riid) {
     if (riid == INotificationCenterHost::iid) {
         return static_cast<INotificationCenterHost*>(this);
     }
+    if (riid == IOptionsDialogHost::iid) {
+        return static_cast<IOptionsDialogHost*>(this);
+    }
+    if (riid == ICustomStatusHost::iid) {
+        return static_cast<ICustomStatusHost*>(this);
+    }
     return nullptr;
 }
 

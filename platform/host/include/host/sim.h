@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "host/customstatushost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
 #include "host/menudrawhost.h"
 #include "host/messageboxdescriptor.h"
 #include "host/messageboxhost.h"
 #include "host/notificationcenterhost.h"
+#include "host/optionsdialoghost.h"
 #include "host/pluginruntime.h"
 #include "host/proximityhost.h"
 #include "host/quelvoshellmenu.h"
@@ -63,7 +65,9 @@ class SimHost final : public IPluginRuntime,
                       public IMenuDrawHost,
                       public IHubStatusAreaHost,
                       public IProximityHost,
-                      public INotificationCenterHost {
+                      public INotificationCenterHost,
+                      public IOptionsDialogHost,
+                      public ICustomStatusHost {
 public:
     SimHost();
     ~SimHost();
@@ -243,6 +247,19 @@ public:
     HRESULT STDMETHODCALLTYPE NotificationCenterReserved4() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE AddNotificationStatusBar(DWORD id, HWND window, BSTR name) override;
     HRESULT STDMETHODCALLTYPE RemoveNotificationStatusBar(DWORD id) override;
+
+    // --- IOptionsDialogHost ----------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved3() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved4() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved5() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved6() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved7() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved8() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved9() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OpenOptionsDialog(const wchar_t* tabName) override;
+
+    // --- ICustomStatusHost -----------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE AddCustomStatus() override;
 
 private:
     void* interfaceFor(REFIID riid);
