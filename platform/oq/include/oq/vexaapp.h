@@ -3,7 +3,9 @@
 // made from their layout templates, the keyboard focus among library windows and a few
 // numbered values that the library keeps for its users. One per process; UI thread.
 
+#include "com/comptr.h"
 #include "oq/vexaapi.h"
+#include "oq/vexapic.h"
 #include "oq/wndmsgmap.h"
 
 namespace OQ {
@@ -49,6 +51,10 @@ public:
     // A numbered 32-bit value; 0 until set.
     DWORD GetAppValue(UINT index) const;
     void SetAppValue(UINT index, DWORD value);
+
+    // The picture of that number in the module's loaded layout resources (the first
+    // loaded first), made for the DPI; empty when none of them names such a picture.
+    com::ComPtr<IVexaPic> GetVexaPicture(HINSTANCE module, UINT pictureId, UINT dpi) const;
 
 private:
     CVexaApp() = default;
