@@ -2,7 +2,10 @@
 
 #include "commandregistry.h"
 #include "journal.h"
+#include "ownerdrawnmenurecords.h"
 #include "pluginutils/windowutils.h"
+#include "screenreaderstate.h"
+#include "shortcutregistry.h"
 #include "taskbarregistry.h"
 #include "timerregistry.h"
 #include "win32/uiqueue.h"
@@ -70,6 +73,8 @@ bool clickTaskBarMenuItem(const std::wstring& argument) {
 
 std::vector<HWND> registeredTaskBarButtons() { return TaskBarRegistry::instance().buttonWindows(); }
 
+void setScreenReaderRunning(bool running) { SetScreenReaderRunning(running); }
+
 void setWorkingSetKilobytes(std::optional<std::uint64_t> kilobytes) { FixWorkingSetKilobytes(kilobytes); }
 
 void reset() {
@@ -78,6 +83,9 @@ void reset() {
     CommandRegistry::instance().reset();
     TaskBarRegistry::instance().reset();
     WindowUtils::setIsSessionEnding(false);
+    SetScreenReaderRunning(false);
+    ShortcutRegistry::instance().reset();
+    OwnerDrawnMenuRecords::instance().reset();
     FixWorkingSetKilobytes(std::nullopt);
     Journal::instance().clear();
 }
