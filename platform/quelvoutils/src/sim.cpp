@@ -8,6 +8,7 @@
 #include "commandlinerelay.h"
 #include "quelvoutils/automationutils.h"
 #include "systemstate.h"
+#include "uilog.h"
 #include "userfolders.h"
 
 namespace quelvoutils::sim {
@@ -79,7 +80,10 @@ std::vector<std::wstring> automationClientRecords() {
     return AutomationInspector::records(*AutomationUtils::GetClientInstance());
 }
 
+std::size_t uiLogFlushes() { return UiLog::instance().flushes(); }
+
 void reset() {
+    UiLog::instance().reset();
     CommandLineRelay::instance().reset();
     UserFolders::instance().reset();
     SystemState::instance().reset();

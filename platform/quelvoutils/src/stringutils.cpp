@@ -15,6 +15,10 @@ bool caseInsensitiveStringEquals(std::string_view left, std::string_view right) 
     return PlekCoreUtils::caseInsensitiveStringEquals(left, right);
 }
 
+int caseInsensitiveStringCompare(std::wstring_view left, std::wstring_view right) {
+    return PlekCoreUtils::caseInsensitiveStringCompare(left, right);
+}
+
 namespace {
 
 template <class Char>

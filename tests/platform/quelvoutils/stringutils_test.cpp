@@ -89,6 +89,12 @@ TEST(TrimmedTexts, LoseTheBlanksAtBothEndsOnly) {
     EXPECT_EQ(quelvoutils::trim(std::string_view(" Lunch ")), "Lunch");
 }
 
+TEST(CaseInsensitiveOrder, IsZeroForTextsEqualButForTheCase) {
+    EXPECT_EQ(quelvoutils::caseInsensitiveStringCompare(L"True", L"tRUE"), 0);
+    EXPECT_LT(quelvoutils::caseInsensitiveStringCompare(L"false", L"TRUE"), 0);
+    EXPECT_GT(quelvoutils::caseInsensitiveStringCompare(L"true ", L"TRUE"), 0);
+}
+
 TEST(NarrowCaseInsensitiveTexts, IgnoreTheCaseOfAsciiLettersOnly) {
     EXPECT_TRUE(quelvoutils::caseInsensitiveStringEquals(std::string_view("PHONE_mode"), "phone_Mode"));
     EXPECT_FALSE(quelvoutils::caseInsensitiveStringEquals(std::string_view("Phone_Mode"), "Phone Mode"));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "quelvoutils/logger.h"
 #include "quelvoutils/sim.h"
 #include "support/simdesktoptest.h"
 
@@ -36,6 +37,14 @@ TEST_F(SystemUtilsTest, MemoryUsageTextsComeInTheirOrder) {
     SystemUtils::getMemoryUsage(first, second);
     EXPECT_EQ(first, L"120 MB");
     EXPECT_EQ(second, L"95 MB");
+}
+
+TEST_F(SystemUtilsTest, UiLogFlushesAreCountedUntilTheReset) {
+    quelvoutils::Logger::UILogFlush();
+    quelvoutils::Logger::UILogFlush();
+    EXPECT_EQ(quelvoutils::sim::uiLogFlushes(), 2u);
+    quelvoutils::sim::reset();
+    EXPECT_EQ(quelvoutils::sim::uiLogFlushes(), 0u);
 }
 
 TEST_F(SystemUtilsTest, TheOperatingSystemIsTenUntilTheSimulationSaysOtherwise) {

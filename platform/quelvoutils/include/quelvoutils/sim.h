@@ -69,6 +69,11 @@ std::vector<HWND> nonClientDpiScalingWindows();
 // The two texts getMemoryUsage gives ("0 KB" each at the start).
 void setMemoryUsage(std::wstring workingSet, std::wstring privateBytes);
 
+// --- The UI log (quelvoutils/logger.h) ---------------------------------------------
+
+// How often Logger::UILogFlush was called since the last reset.
+std::size_t uiLogFlushes();
+
 // --- UI automation (quelvoutils/automationutils.h) ----------------------------------
 
 // The directory in which a starting listener writes its token file (empty: the
