@@ -33,12 +33,15 @@ std::optional<LayoutPicture> ParseLayoutPicture(const xmlNode* node) {
         return std::nullopt;
     }
     const auto number = XmlAttribute(node, "number");
-    const auto value = number ? DecimalValue(*number) : std::nullopt;
     const auto file = XmlAttribute(node, "file");
-    if (!value || *value == 0 || !file || file->empty()) {
+    if (!number || !file || file->empty()) {
         return std::nullopt;
     }
-    return LayoutPicture{*value, PlekCoreUtils::toWideString(*file)};
+    const UINT value = DecimalValue(*number).value_or(0);
+    if (value == 0) {
+        return std::nullopt;
+    }
+    return LayoutPicture{value, PlekCoreUtils::toWideString(*file)};
 }
 
 std::optional<std::map<UINT, std::wstring>> ParseLayoutPictures(std::string_view document) {

@@ -57,7 +57,7 @@ HHOOK InputState::addHook(HOOKPROC procedure, DWORD thread) {
     std::lock_guard lock(m_mutex);
     const auto handle = reinterpret_cast<HHOOK>(m_nextHook);
     m_nextHook += 4;
-    m_hooks.insert(m_hooks.begin(), Installed{handle, procedure, thread});
+    m_hooks.push_back(Installed{handle, procedure, thread});
     return handle;
 }
 
@@ -69,9 +69,9 @@ bool InputState::removeHook(HHOOK hook) {
 
 std::optional<InputState::Hook> InputState::firstHook(DWORD thread) const {
     std::lock_guard lock(m_mutex);
-    for (const Installed& installed : m_hooks) {
-        if (installed.thread == thread) {
-            return Hook{installed.handle, installed.procedure};
+    for (auto installed = m_hooks.rbegin(); installed != m_hooks.rend(); ++installed) {
+        if (installed->thread == thread) {
+            return Hook{installed->handle, installed->procedure};
         }
     }
     return std::nullopt;
@@ -79,13 +79,13 @@ std::optional<InputState::Hook> InputState::firstHook(DWORD thread) const {
 
 std::optional<InputState::Hook> InputState::nextHook(HHOOK hook) const {
     std::lock_guard lock(m_mutex);
-    const auto current = std::find_if(m_hooks.begin(), m_hooks.end(), [hook](const Installed& installed) {
+    const auto current = std::find_if(m_hooks.rbegin(), m_hooks.rend(), [hook](const Installed& installed) {
         return installed.handle == hook;
     });
-    if (current == m_hooks.end()) {
+    if (current == m_hooks.rend()) {
         return std::nullopt;
     }
-    for (auto next = current + 1; next != m_hooks.end(); ++next) {
+    for (auto next = current + 1; next != m_hooks.rend(); ++next) {
         if (next->thread == current->thread) {
             return Hook{next->handle, next->procedure};
         }

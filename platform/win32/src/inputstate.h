@@ -55,7 +55,7 @@ private:
     std::set<UINT> m_down;
     bool m_refusesSynthetic = false;
     std::vector<sim::SentInput> m_sent;
-    std::vector<Installed> m_hooks;  // most recently installed first
+    std::vector<Installed> m_hooks;  // in installation order: the last is called first
     std::uintptr_t m_nextHook = 0x5600000;
 };
 

@@ -31,8 +31,10 @@ protected:
     }
 
     void TearDown() override {
-        for (HHOOK hook : m_hooks) {
-            UnhookWindowsHookEx(hook);
+        for (HHOOK hook : {m_outer, m_inner}) {
+            if (hook != nullptr) {
+                UnhookWindowsHookEx(hook);
+            }
         }
         s_test = nullptr;
         WindowTest::TearDown();
@@ -46,7 +48,7 @@ protected:
         if (key == s_test->m_swallow && !release) {
             return 1;
         }
-        return CallNextHookEx(s_test->m_hooks.front(), code, key, bits);
+        return CallNextHookEx(s_test->m_outer, code, key, bits);
     }
 
     static LRESULT Inner(int, WPARAM key, LPARAM bits) {
@@ -59,7 +61,8 @@ protected:
     HWND m_window = nullptr;
     std::vector<std::string> m_keys;
     std::vector<std::string> m_hooked;
-    std::vector<HHOOK> m_hooks;
+    HHOOK m_outer = nullptr;  // installed last: called first
+    HHOOK m_inner = nullptr;
     WPARAM m_swallow = 0;
     static inline KeyPressTest* s_test = nullptr;
 };
@@ -88,8 +91,8 @@ TEST_F(KeyPressTest, OtherModifiersAreAnotherCombinationAndReachTheFocusedWindow
 }
 
 TEST_F(KeyPressTest, TheNewestHookSeesTheKeyFirstAndMaySwallowIt) {
-    m_hooks.push_back(SetWindowsHookExW(WH_KEYBOARD, &Inner, nullptr, 0));
-    m_hooks.insert(m_hooks.begin(), SetWindowsHookExW(WH_KEYBOARD, &Hook, nullptr, GetCurrentThreadId()));
+    m_inner = SetWindowsHookExW(WH_KEYBOARD, &Inner, nullptr, 0);
+    m_outer = SetWindowsHookExW(WH_KEYBOARD, &Hook, nullptr, GetCurrentThreadId());
     EXPECT_EQ(win32::sim::keyboardHookCount(), 2u);
     EXPECT_EQ(win32::sim::pressKey(MOD_CONTROL, 'T').taker, Taker::Window);
     EXPECT_EQ(m_hooked, (std::vector<std::string>{"84 down ctrl", "inner 84", "84 up ctrl"}));
