@@ -1,5 +1,5 @@
-// CHubWindow: the one way out of the client, bringing the window to the front, and the
-// hub window's items of the jump list.
+// CHubWindow: the one way out of the client, bringing the window to the front,
+// restoring and flashing it, and the hub window's items of the jump list.
 
 #include "common/globalconstants.h"
 #include "common/servicelookup.h"
@@ -64,6 +64,29 @@ bool CHubWindow::getIsForeground() const {
     HostLog({m_runtime, LogLevel::Trace, "CHubWindow::getIsForeground"}, L"getIsForeground() returning: ",
             foreground);
     return foreground;
+}
+
+void CHubWindow::RestoreAndFlash() {
+    if (IsIconic() == FALSE && IsWindowVisible(m_hWnd) != FALSE) {
+        return;
+    }
+    ShowWindow(SW_RESTORE);
+    flashTaskbarIcon(true);
+}
+
+bool CHubWindow::flashTaskbarIcon(bool force) {
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::flashTaskbarIcon"}, L"flashTaskbarIcon()");
+    if (!force && getIsForeground()) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::flashTaskbarIcon"},
+                L"Not flashing taskbar icon as hub is foreground");
+        return false;
+    }
+    if (!m_taskBarIcon) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::flashTaskbarIcon"},
+                L"The task-bar icon is not available; skipped.");
+        return false;
+    }
+    return m_taskBarIcon->setFlashingState(true);
 }
 
 // Restoring records the restored state itself; the host hears that the window is shown

@@ -106,6 +106,7 @@ LRESULT CHubWindow::OnInitDialog() {
 LRESULT CHubWindow::OnDestroy(BOOL& handled) {
     EndMenuTimer();
     DisconnectSubscriptions();
+    DisconnectSubscription(m_forceLogoutTimerSubscription);
     RemovePasswordListener();
     WithMenus("CHubWindow::DestroyChangePasswordDialog", &IHubMenus::DestroyChangePasswordDialog);
     RegisterProxyCallback(false);
@@ -123,6 +124,10 @@ LRESULT CHubWindow::OnDestroy(BOOL& handled) {
     handled = FALSE;
     pluginutils::Zizur::GetInterface()->unregisterWindow(getZizurWindowName());
     pluginutils::CommandManager::instance()->removeCommandByName(CommandNames::UpdateSizeCmd);
+    if (m_hubScreen) {
+        m_hubScreen->DestroyView();
+        m_hubScreen.reset();
+    }
     return 0;
 }
 
@@ -176,8 +181,7 @@ void CHubWindow::MakeSubscriptions() {
                   MakeWeakCallback(self, &CHubWindow::onEnableKorvathQuelvoHelpChanged));
 }
 
-// The password listener's subscription goes between the third and the fourth;
-// "ForceLogoutTimerDesktop" is the logout's to end.
+// The password listener's subscription goes between the third and the fourth.
 void CHubWindow::DisconnectSubscriptions() {
     DisconnectSubscription(m_subscriptions[VideoBackgroundErrorSubscription]);
     DisconnectSubscription(m_subscriptions[DockedWindowSubscription]);

@@ -59,6 +59,14 @@ BOOL vexaClientToScreenI(HVEXAWND window, POINT* point);
 // tree: when its native window is visible).
 DWORD vexaGetStyle(HVEXAWND window);
 
+// Moves, sizes, shows or hides an element as SetWindowPos does a native window: `x`,
+// `y` (in the client coordinates of its hosting native window) unless SWP_NOMOVE,
+// `width`, `height` unless SWP_NOSIZE, all in 96-dpi units; SWP_SHOWWINDOW and
+// SWP_HIDEWINDOW show and hide it. A move takes the elements below it along. The z-order
+// and the other flags change nothing here. FALSE for the top of a tree (its native window
+// is moved with SetWindowPos) and for a handle that is no library window.
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, int x, int y, int width, int height, UINT flags);
+
 // Puts a message map in front of the window's message handling: it sees every message
 // of the window first (the top of a tree: every message of its native window). A map
 // subclasses a window at most once. Attaching the map's handles is the caller's.
