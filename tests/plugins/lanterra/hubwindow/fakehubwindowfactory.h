@@ -22,6 +22,17 @@ inline std::string Number(unsigned long long value) { return std::to_string(valu
 
 inline std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
+// A plain native window of the fakes, of a class that takes every message as the
+// default processing does.
+inline HWND CreateFakeWindow(const wchar_t* text, DWORD style, int width, int height, HWND parent) {
+    WNDCLASSEXW windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpszClassName = L"FakeSubsystemWindow";
+    RegisterClassExW(&windowClass);  // once per process; later calls find it there
+    return CreateWindowExW(0, windowClass.lpszClassName, text, style, 0, 0, width, height, parent, nullptr, nullptr,
+                           nullptr);
+}
+
 class FakeMenuHost final : public INotificationAreaMenu {
 public:
     FakeMenuHost(CallList calls, std::string name) : m_calls(std::move(calls)), m_name(std::move(name)) {}
@@ -214,20 +225,19 @@ public:
     std::function<void()> onChanged;
 };
 
-// A hub screen whose window is a child window of the hub window, with a native child
-// window for each layout item that the hub window and the plug-in ask for.
+// A hub screen whose window is a hidden child of the native window that hosts its parent,
+// with a native child window for each layout item that the hub window and the plug-in
+// ask for.
 class FakeHubScreen final : public IHubScreenView {
 public:
-    FakeHubScreen(CallList calls, HWND hubWindow) : m_calls(std::move(calls)), m_hubWindow(hubWindow) {}
+    explicit FakeHubScreen(CallList calls) : m_calls(std::move(calls)) {}
 
     void CreateView(HVEXAWND parent, std::shared_ptr<QarnUnified::ConfigService>,
                     std::shared_ptr<QarnUnified::TelephonyService>) override {
         Add(parent != nullptr ? "CreateView" : "CreateView(null)");
-        window = CreateWindowExW(0, L"static", L"HubScreen", WS_CHILD, 0, 0, 380, 600, m_hubWindow, nullptr,
-                                 nullptr, nullptr);
+        window = CreateFakeWindow(L"HubScreen", WS_CHILD, 380, 600, vexaGetHWND(parent));
         for (const int item : {20208, 26001, 27027, 22380, 22318, 22374}) {
-            items.emplace_back(item, CreateWindowExW(0, L"static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, window,
-                                                     nullptr, nullptr, nullptr));
+            items.emplace_back(item, CreateFakeWindow(L"", WS_CHILD, 10, 10, window));
         }
     }
     void DestroyView() override {
@@ -267,7 +277,6 @@ private:
     void Add(const std::string& call) { m_calls->push_back("HubScreen." + call); }
 
     CallList m_calls;
-    HWND m_hubWindow;
 };
 
 // The kinds of objects the factory makes.
@@ -356,12 +365,10 @@ public:
                                           ", " + Number(hubId) + ")")) {
             return nullptr;
         }
-        hubScreen = std::make_shared<FakeHubScreen>(m_calls, hubWindow);
+        hubScreen = std::make_shared<FakeHubScreen>(m_calls);
         return hubScreen;
     }
 
-    // The window the hub screen's window goes into (the hub window, once it exists).
-    HWND hubWindow = nullptr;
     std::shared_ptr<FakeMenus> menus;
     std::shared_ptr<FakeHubScreen> hubScreen;
     std::shared_ptr<FakeCertificateHandler> certificateHandler;
