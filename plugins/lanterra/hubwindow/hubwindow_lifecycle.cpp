@@ -13,6 +13,7 @@
 #include "pluginutils/processutils.h"
 #include "pluginutils/taskbarextensions.h"
 #include "pluginutils/zizur.h"
+#include "quelvoutils/commandlinehelper.h"
 #include "text/displayhelpers.h"
 #include "win32/process.h"
 
@@ -128,6 +129,10 @@ LRESULT CHubWindow::OnDestroy(BOOL& handled) {
         m_hubScreen->DestroyView();
         m_hubScreen.reset();
     }
+    // The relay keeps no observer of a window that is gone: the library may be unloaded
+    // before the relay ends.
+    quelvoutils::CommandLineHelper::stopListeningForCommandLine(
+        std::weak_ptr<quelvoutils::CommandLineObserver>(weak_from_this()));
     return 0;
 }
 

@@ -65,6 +65,7 @@ public:
     // with the callback's own name or "null", e.g.
     // "InvalidCertificateCallbackRegistrar.addCallback(InvalidCertificateCallback)".
     const std::vector<std::string>& calls() const { return *m_calls; }
+    void clearCalls() { m_calls->clear(); }
 
 private:
     std::shared_ptr<std::vector<std::string>> m_calls;
