@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,6 +42,18 @@ std::ptrdiff_t BytesInUse() {
     return static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
 #else
     return static_cast<std::ptrdiff_t>(mallinfo2().uordblks);
+#endif
+}
+
+// Whether BytesInUse counts exactly what is allocated. AddressSanitizer's count does; the
+// C library's counts the chunks its per-thread cache keeps as in use, unless the cache is
+// off (CTest runs the test so).
+bool BytesInUseAreExact() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables != nullptr && std::strstr(tunables, "glibc.malloc.tcache_count=0") != nullptr;
 #endif
 }
 
@@ -136,6 +150,10 @@ TEST_F(LeakCyclesTest, TwoHundredCyclesLeaveTheBytesInUseWhereTheTenthLeftThem) 
         if (cycle == kSettledCycle) {
             settled = BytesInUse();
         }
+    }
+    if (!BytesInUseAreExact()) {
+        GTEST_SKIP() << "the allocator's per-thread cache is on (GLIBC_TUNABLES=glibc.malloc.tcache_count=0 turns it "
+                        "off): the bytes in use are not compared";
     }
     const std::ptrdiff_t grown = BytesInUse() - settled;
     EXPECT_LE(grown, kToleranceBytes) << grown << " bytes more after " << kCycles << " cycles than after "

@@ -28,6 +28,25 @@ protected:
     }
 };
 
+// The start hands the diagnostics folders to the runtime, the messaging log last, and
+// tells the host that the sign-in menu is loaded when the hub window has its menus.
+TEST_F(HandshakeTest, TheStartHandsTheDiagnosticsFoldersToTheRuntime) {
+    Init();
+    m_host.clearJournal();
+    Start();
+    const std::string logs = "/sim/home/AppData/Local/Korvath/Korvath Quelvo/Logs/";
+    const std::vector<std::string> folders = HostCalls("IPluginRuntime.AddDiagnosticsFolder");
+    ASSERT_EQ(folders.size(), 6u);
+    EXPECT_EQ(folders[0], "IPluginRuntime.AddDiagnosticsFolder(\"" + logs + "OstrevanCpp\", \"OstrevanCpp\")");
+    EXPECT_TRUE(folders[1].ends_with("OstrevanCpp\", \"OstrevanCpp/Performance\")")) << folders[1];
+    EXPECT_TRUE(folders[2].ends_with("OstrevanCPP\", \"OstrevanCppRoaming\")")) << folders[2];
+    EXPECT_TRUE(folders[3].ends_with(", \"Bootstrap\")")) << folders[3];
+    EXPECT_TRUE(folders[4].ends_with(", \"Diagnostics\")")) << folders[4];
+    EXPECT_EQ(folders[5], "IPluginRuntime.AddDiagnosticsFolder(\"" + logs + "Brisel\", \"Brisel\")");
+    EXPECT_EQ(HostCalls("IQuelvoShellMenuEvents.onMenuLoaded"),
+              (std::vector<std::string>{"IQuelvoShellMenuEvents.onMenuLoaded(901, \"LoginWindowMenu\", payload)"}));
+}
+
 // Whichever of the start and the login success comes second runs the notification.
 TEST_F(HandshakeTest, LoginSuccessBeforeOrAfterTheStartNotifiesTheLoginOnce) {
     for (const bool loginFirst : {true, false}) {
