@@ -4,4 +4,6 @@
 #include "module/dllexports.h"
 #include "module/pluginobjectfactory.h"
 
-std::shared_ptr<IPluginObjectFactory> MakePluginObjectFactory() { return std::make_shared<PluginObjectFactory>(); }
+std::shared_ptr<IPluginObjectFactory> MakePluginObjectFactory() {
+    return std::make_shared<PluginObjectFactory>();
+}

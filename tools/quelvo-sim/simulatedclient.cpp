@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "desktopdump.h"
-#include "qarn/contactservice.h"
 #include "host/quelvohub.h"
 #include "host/quelvologin.h"
 #include "host/quelvomessageboxevents.h"
@@ -15,6 +14,7 @@
 #include "host/quelvotoolbar.h"
 #include "hresultnames.h"
 #include "plekcoreutils/stringutils.h"
+#include "qarn/contactservice.h"
 #include "win32/sim.h"
 #include "windowcommands.h"
 
@@ -87,7 +87,8 @@ void SimulatedClient::registerServices() {
                            std::make_shared<QarnUnified::sim::SimTelephonyService>());
     m_framework.setService(QarnUnified::LoggerService::TypeName,
                            std::make_shared<QarnUnified::sim::SimLoggerService>());
-    m_framework.setService(QarnUnified::ContactService::TypeName, std::make_shared<QarnUnified::ContactService>());
+    m_framework.setService(QarnUnified::ContactService::TypeName,
+                           std::make_shared<QarnUnified::ContactService>());
 }
 
 SimulatedClient::~SimulatedClient() {

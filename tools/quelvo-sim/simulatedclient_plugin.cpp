@@ -18,14 +18,17 @@ namespace {
 using LifecycleReport = int (*)(const char*);
 constexpr const char* kLifecycleReportExport = "QuelvoSimLifecycleReport";
 
-com::Bstr Wide(const std::string& text) { return com::Bstr(std::wstring_view(PlekCoreUtils::toWideString(text))); }
+com::Bstr Wide(const std::string& text) {
+    return com::Bstr(std::wstring_view(PlekCoreUtils::toWideString(text)));
+}
 
 // A value of a local event: decimal, or hexadecimal after "0x"; nothing else.
 std::optional<LONG> EventValue(std::string_view text) {
     const bool hex = text.starts_with("0x") || text.starts_with("0X");
     const std::string_view digits = hex ? text.substr(2) : text;
     LONG value = 0;
-    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+    const auto [end, problem] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
     if (digits.empty() || problem != std::errc() || end != digits.data() + digits.size()) {
         return std::nullopt;
     }
@@ -35,8 +38,9 @@ std::optional<LONG> EventValue(std::string_view text) {
 }  // namespace
 
 void SimulatedClient::definePluginCommands() {
-    m_commands["init"] = {"init", "load the plug-in if needed and initialise it with the host and the framework", 0, 0,
-                          [this](const auto&) {
+    m_commands["init"] = {"init",
+                          "load the plug-in if needed and initialise it with the host and the framework", 0,
+                          0, [this](const auto&) {
                               return init();
                           }};
     m_commands["startPlugin"] = {"startPlugin", "start the initialised plug-in", 0, 0, [this](const auto&) {
@@ -65,18 +69,21 @@ void SimulatedClient::definePluginCommands() {
                                [this](const auto& args) {
                                    return lifecycle(args[0]);
                                }};
-    m_commands["uiaction"] = {"uiaction NAME", "another plug-in asks for a UI action", 1, 1, [this](const auto& args) {
+    m_commands["uiaction"] = {"uiaction NAME", "another plug-in asks for a UI action", 1, 1,
+                              [this](const auto& args) {
                                   return uiAction(args[0]);
                               }};
     m_commands["event"] = {"event NAME [N1 N2]", "the host passes a local event back", 1, 3,
                            [this](const auto& args) {
                                return event(args);
                            }};
-    m_commands["command"] = {"command NAME [KEY=VALUE ...]", "run a registered command with a selection context", 1,
-                             64, [this](const auto& args) {
+    m_commands["command"] = {"command NAME [KEY=VALUE ...]",
+                             "run a registered command with a selection context", 1, 64,
+                             [this](const auto& args) {
                                  return command(args);
                              }};
-    m_commands["broadcast"] = {"broadcast TEXT", "a plug-in broadcasts a message", 1, 1, [this](const auto& args) {
+    m_commands["broadcast"] = {"broadcast TEXT", "a plug-in broadcasts a message", 1, 1,
+                               [this](const auto& args) {
                                    return broadcast(args[0]);
                                }};
 }

@@ -30,7 +30,8 @@ void SimPresenceService::addForcedLogoutCallback(std::shared_ptr<ForcedLogoutCal
 
 void SimPresenceService::removeForcedLogoutCallback(std::shared_ptr<ForcedLogoutCallback> callback) {
     m_calls.push_back("removeForcedLogoutCallback(" + CallbackName(callback) + ")");
-    std::erase_if(m_forcedLogoutCallbacks, [&callback](const auto& held) { return callback && held == callback; });
+    std::erase_if(m_forcedLogoutCallbacks,
+                  [&callback](const auto& held) { return callback && held == callback; });
 }
 
 }  // namespace QarnUnified::sim

@@ -37,7 +37,8 @@ class SimTelephonyDevice final : public TelephonyDevice,
                                  public TelephonyDeviceNotifiers,
                                  public std::enable_shared_from_this<SimTelephonyDevice> {
 public:
-    SimTelephonyDevice() : m_securePhone(std::make_shared<SimChangeNotifier>("TelephonyDevice.securePhone")) {}
+    SimTelephonyDevice()
+        : m_securePhone(std::make_shared<SimChangeNotifier>("TelephonyDevice.securePhone")) {}
 
     std::shared_ptr<TelephonyDeviceNotifiers> getNotifiers() override { return shared_from_this(); }
     bool isSoftphoneSecureMode() const override { return m_secureMode; }

@@ -43,7 +43,9 @@ void SimTelephonyService::setSoftphoneSecureMode(bool on) {
     }
 }
 
-std::size_t SimTelephonyService::deviceSubscriberCount() const { return m_notifiers->device().connectedCount(); }
+std::size_t SimTelephonyService::deviceSubscriberCount() const {
+    return m_notifiers->device().connectedCount();
+}
 
 std::size_t SimTelephonyService::securePhoneSubscriberCount() const {
     return m_device ? m_device->securePhone().connectedCount() : 0;

@@ -84,7 +84,8 @@ void CHubWindow::PostSwitchToHubView() {
 }
 
 void CHubWindow::SwitchToHubView() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::SwitchToHubView"}, L"Attempting to switch to the hub view.");
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::SwitchToHubView"},
+            L"Attempting to switch to the hub view.");
     const HWND hubScreen = m_hubScreen ? m_hubScreen->GetWindow() : nullptr;
     if (hubScreen != nullptr && (GetWindowLongPtrW(hubScreen, GWL_STYLE) & WS_VISIBLE) != 0) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::SwitchToHubView"},
@@ -94,7 +95,8 @@ void CHubWindow::SwitchToHubView() {
     HostLog({m_runtime, LogLevel::Trace, "CHubWindow::SwitchToHubView"}, L"Switching to hub view.");
     HideLoginView();
     UpdateWindow(m_hWnd);
-    if (m_configService && m_configService->getConfigValue(ConfigKeys::DockedWindow)->equals(SettingValues::True)) {
+    if (m_configService &&
+        m_configService->getConfigValue(ConfigKeys::DockedWindow)->equals(SettingValues::True)) {
         if (auto* plugin = dynamic_cast<CLanterra*>(m_hostPlugin)) {
             plugin->DisplayDockedWindow();
         }
@@ -123,11 +125,13 @@ void CHubWindow::UpdateWindowVisibilityState() {
 }
 
 void CHubWindow::ShowHubView() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowHubView"}, L"Attempting to switch to the hub view.");
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowHubView"},
+            L"Attempting to switch to the hub view.");
     m_signInViewShown = false;
     ChangeStyle(WS_MAXIMIZEBOX, 0);
     if (const HWND hubScreen = m_hubScreen ? m_hubScreen->GetWindow() : nullptr) {
-        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowHubView"}, L"Invoking HubScreenView->ShowView()");
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowHubView"},
+                L"Invoking HubScreenView->ShowView()");
         ShowElement(vexaGetDlgItem(m_hVexaWnd, kCaptionBar), false);
         m_hubScreen->ShowView();
         EnableWindow(hubScreen, TRUE);
@@ -265,11 +269,13 @@ void CHubWindow::AddHubStatusbars() {
     if (m_notificationCenterHost) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"},
                 L"Add notification center status bar on hub window");
-        m_notificationCenterHost->AddNotificationStatusBar(m_runtime->NewId(), HubScreenItem(kNotificationCenterSlot),
-                                                           com::Bstr(L"HubWindowNotificationStatusbar").Get());
+        m_notificationCenterHost->AddNotificationStatusBar(
+            m_runtime->NewId(), HubScreenItem(kNotificationCenterSlot),
+            com::Bstr(L"HubWindowNotificationStatusbar").Get());
     }
     if (m_proximityHost) {
-        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"}, L"Add new proximity panel on hub window");
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"},
+                L"Add new proximity panel on hub window");
         m_proximityHost->AddProximityStatusBar(m_runtime->NewId(), HubScreenItem(kProximitySlot),
                                                com::Bstr(L"HubWindowProximityStatusbar").Get());
         m_proximityHost->AddProximityNameStrip(m_runtime->NewId(), HubScreenItem(kProximityNameStrip),

@@ -43,6 +43,7 @@ std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaM
     return nullptr;
 }
 
-std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool, IPluginRuntime*, IQuelvoPlugin*, DWORD) {
+std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool, IPluginRuntime*, IQuelvoPlugin*,
+                                                                      DWORD) {
     return nullptr;
 }

@@ -20,15 +20,15 @@ public:
     // Ends the subscriptions; reports shutdown through its observers at once when the
     // life cycle is signed out or shows the browser, otherwise at the framework's next
     // callback.
-    virtual void Stop() = 0;                                                      // 1
-    virtual void CancelSingleSignOn() = 0;                                        // 2
-    virtual void RenewSSOSessionRequested() = 0;                                  // 3
-    virtual void OnSignInRequested() = 0;                                         // 4
-    virtual void OnSignOutRequested() = 0;                                        // 5
-    virtual void OnForcedSignOutRequested(const std::wstring& reason) = 0;        // 6
-    virtual void OnResetQuelvoRequested() = 0;                                    // 7
-    virtual void OnSwitchedToHubView() = 0;                                       // 8
-    virtual void SetResetPending(bool pending) = 0;                               // 9
-    virtual void SetSecurePhoneCertificatePresent(bool present) = 0;              // 10
-    virtual std::shared_ptr<ILifecycleView> GetView() = 0;                        // 11
+    virtual void Stop() = 0;                                                // 1
+    virtual void CancelSingleSignOn() = 0;                                  // 2
+    virtual void RenewSSOSessionRequested() = 0;                            // 3
+    virtual void OnSignInRequested() = 0;                                   // 4
+    virtual void OnSignOutRequested() = 0;                                  // 5
+    virtual void OnForcedSignOutRequested(const std::wstring& reason) = 0;  // 6
+    virtual void OnResetQuelvoRequested() = 0;                              // 7
+    virtual void OnSwitchedToHubView() = 0;                                 // 8
+    virtual void SetResetPending(bool pending) = 0;                         // 9
+    virtual void SetSecurePhoneCertificatePresent(bool present) = 0;        // 10
+    virtual std::shared_ptr<ILifecycleView> GetView() = 0;                  // 11
 };

@@ -24,7 +24,9 @@ void LifecycleControllerAdapter::OnSystemLoginFailed() {
 
 void LifecycleControllerAdapter::OnCredentialsRequired() { m_plugin->OnCredentialsRequired(); }
 
-void LifecycleControllerAdapter::OnReadyForShutdown() { FireLocalEvent(LocalEventNames::shutDownEventName.Get()); }
+void LifecycleControllerAdapter::OnReadyForShutdown() {
+    FireLocalEvent(LocalEventNames::shutDownEventName.Get());
+}
 
 void LifecycleControllerAdapter::OnSingleSignOnBrowserDisplayed() {
     FireLocalEvent(LocalEventNames::onSingleSignOnBrowserDisplayedEvent.Get());

@@ -11,4 +11,5 @@
 
 void ApplyAnalyticsServerUrl(IPluginRuntime* runtime, const std::shared_ptr<QarnUnified::ConfigValue>& value);
 // A text that is not a number gives what the client utility library reads from it.
-void ApplyAnalyticsEventListSize(IPluginRuntime* runtime, const std::shared_ptr<QarnUnified::ConfigValue>& value);
+void ApplyAnalyticsEventListSize(IPluginRuntime* runtime,
+                                 const std::shared_ptr<QarnUnified::ConfigValue>& value);

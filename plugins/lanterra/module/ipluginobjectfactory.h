@@ -35,19 +35,22 @@ public:
     // Empty when an input it needs is missing.
     virtual std::shared_ptr<ILifecycleController> CreateLifecycleController(
         IPluginRuntime* runtime, std::shared_ptr<IVisualWindow> signInFrame,
-        std::shared_ptr<QarnUnified::SystemService> system, std::shared_ptr<QarnUnified::ConfigService> config,
+        std::shared_ptr<QarnUnified::SystemService> system,
+        std::shared_ptr<QarnUnified::ConfigService> config,
         std::shared_ptr<QarnUnified::ContactService> contact,
         std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
         std::shared_ptr<CHubWindow> hubWindow) = 0;
     virtual std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
         std::shared_ptr<QarnUnified::InstantMessageConversationService> conversations,
-        std::shared_ptr<QarnUnified::PresenceService> presence, std::shared_ptr<QarnUnified::ConfigService> config,
-        IPluginRuntime* runtime, bool teamMessagingMode) = 0;
+        std::shared_ptr<QarnUnified::PresenceService> presence,
+        std::shared_ptr<QarnUnified::ConfigService> config, IPluginRuntime* runtime,
+        bool teamMessagingMode) = 0;
     virtual std::shared_ptr<ILogoutListener> CreateLogoutListener(IPluginRuntime* runtime,
                                                                   QarnUnified::ServiceFactory* serviceFactory,
                                                                   DWORD hubId) = 0;
     // The docked window object, before its window exists.
-    virtual std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler& handler, IPluginRuntime* runtime,
+    virtual std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler& handler,
+                                                          IPluginRuntime* runtime,
                                                           QarnUnified::ServiceFactory* serviceFactory,
                                                           HWND hubWindow) = 0;
 };

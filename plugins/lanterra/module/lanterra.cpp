@@ -106,7 +106,6 @@ HRESULT CLanterra::addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstT
 // --- Operations not available yet: the host gets E_NOTIMPL (texts and payloads handed
 // over are still freed and released).
 
-
 HRESULT CLanterra::addHubTab(DWORD, DWORD, DWORD, DWORD, BSTR name, BSTR iconAddress, UINT, UINT, HINSTANCE,
                              BOOL, INT, BOOL) {
     SysFreeString(name);

@@ -316,5 +316,6 @@ private:
     bool m_automationInstances = false;
     std::shared_ptr<IPluginObjectFactory> m_objects;
     // Held weakly by the steps this object posts to the UI queue; goes with the object.
-    const std::shared_ptr<CLanterra> m_self{this, [](CLanterra*) {}};
+    const std::shared_ptr<CLanterra> m_self{this, [](CLanterra*) {
+                                            }};
 };

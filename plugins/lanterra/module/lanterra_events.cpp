@@ -3,8 +3,8 @@
 
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
-#include "hubwindow/foregroundwindow.h"
 #include "host/quelvoselectioncontextstruct.h"
+#include "hubwindow/foregroundwindow.h"
 #include "hubwindow/hubwindow.h"
 #include "lifecycle/lifecyclecontrolleradapter.h"
 #include "module/lanterra.h"
@@ -235,4 +235,6 @@ HRESULT CLanterra::resetTaskbarBadgeCount(DWORD) {
 
 bool CLanterra::HasValidHubWindow() const { return m_hubWindow && m_hubWindow->IsWindow() != FALSE; }
 
-bool CLanterra::HasValidDockWindow() const { return m_dockWindow && IsWindow(m_dockWindow->GetWindow()) != FALSE; }
+bool CLanterra::HasValidDockWindow() const {
+    return m_dockWindow && IsWindow(m_dockWindow->GetWindow()) != FALSE;
+}

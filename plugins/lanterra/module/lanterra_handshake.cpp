@@ -36,9 +36,9 @@ const char* const kPluginCommands[] = {CommandNames::ShowHubWindow, CommandNames
 // The secure-phone flag as the current user's registry keeps it; false when it is
 // missing or unreadable. Read with read access only.
 bool ReadSecurePhoneFlag() {
-    return quelvoutils::toBool(
-        quelvoutils::RegistryUtils::readRegistryKeyStringValue(HKEY_CURRENT_USER, kSecurePhoneKey, L"", KEY_READ),
-        false);
+    return quelvoutils::toBool(quelvoutils::RegistryUtils::readRegistryKeyStringValue(
+                                   HKEY_CURRENT_USER, kSecurePhoneKey, L"", KEY_READ),
+                               false);
 }
 
 }  // namespace
@@ -73,7 +73,8 @@ void CLanterra::RegisterDiagnosticsFolders() {
 // Tells the host that one of the hub window's shell menus is loaded; nothing without the
 // hub window's menus.
 void CLanterra::NotifyMenuLoaded(bool hubMenu) {
-    const std::optional<CHubWindow::ShellMenu> menu = m_hubWindow ? m_hubWindow->GetShellMenu(hubMenu) : std::nullopt;
+    const std::optional<CHubWindow::ShellMenu> menu =
+        m_hubWindow ? m_hubWindow->GetShellMenu(hubMenu) : std::nullopt;
     com::ComPtr<IQuelvoShellMenuEvents> events;
     m_runtime->QueryInterface(IQuelvoShellMenuEvents::iid, events.ReleaseAndGetVoidAddressOf());
     if (!menu || !events) {
@@ -93,8 +94,8 @@ void CLanterra::notifyLogin() {
     }
     const std::shared_ptr<QarnUnified::ConfigService> config = GetConfigService(m_serviceFactory);
     const ConfigValuePtr imEnabled = config ? config->getConfigValue(ConfigKeys::IM_Enabled) : nullptr;
-    const bool instantMessaging =
-        imEnabled && imEnabled->isDefined() && PlekCoreUtils::toBool(PlekCoreUtils::toLowercase(imEnabled->getValue()));
+    const bool instantMessaging = imEnabled && imEnabled->isDefined() &&
+                                  PlekCoreUtils::toBool(PlekCoreUtils::toLowercase(imEnabled->getValue()));
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::notifyLogin"}, L"IMPresenceConfigConstants::IM_Enabled",
             instantMessaging);
     m_runtime->SetInstantMessagingEnabled(instantMessaging);
@@ -136,8 +137,8 @@ void CLanterra::notifyConsumersHubPluginReady() {
 // In team-messaging mode the search area has its own kind and an overlay.
 void CLanterra::RegisterHubSearchArea(BSTR name, BSTR prompt) {
     const std::shared_ptr<IHubScreenView> hubScreen = m_hubWindow ? m_hubWindow->GetHubScreen() : nullptr;
-    const HWND searchArea = hubScreen && hubScreen->GetWindow() != nullptr ? hubScreen->GetItemWindow(kHubSearchArea)
-                                                                           : nullptr;
+    const HWND searchArea =
+        hubScreen && hubScreen->GetWindow() != nullptr ? hubScreen->GetItemWindow(kHubSearchArea) : nullptr;
     if (searchArea == nullptr) {
         return;
     }
@@ -145,10 +146,10 @@ void CLanterra::RegisterHubSearchArea(BSTR name, BSTR prompt) {
     const std::shared_ptr<QarnUnified::SystemService> system = GetSystemService(m_serviceFactory);
     const bool teamMessaging = system && system->isTeamMessagingMode();
     if (m_searchAreaHost) {
-        m_searchAreaHost->RegisterSearchArea(m_hubSearchAreaId, searchArea, name, prompt,
-                                             teamMessaging ? kTeamMessagingSearchArea : kPlainSearchArea, 0, 0, 0, 0,
-                                             teamMessaging ? hubScreen->GetItemWindow(kSearchAreaOverlay) : nullptr,
-                                             0);
+        m_searchAreaHost->RegisterSearchArea(
+            m_hubSearchAreaId, searchArea, name, prompt,
+            teamMessaging ? kTeamMessagingSearchArea : kPlainSearchArea, 0, 0, 0, 0,
+            teamMessaging ? hubScreen->GetItemWindow(kSearchAreaOverlay) : nullptr, 0);
     }
 }
 
@@ -171,8 +172,8 @@ void CLanterra::RegisterDockSearchArea(BSTR name, BSTR prompt) {
     if (!m_dockWindow || !m_searchAreaHost) {
         return;
     }
-    m_searchAreaHost->RegisterSearchArea(m_dockSearchAreaId, m_dockWindow->GetSearchAreaWindow(), name, prompt,
-                                         kDockSearchArea, 0, 0, 0, 0, nullptr, 0);
+    m_searchAreaHost->RegisterSearchArea(m_dockSearchAreaId, m_dockWindow->GetSearchAreaWindow(), name,
+                                         prompt, kDockSearchArea, 0, 0, 0, 0, nullptr, 0);
 }
 
 void CLanterra::DestroyDockWindow() {
@@ -201,7 +202,8 @@ HRESULT CLanterra::loggedIn() {
     }
     RegisterLogoutListener();
     SetSearchBoxPromptText(false);
-    if (const std::shared_ptr<QarnUnified::TelephonyService> telephony = GetTelephonyService(m_serviceFactory)) {
+    if (const std::shared_ptr<QarnUnified::TelephonyService> telephony =
+            GetTelephonyService(m_serviceFactory)) {
         DisconnectSubscription(m_telephonyStatusSubscription);
         m_telephonyStatusSubscription = telephony->getNotifiers()->getConnectionStatusNotifier()->connect(
             MakeWeakCallback(&CLanterra::OnTelephonyServiceConnectionStatusChanged));
@@ -333,7 +335,8 @@ void CLanterra::DestroyHubWindow() {
 // is handed to the life cycle and written back.
 void CLanterra::onIsSoftphoneSecurePhoneChanged() {
     const std::shared_ptr<QarnUnified::TelephonyService> telephony = GetTelephonyService(m_serviceFactory);
-    const std::shared_ptr<QarnUnified::TelephonyDevice> device = telephony ? telephony->getDevice(0) : nullptr;
+    const std::shared_ptr<QarnUnified::TelephonyDevice> device =
+        telephony ? telephony->getDevice(0) : nullptr;
     if (!device) {
         return;
     }

@@ -30,7 +30,8 @@ void CLanterra::switchPluginToHubView() {
     HostLog({m_runtime, LogLevel::Info, "CLanterra::switchPluginToHubView"},
             L"Switching to hub view. Tabs are ready: ", m_tabsReady, L"; logged in: ", m_signedIn);
     const std::shared_ptr<QarnUnified::ConfigService> config = GetConfigService(m_serviceFactory);
-    const bool phoneMode = config && config->getConfigValue(ConfigKeys::ProductMode)->getValue() == kPhoneMode;
+    const bool phoneMode =
+        config && config->getConfigValue(ConfigKeys::ProductMode)->getValue() == kPhoneMode;
     if (!phoneMode && !(m_tabsReady && m_signedIn)) {
         return;
     }
@@ -91,8 +92,8 @@ BSTR CLanterra::GetSearchPromptText() {
 }
 
 void CLanterra::onSwitchRoomChatTab(bool show) {
-    HostLog({m_runtime, LogLevel::Trace, "CLanterra::onSwitchRoomChatTab"}, L"Switch room chat tab notify isShow:",
-            show);
+    HostLog({m_runtime, LogLevel::Trace, "CLanterra::onSwitchRoomChatTab"},
+            L"Switch room chat tab notify isShow:", show);
     SetSearchBoxPromptText(show);
 }
 
@@ -132,7 +133,8 @@ void CLanterra::OnTelephonyServiceConnectionStatusChanged() {
 
 void CLanterra::WatchSecurePhoneSetting() {
     const std::shared_ptr<QarnUnified::TelephonyService> telephony = GetTelephonyService(m_serviceFactory);
-    const std::shared_ptr<QarnUnified::TelephonyDevice> device = telephony ? telephony->getDevice(0) : nullptr;
+    const std::shared_ptr<QarnUnified::TelephonyDevice> device =
+        telephony ? telephony->getDevice(0) : nullptr;
     if (!device) {
         return;
     }

@@ -68,8 +68,9 @@ void CLanterra::OnLoginSuccess() {
     ReleaseAnalyticsListeners();
     SendLoginAnalytics();
     if (m_started) {
-        HostLog({m_runtime, LogLevel::Trace, "CLanterra::OnLoginSuccess"},
-                L"Notifying Runtime about the fact the primary authentication has succeeded (OnLoginSuccess).");
+        HostLog(
+            {m_runtime, LogLevel::Trace, "CLanterra::OnLoginSuccess"},
+            L"Notifying Runtime about the fact the primary authentication has succeeded (OnLoginSuccess).");
         notifyLogin();
     }
 }
@@ -82,7 +83,8 @@ void CLanterra::PassAccountTextToRuntime() {
     if (!account) {
         return;
     }
-    m_runtime->SetAccountText(com::Bstr(std::wstring_view(PlekCoreUtils::toWideString(account->getAccountText()))).Get());
+    m_runtime->SetAccountText(
+        com::Bstr(std::wstring_view(PlekCoreUtils::toWideString(account->getAccountText()))).Get());
 }
 
 void CLanterra::SendLoginAnalytics() {
@@ -94,7 +96,8 @@ void CLanterra::SendLoginAnalytics() {
     }
     const std::shared_ptr<QarnUnified::SystemService> system = GetSystemService(m_serviceFactory);
     values.signInQuery = system && system->getSignInQuery();
-    m_runtime->SendAnalyticsEvent(com::Bstr(L"HUB").Get(), com::Bstr(L"LOGIN").Get(), LoginAnalyticsTexts(values));
+    m_runtime->SendAnalyticsEvent(com::Bstr(L"HUB").Get(), com::Bstr(L"LOGIN").Get(),
+                                  LoginAnalyticsTexts(values));
 }
 
 // The box waits for the host's start when the failure comes first.

@@ -104,8 +104,8 @@ HRESULT CLanterra::initPlugin(IPluginRuntime* runtime, IServiceFactoryProvider* 
 void CLanterra::StartAutomation() {
     quelvoutils::AutomationUtils::InitInstances(m_runtime);
     m_automationInstances = true;
-    const std::wstring text =
-        quelvoutils::RegistryUtils::readRegistryKeyStringValue(HKEY_CURRENT_USER, kAutomationPortKey, L"", KEY_READ);
+    const std::wstring text = quelvoutils::RegistryUtils::readRegistryKeyStringValue(
+        HKEY_CURRENT_USER, kAutomationPortKey, L"", KEY_READ);
     const std::optional<std::uint32_t> port = AutomationPortFromText(text);
     if (!port) {
         HostLog({m_runtime, LogLevel::Warning, "CLanterra::initPlugin"}, L"The automation port \"", text,
@@ -159,11 +159,12 @@ void CLanterra::RegisterCommands() {
     pluginutils::CommandManager* manager = pluginutils::CommandManager::instance();
     manager->addCommand(std::make_shared<ShowHubWindowCommand>(m_hubWindow->m_hWnd));
     manager->addCommand(std::make_shared<RelaunchCommand>(m_runtime));
-    manager->addCommand(std::make_shared<SwitchRoomChatTabCommand>([self = std::weak_ptr<CLanterra>(m_self)](bool show) {
-        if (const std::shared_ptr<CLanterra> alive = self.lock()) {
-            alive->onSwitchRoomChatTab(show);
-        }
-    }));
+    manager->addCommand(
+        std::make_shared<SwitchRoomChatTabCommand>([self = std::weak_ptr<CLanterra>(m_self)](bool show) {
+            if (const std::shared_ptr<CLanterra> alive = self.lock()) {
+                alive->onSwitchRoomChatTab(show);
+            }
+        }));
     manager->addCommand(std::make_shared<LogoutCommand>(m_runtime, m_serviceFactory));
 }
 
@@ -216,11 +217,14 @@ void CLanterra::StartLifecycle() {
 
 // The services are looked up again for the line; the resource loader is always made.
 void CLanterra::LogMissingLifecycleInputs() {
-    const auto text = [](bool present) { return quelvoutils::toString(present); };
-    HostLog({m_runtime, LogLevel::Error, "CLanterra::initPlugin"}, L"Failed to initialize lifecycle components. ",
-            L"\nSystemService: ", text(GetSystemService(m_serviceFactory) != nullptr).c_str(),
-            L"\nConfigService: ", text(GetConfigService(m_serviceFactory) != nullptr).c_str(),
-            L"\nresourceLoader: ", text(true).c_str(), L"\npluginRuntime: ", text(m_runtime != nullptr).c_str(),
+    const auto text = [](bool present) {
+        return quelvoutils::toString(present);
+    };
+    HostLog({m_runtime, LogLevel::Error, "CLanterra::initPlugin"},
+            L"Failed to initialize lifecycle components. ", L"\nSystemService: ",
+            text(GetSystemService(m_serviceFactory) != nullptr).c_str(), L"\nConfigService: ",
+            text(GetConfigService(m_serviceFactory) != nullptr).c_str(), L"\nresourceLoader: ",
+            text(true).c_str(), L"\npluginRuntime: ", text(m_runtime != nullptr).c_str(),
             L"\nmBambiControllerPtr: ", text(m_bambiController != nullptr).c_str(), L"\nm_pluginWindow: ",
             text(m_hubWindow != nullptr).c_str());
 }

@@ -5,8 +5,9 @@
 #include "quelvoutils/configutils.h"
 
 void LogoutCommand::execute(std::shared_ptr<QuelvoSelectionContextStruct> context) {
-    const com::Bstr* fastLogin =
-        context && m_serviceFactory != nullptr ? context->FindProperty(CommandArguments::ArgumentFastLogin) : nullptr;
+    const com::Bstr* fastLogin = context && m_serviceFactory != nullptr
+                                     ? context->FindProperty(CommandArguments::ArgumentFastLogin)
+                                     : nullptr;
     if (fastLogin != nullptr && !fastLogin->IsNull()) {
         if (const std::shared_ptr<QarnUnified::SystemService> system = GetSystemService(m_serviceFactory)) {
             system->signOut(fastLogin->View() == quelvoutils::ConfigUtils::TRUEStr);

@@ -5,7 +5,8 @@
 #include "module/lanterra.h"
 #include "module/pluginmodule.h"
 
-CPluginFactory::CPluginFactory(std::shared_ptr<IPluginObjectFactory> objects) : m_objects(std::move(objects)) {
+CPluginFactory::CPluginFactory(std::shared_ptr<IPluginObjectFactory> objects)
+    : m_objects(std::move(objects)) {
     PluginModule::Lock();
 }
 

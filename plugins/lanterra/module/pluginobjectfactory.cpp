@@ -12,13 +12,15 @@ std::shared_ptr<ILifecycleController> PluginObjectFactory::CreateLifecycleContro
 }
 
 std::shared_ptr<IImpServicesSetter> PluginObjectFactory::CreateImpServicesSetter(
-    std::shared_ptr<QarnUnified::InstantMessageConversationService>, std::shared_ptr<QarnUnified::PresenceService>,
-    std::shared_ptr<QarnUnified::ConfigService>, IPluginRuntime*, bool) {
+    std::shared_ptr<QarnUnified::InstantMessageConversationService>,
+    std::shared_ptr<QarnUnified::PresenceService>, std::shared_ptr<QarnUnified::ConfigService>,
+    IPluginRuntime*, bool) {
     return nullptr;
 }
 
 std::shared_ptr<ILogoutListener> PluginObjectFactory::CreateLogoutListener(IPluginRuntime*,
-                                                                           QarnUnified::ServiceFactory*, DWORD) {
+                                                                           QarnUnified::ServiceFactory*,
+                                                                           DWORD) {
     return nullptr;
 }
 

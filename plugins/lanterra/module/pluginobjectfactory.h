@@ -12,14 +12,16 @@ public:
     std::shared_ptr<CHubWindow> CreateHubWindow() override;
     std::shared_ptr<ILifecycleController> CreateLifecycleController(
         IPluginRuntime* runtime, std::shared_ptr<IVisualWindow> signInFrame,
-        std::shared_ptr<QarnUnified::SystemService> system, std::shared_ptr<QarnUnified::ConfigService> config,
+        std::shared_ptr<QarnUnified::SystemService> system,
+        std::shared_ptr<QarnUnified::ConfigService> config,
         std::shared_ptr<QarnUnified::ContactService> contact,
         std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
         std::shared_ptr<CHubWindow> hubWindow) override;
     std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
         std::shared_ptr<QarnUnified::InstantMessageConversationService> conversations,
-        std::shared_ptr<QarnUnified::PresenceService> presence, std::shared_ptr<QarnUnified::ConfigService> config,
-        IPluginRuntime* runtime, bool teamMessagingMode) override;
+        std::shared_ptr<QarnUnified::PresenceService> presence,
+        std::shared_ptr<QarnUnified::ConfigService> config, IPluginRuntime* runtime,
+        bool teamMessagingMode) override;
     std::shared_ptr<ILogoutListener> CreateLogoutListener(IPluginRuntime* runtime,
                                                           QarnUnified::ServiceFactory* serviceFactory,
                                                           DWORD hubId) override;

@@ -313,11 +313,13 @@ TEST_F(QuelvoSimTest, DumpsTheDesktopToAFile) {
 // The demo as `make demo` runs it: start, show the hub window, sign in through the life
 // cycle, sign out and stop cleanly.
 TEST_F(QuelvoSimTest, TheDemoStartsSignsInAndStopsCleanly) {
-    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script", DEMO_SCRIPT_PATH}, "");
+    const Result result =
+        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script", DEMO_SCRIPT_PATH}, "");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    for (const char* line : {"IQuelvoPlugin::initPlugin: S_OK", "IQuelvoPlugin::startPlugin: S_OK",
-                             "ran ShowHubWindow", "life cycle: loginSuccess", "IQuelvoPlugin::loggedIn: S_OK",
-                             "IQuelvoPlugin::loggedOut: S_OK", "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}) {
+    for (const char* line :
+         {"IQuelvoPlugin::initPlugin: S_OK", "IQuelvoPlugin::startPlugin: S_OK", "ran ShowHubWindow",
+          "life cycle: loginSuccess", "IQuelvoPlugin::loggedIn: S_OK", "IQuelvoPlugin::loggedOut: S_OK",
+          "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
@@ -326,7 +328,8 @@ TEST_F(QuelvoSimTest, TheDemoStartsSignsInAndStopsCleanly) {
     ASSERT_NE(start, std::string::npos) << result.out;
     const auto desktop = nlohmann::json::parse(result.out.substr(start, end + 2 - start));
     EXPECT_EQ(desktop["hubWindow"]["visible"], true);
-    EXPECT_EQ(desktop["hostCommands"], nlohmann::json::parse(R"(["RequestLogout", "RequestRelaunch", "ShowHubWindow",
+    EXPECT_EQ(desktop["hostCommands"],
+              nlohmann::json::parse(R"(["RequestLogout", "RequestRelaunch", "ShowHubWindow",
                                                                    "SwitchRoomChatTabCommand"])"));
     bool registered = false;
     for (const auto& call : desktop["hostCalls"]) {
@@ -349,14 +352,16 @@ TEST_F(QuelvoSimTest, ThePluginCommandsAnswerWhatTheyCannotDo) {
          "error: this plug-in library has no scripted life cycle (load liblanterra-scripted.so)"},
         {"init\ninit\n", "error: the plug-in is initialised already"},
         {"automationmode maybe\n", "error: usage: automationmode on|off"},
-        {"load\nevent OnLoginAttemptedEvent 1 x\n", "error: usage: event NAME [N1 N2] (the values are numbers)"},
+        {"load\nevent OnLoginAttemptedEvent 1 x\n",
+         "error: usage: event NAME [N1 N2] (the values are numbers)"},
         {"command NoSuchCommand\n", "error: no command 'NoSuchCommand' is registered"},
         {"load\nrelease\nrelease\n", "error: there is no plug-in object to release"},
     };
     for (const Case& c : cases) {
         const Result result = runScript(c.script);
         EXPECT_EQ(result.status, 1) << c.script;
-        EXPECT_TRUE(HasLine(result.out + result.err, c.error)) << c.script << "\n" << result.out << result.err;
+        EXPECT_TRUE(HasLine(result.out + result.err, c.error)) << c.script << "\n"
+                                                               << result.out << result.err;
     }
 }
 

@@ -8,7 +8,9 @@ namespace {
 // the hub window as its observer and never asks it for room.
 class ScriptedLifecycleView final : public ILifecycleView {
 public:
-    void AddObserver(std::weak_ptr<IObserverObject> observer) override { m_observers.push_back(std::move(observer)); }
+    void AddObserver(std::weak_ptr<IObserverObject> observer) override {
+        m_observers.push_back(std::move(observer));
+    }
     void RemoveObserver(std::weak_ptr<IObserverObject> observer) override {
         std::erase_if(m_observers, [&observer](const auto& held) {
             return !held.owner_before(observer) && !observer.owner_before(held);
@@ -21,7 +23,8 @@ private:
 
 }  // namespace
 
-ScriptedLifecycleController::ScriptedLifecycleController() : m_view(std::make_shared<ScriptedLifecycleView>()) {}
+ScriptedLifecycleController::ScriptedLifecycleController()
+    : m_view(std::make_shared<ScriptedLifecycleView>()) {}
 
 void ScriptedLifecycleController::AddObserver(std::weak_ptr<IObserverObject> observer) {
     m_observers.push_back(std::move(observer));

@@ -20,17 +20,19 @@ public:
     std::shared_ptr<ILifecycleController> CreateLifecycleController(
         IPluginRuntime*, std::shared_ptr<IVisualWindow>, std::shared_ptr<QarnUnified::SystemService>,
         std::shared_ptr<QarnUnified::ConfigService>, std::shared_ptr<QarnUnified::ContactService>,
-        std::shared_ptr<Resource::IResourceLoader>, std::shared_ptr<IBambi>, std::shared_ptr<CHubWindow>) override {
+        std::shared_ptr<Resource::IResourceLoader>, std::shared_ptr<IBambi>,
+        std::shared_ptr<CHubWindow>) override {
         auto controller = std::make_shared<ScriptedLifecycleController>();
         g_controller = controller;
         return controller;
     }
     std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
         std::shared_ptr<QarnUnified::InstantMessageConversationService> conversations,
-        std::shared_ptr<QarnUnified::PresenceService> presence, std::shared_ptr<QarnUnified::ConfigService> config,
-        IPluginRuntime* runtime, bool teamMessagingMode) override {
-        return m_library.CreateImpServicesSetter(std::move(conversations), std::move(presence), std::move(config),
-                                                 runtime, teamMessagingMode);
+        std::shared_ptr<QarnUnified::PresenceService> presence,
+        std::shared_ptr<QarnUnified::ConfigService> config, IPluginRuntime* runtime,
+        bool teamMessagingMode) override {
+        return m_library.CreateImpServicesSetter(std::move(conversations), std::move(presence),
+                                                 std::move(config), runtime, teamMessagingMode);
     }
     std::shared_ptr<ILogoutListener> CreateLogoutListener(IPluginRuntime* runtime,
                                                           QarnUnified::ServiceFactory* serviceFactory,
@@ -38,7 +40,8 @@ public:
         return m_library.CreateLogoutListener(runtime, serviceFactory, hubId);
     }
     std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler& handler, IPluginRuntime* runtime,
-                                                  QarnUnified::ServiceFactory* serviceFactory, HWND hub) override {
+                                                  QarnUnified::ServiceFactory* serviceFactory,
+                                                  HWND hub) override {
         return m_library.CreateDockWindow(handler, runtime, serviceFactory, hub);
     }
 

@@ -37,7 +37,7 @@ public:
     static constexpr const char* TypeName = "class QarnUnified::SystemService";
 
     ~SystemService() override;
-    virtual std::shared_ptr<Product> getProduct() = 0;  // 3
+    virtual std::shared_ptr<Product> getProduct() = 0;                                    // 3
     virtual std::shared_ptr<PasswordChangeCapability> getPasswordChangeCapability() = 0;  // 11
     // Operation 24; may be empty when the framework takes no certificate callbacks.
     virtual std::shared_ptr<InvalidCertificateCallbackRegistrar> getInvalidCertificateCallbackRegistrar() = 0;

@@ -29,8 +29,8 @@ inline HWND CreateFakeWindow(const wchar_t* text, DWORD style, int width, int he
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.lpszClassName = L"FakeSubsystemWindow";
     RegisterClassExW(&windowClass);  // once per process; later calls find it there
-    return CreateWindowExW(0, windowClass.lpszClassName, text, style, 0, 0, width, height, parent, nullptr, nullptr,
-                           nullptr);
+    return CreateWindowExW(0, windowClass.lpszClassName, text, style, 0, 0, width, height, parent, nullptr,
+                           nullptr, nullptr);
 }
 
 class FakeMenuHost final : public INotificationAreaMenu {
@@ -255,7 +255,9 @@ public:
         Add("HideView");
         ShowWindow(window, SW_HIDE);
     }
-    void SelectTabAt(int position) override { Add("SelectTabAt(" + Number(static_cast<unsigned>(position)) + ")"); }
+    void SelectTabAt(int position) override {
+        Add("SelectTabAt(" + Number(static_cast<unsigned>(position)) + ")");
+    }
     void FocusSearchArea() override { Add("FocusSearchArea"); }
     void EndHostRegistration() override { Add("EndHostRegistration"); }
     void RemoveAllTabs() override { Add("RemoveAllTabs"); }
@@ -361,8 +363,9 @@ public:
 
     std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindow, IPluginRuntime*, IQuelvoPlugin*,
                                                         DWORD hubId) override {
-        if (!Offered(Made::HubScreen, std::string("CreateHubScreenView(") + (oneWindow ? "one window" : "classic") +
-                                          ", " + Number(hubId) + ")")) {
+        if (!Offered(Made::HubScreen, std::string("CreateHubScreenView(") +
+                                          (oneWindow ? "one window" : "classic") + ", " + Number(hubId) +
+                                          ")")) {
             return nullptr;
         }
         hubScreen = std::make_shared<FakeHubScreen>(m_calls);

@@ -30,7 +30,9 @@ protected:
         return tasks;
     }
 
-    bool CaptionBarShown() const { return (vexaGetStyle(vexaGetDlgItem(m_window->m_hVexaWnd, 22321)) & WS_VISIBLE) != 0; }
+    bool CaptionBarShown() const {
+        return (vexaGetStyle(vexaGetDlgItem(m_window->m_hVexaWnd, 22321)) & WS_VISIBLE) != 0;
+    }
 
     FakeHubScreen& HubScreen() const { return *m_factory->hubScreen; }
 
@@ -122,9 +124,10 @@ TEST_F(HubWindowViewsTest, ThePreLogoutRunsOncePerSignedInPeriod) {
     m_window->SwitchToHubView();
     m_calls->clear();
     m_window->ProcessPrelogout();
-    EXPECT_EQ(*m_calls, (std::vector<std::string>{"Menus.DestroyChangePasswordDialog", "HubScreen.HideView",
-                                                  "HubScreen.EndHostRegistration", "HubScreen.RemoveAllTabs",
-                                                  "HubScreen.EndTabLabelSubscription", "Menus.VerifyMenuItems"}));
+    EXPECT_EQ(*m_calls,
+              (std::vector<std::string>{"Menus.DestroyChangePasswordDialog", "HubScreen.HideView",
+                                        "HubScreen.EndHostRegistration", "HubScreen.RemoveAllTabs",
+                                        "HubScreen.EndTabLabelSubscription", "Menus.VerifyMenuItems"}));
     EXPECT_TRUE(CaptionBarShown());
     EXPECT_EQ(GetWindowLongPtrW(Window(), GWL_STYLE) & WS_MAXIMIZEBOX, 0);
     EXPECT_EQ(JumpListTasks(), (std::vector<std::wstring>{L"exit", L""}));
@@ -155,8 +158,9 @@ TEST_F(HubWindowViewsTest, TheFirstCredentialsRequestFindsTheSignInViewShown) {
 TEST_F(HubWindowViewsTest, TheSwitchReportsAVisibilityThatDiffersFromTheSavedState) {
     ShowWindow(Window(), SW_HIDE);
     m_window->SwitchToHubView();
-    EXPECT_EQ(HostCalls("IPluginRuntime.FireLocalEvent(\"SetHubVisibilityStateEvent\""),
-              (std::vector<std::string>{"IPluginRuntime.FireLocalEvent(\"SetHubVisibilityStateEvent\", 0, 1)"}));
+    EXPECT_EQ(
+        HostCalls("IPluginRuntime.FireLocalEvent(\"SetHubVisibilityStateEvent\""),
+        (std::vector<std::string>{"IPluginRuntime.FireLocalEvent(\"SetHubVisibilityStateEvent\", 0, 1)"}));
     m_window->SwitchToLoginView();
     ShowWindow(Window(), SW_SHOW);
     m_host.clearJournal();

@@ -33,7 +33,7 @@ protected:
 TEST_F(LifecycleControllerAdapterTest, EachReportBecomesACallOfThePluginOrALocalEvent) {
     struct Case {
         void (ILifecycleControllerObserver::*report)();
-        const char* call;     // of the plug-in object, or null
+        const char* call;      // of the plug-in object, or null
         const wchar_t* event;  // fired, or null
     };
     const Case cases[] = {
@@ -48,21 +48,24 @@ TEST_F(LifecycleControllerAdapterTest, EachReportBecomesACallOfThePluginOrALocal
         {&ILifecycleControllerObserver::OnReadyForShutdown, nullptr, L"shutDownEventName"},
         {&ILifecycleControllerObserver::OnSingleSignOnBrowserDisplayed, nullptr,
          L"onSingleSignOnBrowserDisplayedEvent"},
-        {&ILifecycleControllerObserver::OnSingleSignOnBrowserHidden, nullptr, L"onSingleSignOnBrowserHiddenEvent"},
+        {&ILifecycleControllerObserver::OnSingleSignOnBrowserHidden, nullptr,
+         L"onSingleSignOnBrowserHiddenEvent"},
     };
     for (const Case& c : cases) {
         m_plugin.calls.clear();
         m_host.clearJournal();
         (m_adapter.*c.report)();
-        EXPECT_EQ(m_plugin.calls, c.call != nullptr ? std::vector<std::string>{c.call} : std::vector<std::string>{});
+        EXPECT_EQ(m_plugin.calls,
+                  c.call != nullptr ? std::vector<std::string>{c.call} : std::vector<std::string>{});
         EXPECT_EQ(m_host.firedEvents(),
                   c.event != nullptr ? std::vector<std::wstring>{c.event} : std::vector<std::wstring>{});
     }
     m_host.clearJournal();
     m_adapter.OnReadyForShutdown();
     m_adapter.OnReadyForShutdown();
-    EXPECT_EQ(m_host.callTexts(), (std::vector<std::string>{"IPluginRuntime.FireLocalEvent(\"shutDownEventName\", 0, 0)",
-                                                            "IPluginRuntime.FireLocalEvent(\"shutDownEventName\", 0, 0)"}));
+    EXPECT_EQ(m_host.callTexts(),
+              (std::vector<std::string>{"IPluginRuntime.FireLocalEvent(\"shutDownEventName\", 0, 0)",
+                                        "IPluginRuntime.FireLocalEvent(\"shutDownEventName\", 0, 0)"}));
 }
 
 }  // namespace

@@ -152,12 +152,13 @@ TEST_F(LeakCyclesTest, TwoHundredCyclesLeaveTheBytesInUseWhereTheTenthLeftThem) 
         }
     }
     if (!BytesInUseAreExact()) {
-        GTEST_SKIP() << "the allocator's per-thread cache is on (GLIBC_TUNABLES=glibc.malloc.tcache_count=0 turns it "
-                        "off): the bytes in use are not compared";
+        GTEST_SKIP()
+            << "the allocator's per-thread cache is on (GLIBC_TUNABLES=glibc.malloc.tcache_count=0 turns it "
+               "off): the bytes in use are not compared";
     }
     const std::ptrdiff_t grown = BytesInUse() - settled;
-    EXPECT_LE(grown, kToleranceBytes) << grown << " bytes more after " << kCycles << " cycles than after "
-                                      << kSettledCycle;
+    EXPECT_LE(grown, kToleranceBytes)
+        << grown << " bytes more after " << kCycles << " cycles than after " << kSettledCycle;
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ protected:
     }
 
     static void StorePort(const std::wstring& text) {
-        ASSERT_TRUE(
-            quelvoutils::RegistryUtils::setRegistryKeyStringValue(HKEY_CURRENT_USER, kPortKey, L"", text, KEY_WRITE));
+        ASSERT_TRUE(quelvoutils::RegistryUtils::setRegistryKeyStringValue(HKEY_CURRENT_USER, kPortKey, L"",
+                                                                          text, KEY_WRITE));
     }
 
     static std::string Token() {
@@ -125,7 +125,8 @@ TEST_F(AutomationTest, OnlyADriverWithTheTokenDrivesTheHubWindowAndUnloadStopsTh
     ASSERT_TRUE(quelvoutils::sim::waitForAutomationSessions(2, kDeadline));
     win32::sim::pump();
     EXPECT_EQ(quelvoutils::sim::automationListener().peersRefused, 1u);
-    EXPECT_EQ(Calls("Automation."), (std::vector<std::string>{"Automation.Execute([CLICK]-[Quelvo]-[2]-[driver])"}));
+    EXPECT_EQ(Calls("Automation."),
+              (std::vector<std::string>{"Automation.Execute([CLICK]-[Quelvo]-[2]-[driver])"}));
 
     Unload();
     const auto listener = quelvoutils::sim::automationListener();

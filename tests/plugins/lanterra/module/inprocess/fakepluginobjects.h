@@ -29,10 +29,13 @@ inline std::string Flag(bool value) { return value ? "true" : "false"; }
 // Keeps its observers weakly, in order, as the observer framework does.
 class FakeObservable : public virtual IObservableObject {
 public:
-    void AddObserver(std::weak_ptr<IObserverObject> observer) override { observers.push_back(std::move(observer)); }
+    void AddObserver(std::weak_ptr<IObserverObject> observer) override {
+        observers.push_back(std::move(observer));
+    }
     void RemoveObserver(std::weak_ptr<IObserverObject> observer) override {
-        std::erase_if(observers, [&observer](const auto& held) { return !held.owner_before(observer) &&
-                                                                        !observer.owner_before(held); });
+        std::erase_if(observers, [&observer](const auto& held) {
+            return !held.owner_before(observer) && !observer.owner_before(held);
+        });
     }
 
     std::vector<std::weak_ptr<IObserverObject>> observers;
@@ -140,7 +143,8 @@ enum class Object { LifecycleController, ImpServicesSetter, LogoutListener, Dock
 
 class FakePluginObjectFactory final : public IPluginObjectFactory {
 public:
-    FakePluginObjectFactory(CallList calls, std::shared_ptr<hubwindowtest::FakeHubWindowFactory> hubWindowFactory)
+    FakePluginObjectFactory(CallList calls,
+                            std::shared_ptr<hubwindowtest::FakeHubWindowFactory> hubWindowFactory)
         : m_calls(std::move(calls)), m_hubWindowFactory(std::move(hubWindowFactory)) {}
 
     // The factory gives none of this kind from now on.
@@ -152,11 +156,13 @@ public:
     }
     std::shared_ptr<ILifecycleController> CreateLifecycleController(
         IPluginRuntime* runtime, std::shared_ptr<IVisualWindow> signInFrame,
-        std::shared_ptr<QarnUnified::SystemService> system, std::shared_ptr<QarnUnified::ConfigService> config,
-        std::shared_ptr<QarnUnified::ContactService> contact, std::shared_ptr<Resource::IResourceLoader> loader,
-        std::shared_ptr<IBambi> bambi, std::shared_ptr<CHubWindow> window) override {
-        const bool complete = runtime != nullptr && signInFrame && system && config && contact && loader && bambi &&
-                              window;
+        std::shared_ptr<QarnUnified::SystemService> system,
+        std::shared_ptr<QarnUnified::ConfigService> config,
+        std::shared_ptr<QarnUnified::ContactService> contact,
+        std::shared_ptr<Resource::IResourceLoader> loader, std::shared_ptr<IBambi> bambi,
+        std::shared_ptr<CHubWindow> window) override {
+        const bool complete =
+            runtime != nullptr && signInFrame && system && config && contact && loader && bambi && window;
         m_calls->push_back(std::string("Objects.CreateLifecycleController(") +
                            (complete ? "every input" : "an input missing") + ")");
         if (!complete || m_withheld.count(Object::LifecycleController) != 0) {
@@ -166,8 +172,9 @@ public:
         return controller;
     }
     std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
-        std::shared_ptr<QarnUnified::InstantMessageConversationService>, std::shared_ptr<QarnUnified::PresenceService>,
-        std::shared_ptr<QarnUnified::ConfigService>, IPluginRuntime*, bool teamMessagingMode) override {
+        std::shared_ptr<QarnUnified::InstantMessageConversationService>,
+        std::shared_ptr<QarnUnified::PresenceService>, std::shared_ptr<QarnUnified::ConfigService>,
+        IPluginRuntime*, bool teamMessagingMode) override {
         m_calls->push_back("Objects.CreateImpServicesSetter(" + Flag(teamMessagingMode) + ")");
         if (m_withheld.count(Object::ImpServicesSetter) != 0) {
             return nullptr;
@@ -184,9 +191,10 @@ public:
         logoutListener = std::make_shared<FakeLogoutListener>();
         return logoutListener;
     }
-    std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler&, IPluginRuntime*, QarnUnified::ServiceFactory*,
-                                                  HWND hub) override {
-        m_calls->push_back(std::string("Objects.CreateDockWindow(") + (hub != nullptr ? "hub" : "null") + ")");
+    std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler&, IPluginRuntime*,
+                                                  QarnUnified::ServiceFactory*, HWND hub) override {
+        m_calls->push_back(std::string("Objects.CreateDockWindow(") + (hub != nullptr ? "hub" : "null") +
+                           ")");
         if (m_withheld.count(Object::DockWindow) != 0) {
             return nullptr;
         }

@@ -1,8 +1,8 @@
 // The start, login and logout hand-shake and the unload.
 
 #include "oq/sim.h"
-#include "plugintest.h"
 #include "pluginresources/sim.h"
+#include "plugintest.h"
 #include "quelvoutils/registryutils.h"
 #include "win32/registrysim.h"
 #include "win32/shell.h"
@@ -18,8 +18,9 @@ protected:
 
     // The docked windows that still have a window.
     std::size_t LiveDockWindows() const {
-        return static_cast<std::size_t>(std::count_if(m_objects->dockWindows.begin(), m_objects->dockWindows.end(),
-                                                      [](const auto& dock) { return IsWindow(dock->window) != FALSE; }));
+        return static_cast<std::size_t>(
+            std::count_if(m_objects->dockWindows.begin(), m_objects->dockWindows.end(),
+                          [](const auto& dock) { return IsWindow(dock->window) != FALSE; }));
     }
 
     static std::wstring StoredSecurePhone() {
@@ -37,14 +38,16 @@ TEST_F(HandshakeTest, TheStartHandsTheDiagnosticsFoldersToTheRuntime) {
     const std::string logs = "/sim/home/AppData/Local/Korvath/Korvath Quelvo/Logs/";
     const std::vector<std::string> folders = HostCalls("IPluginRuntime.AddDiagnosticsFolder");
     ASSERT_EQ(folders.size(), 6u);
-    EXPECT_EQ(folders[0], "IPluginRuntime.AddDiagnosticsFolder(\"" + logs + "OstrevanCpp\", \"OstrevanCpp\")");
+    EXPECT_EQ(folders[0],
+              "IPluginRuntime.AddDiagnosticsFolder(\"" + logs + "OstrevanCpp\", \"OstrevanCpp\")");
     EXPECT_TRUE(folders[1].ends_with("OstrevanCpp\", \"OstrevanCpp/Performance\")")) << folders[1];
     EXPECT_TRUE(folders[2].ends_with("OstrevanCPP\", \"OstrevanCppRoaming\")")) << folders[2];
     EXPECT_TRUE(folders[3].ends_with(", \"Bootstrap\")")) << folders[3];
     EXPECT_TRUE(folders[4].ends_with(", \"Diagnostics\")")) << folders[4];
     EXPECT_EQ(folders[5], "IPluginRuntime.AddDiagnosticsFolder(\"" + logs + "Brisel\", \"Brisel\")");
-    EXPECT_EQ(HostCalls("IQuelvoShellMenuEvents.onMenuLoaded"),
-              (std::vector<std::string>{"IQuelvoShellMenuEvents.onMenuLoaded(901, \"LoginWindowMenu\", payload)"}));
+    EXPECT_EQ(
+        HostCalls("IQuelvoShellMenuEvents.onMenuLoaded"),
+        (std::vector<std::string>{"IQuelvoShellMenuEvents.onMenuLoaded(901, \"LoginWindowMenu\", payload)"}));
 }
 
 // Whichever of the start and the login success comes second runs the notification.
@@ -61,7 +64,8 @@ TEST_F(HandshakeTest, LoginSuccessBeforeOrAfterTheStartNotifiesTheLoginOnce) {
             LoginSuccess();
         }
         EXPECT_EQ(LoginNotifications(), 1u) << loginFirst;
-        EXPECT_EQ(HostCalls("IHubHost.RegisterHub"), (std::vector<std::string>{HostCalls("IHubHost.RegisterHub")[0]}));
+        EXPECT_EQ(HostCalls("IHubHost.RegisterHub"),
+                  (std::vector<std::string>{HostCalls("IHubHost.RegisterHub")[0]}));
         Unload();
         Release();
         m_host.clearJournal();
@@ -143,7 +147,8 @@ TEST_F(HandshakeTest, LoggedInSubscribesAndLoggedOutEndsEveryLoginTimeSubscripti
     // The host's main icon comes after start-up: in team-messaging mode loggedIn shows it.
     const HINSTANCE module = reinterpret_cast<HINSTANCE>(0x5000);
     m_host.setHostIcon(L"MainIcon", module, 7);
-    const HICON mainIcon = pluginresources::sim::addIcon(module, 7, pluginresources::IconsUtils::IconSize::Large);
+    const HICON mainIcon =
+        pluginresources::sim::addIcon(module, 7, pluginresources::IconsUtils::IconSize::Large);
     ASSERT_NE(win32::sim::notificationIcons().at(0).icon, mainIcon);
     m_calls->clear();
     win32::sim::clearJournal();
@@ -238,13 +243,15 @@ TEST_F(HandshakeTest, UnloadSetsTheFlagBeforeStoppingAndHidesTheWindowQuietly) {
     LoginSuccess();
     ShowWindow(HubWindow(), SW_SHOW);
     win32::sim::pump();
-    ASSERT_EQ(pluginutils::sim::savedWindowInfo(L"HubWindow")->state, pluginutils::IZizurWindowInfo::RESTORED);
+    ASSERT_EQ(pluginutils::sim::savedWindowInfo(L"HubWindow")->state,
+              pluginutils::IZizurWindowInfo::RESTORED);
     bool unloaded = false;
     m_objects->controller->unloadFlag = &unloaded;
     ASSERT_EQ(m_plugin->unloadPlugin(&unloaded), S_OK);
     m_unloaded = true;
     EXPECT_EQ(Calls("Lifecycle.Stop"), (std::vector<std::string>{"Lifecycle.Stop(unloaded true)"}));
-    EXPECT_EQ(pluginutils::sim::savedWindowInfo(L"HubWindow")->state, pluginutils::IZizurWindowInfo::RESTORED);
+    EXPECT_EQ(pluginutils::sim::savedWindowInfo(L"HubWindow")->state,
+              pluginutils::IZizurWindowInfo::RESTORED);
     EXPECT_TRUE(win32::sim::windows().empty());
     EXPECT_TRUE(pluginutils::sim::registeredCommands().empty());
     EXPECT_TRUE(win32::sim::notificationIcons().empty());

@@ -33,8 +33,8 @@ protected:
 
     bool RunUiAction(const wchar_t* action, std::shared_ptr<QuelvoSelectionContextStruct> context = nullptr) {
         bool handled = false;
-        EXPECT_EQ(m_plugin->runUiAction(std::move(context), action == nullptr ? nullptr : com::Bstr(action).Get(),
-                                        &handled),
+        EXPECT_EQ(m_plugin->runUiAction(std::move(context),
+                                        action == nullptr ? nullptr : com::Bstr(action).Get(), &handled),
                   S_OK);
         win32::sim::pump();
         return handled;
@@ -177,7 +177,8 @@ TEST_F(LocalEventsTest, TheRestoreBroadcastRestoresTheHubWindow) {
 TEST_F(LocalEventsTest, ClickToCallPutsTheDigitsIntoTheHubsSearchBox) {
     auto context = std::make_shared<QuelvoSelectionContextStruct>();
     context->items.push_back(std::make_unique<QuelvoSelectionItem>());
-    context->items[0]->sharedMap[com::Bstr(L"URISchemeContent")] = std::make_shared<qarn::SecureString>("12/34/56");
+    context->items[0]->sharedMap[com::Bstr(L"URISchemeContent")] =
+        std::make_shared<qarn::SecureString>("12/34/56");
     ShowWindow(HubWindow(), SW_HIDE);
     EXPECT_TRUE(RunUiAction(L"CLICK_TO_CALL_WITH_EDIT", context));
     const com::Bstr* populated = context->FindProperty(L"PopulateString");
@@ -222,17 +223,20 @@ TEST_F(LocalEventsTest, TheFocusActionsFocusTheDockOrTheHubsSearchBox) {
         EXPECT_TRUE(RunUiAction(c.action)) << c.name;
         std::vector<std::string> focused;
         for (const std::string& call : HostCalls("ISearchAreaHost.FocusSearchBox")) {
-            focused.push_back(call == "ISearchAreaHost.FocusSearchBox(" + std::to_string(dockArea) + ", 1)" ? "dock"
-                              : call == "ISearchAreaHost.FocusSearchBox(" + std::to_string(hubArea) + ", 1)" ? "hub"
-                                                                                                           : call);
+            focused.push_back(
+                call == "ISearchAreaHost.FocusSearchBox(" + std::to_string(dockArea) + ", 1)"  ? "dock"
+                : call == "ISearchAreaHost.FocusSearchBox(" + std::to_string(hubArea) + ", 1)" ? "hub"
+                                                                                               : call);
         }
         EXPECT_EQ(focused, c.focused) << c.name;
-        EXPECT_EQ(!Calls("Dock.DisplayWindow").empty(), c.focused == std::vector<std::string>{"dock"}) << c.name;
+        EXPECT_EQ(!Calls("Dock.DisplayWindow").empty(), c.focused == std::vector<std::string>{"dock"})
+            << c.name;
     }
 }
 
 TEST_F(LocalEventsTest, AnUnknownActionIsNotHandledAndTheContextIsStillReleased) {
-    for (const wchar_t* action : {L"FOCUS_SEARCHBOX_NOW", L"focus_searchbox", static_cast<const wchar_t*>(nullptr)}) {
+    for (const wchar_t* action :
+         {L"FOCUS_SEARCHBOX_NOW", L"focus_searchbox", static_cast<const wchar_t*>(nullptr)}) {
         auto context = std::make_shared<QuelvoSelectionContextStruct>();
         m_host.clearJournal();
         EXPECT_FALSE(RunUiAction(action, context));

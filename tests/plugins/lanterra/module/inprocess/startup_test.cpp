@@ -61,7 +61,8 @@ TEST_F(StartupTest, BuildsTheHubWindowTheCommandsInOrderAndStartsTheLifeCycle) {
     // The hub window observes the view, the adapter the controller.
     EXPECT_EQ(m_objects->controller->view->observers.size(), 1u);
     ASSERT_EQ(m_objects->controller->observers.size(), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<ILifecycleControllerObserver>(m_objects->controller->observers[0].lock()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<ILifecycleControllerObserver>(m_objects->controller->observers[0].lock()));
     EXPECT_EQ(QarnSystemMonitor::sim::powerEventObserverCount(), 1u);
     EXPECT_EQ(OQ::sim::direct2dDpi(), 96);
     EXPECT_EQ(m_framework.config()->subscriberCount(L"ThemeSchema"), 1u);
@@ -73,8 +74,9 @@ TEST_F(StartupTest, AMissingControllerInputIsLoggedAndTheThemeIsStillFollowed) {
     Init();
     EXPECT_EQ(Calls("Objects.Create"),
               (std::vector<std::string>{"Objects.CreateLifecycleController(an input missing)"}));
-    EXPECT_TRUE(Logged(L"Failed to initialize lifecycle components. \nSystemService: true\nConfigService: false"
-                       L"\nresourceLoader: true\npluginRuntime: true\nmBambiControllerPtr: true\nm_pluginWindow: true"));
+    EXPECT_TRUE(Logged(
+        L"Failed to initialize lifecycle components. \nSystemService: true\nConfigService: false"
+        L"\nresourceLoader: true\npluginRuntime: true\nmBambiControllerPtr: true\nm_pluginWindow: true"));
     EXPECT_NE(HubWindow(), nullptr);
     EXPECT_TRUE(Calls("Lifecycle.").empty());
 }
@@ -108,9 +110,10 @@ TEST_F(StartupTest, AnalyticsSettingsReachTheRuntimeUntilTheFirstLoginSuccess) {
                                         std::pair{"https://b.example", L"https://c.example"}}) {
         m_host.clearJournal();
         LoginSuccess();
-        EXPECT_EQ(HostCalls("IPluginRuntime.SetAnalytics"),
-                  (std::vector<std::string>{"IPluginRuntime.SetAnalyticsServer(\"" + std::string(current) + "\")",
-                                            "IPluginRuntime.SetAnalyticsEventListSize(55)"}));
+        EXPECT_EQ(
+            HostCalls("IPluginRuntime.SetAnalytics"),
+            (std::vector<std::string>{"IPluginRuntime.SetAnalyticsServer(\"" + std::string(current) + "\")",
+                                      "IPluginRuntime.SetAnalyticsEventListSize(55)"}));
         m_host.clearJournal();
         m_framework.config()->set(L"AnalyticsServerUrl", next);
         EXPECT_TRUE(HostCalls("IPluginRuntime.SetAnalytics").empty()) << current;
