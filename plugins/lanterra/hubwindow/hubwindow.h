@@ -331,6 +331,9 @@ private:
     void removeTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
     void removeAllTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
     std::vector<std::shared_ptr<pluginutils::TaskBarMenu::Item>> JumpListItems() const;
+    std::shared_ptr<pluginutils::TaskBarMenu::Item> MakeJumpListItem(const std::wstring& title,
+                                                                     const wchar_t* argument, int iconGroupId,
+                                                                     std::function<void(CHubWindow&)> action);
     void NotifyShellMenuUnloaded();
 
     // hubwindow_menus.cpp

@@ -5,6 +5,7 @@
 #include "common/servicelookup.h"
 #include "hubwindow/foregroundwindow.h"
 #include "hubwindow/hubwindow.h"
+#include "module/pluginmodule.h"
 #include "pluginutils/processutils.h"
 #include "win32/activation.h"
 
@@ -99,6 +100,25 @@ void CHubWindow::RestoreFromTray() {
     if (m_runtime != nullptr && before != IZizurWindowInfo::RESTORED && m_stateNotices == noticesBefore) {
         SendStateNotice(IZizurWindowInfo::RESTORED);
     }
+}
+
+// A task of the jump list with this library's icon group; its action holds the window
+// weakly.
+std::shared_ptr<TaskBarMenu::Item> CHubWindow::MakeJumpListItem(const std::wstring& title,
+                                                                const wchar_t* argument, int iconGroupId,
+                                                                std::function<void(CHubWindow&)> action) {
+    auto item = std::make_shared<TaskBarMenu::Item>();
+    item->title = title;
+    item->description = title;
+    item->argument = argument;
+    item->iconModule = PluginModule::Instance();
+    item->iconGroupId = iconGroupId;
+    item->action = [window = weak_from_this(), action = std::move(action)] {
+        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
+            action(*alive);
+        }
+    };
+    return item;
 }
 
 std::vector<std::shared_ptr<TaskBarMenu::Item>> CHubWindow::JumpListItems() const {

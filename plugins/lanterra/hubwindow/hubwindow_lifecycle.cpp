@@ -6,7 +6,6 @@
 #include "common/globalconstants.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
-#include "module/pluginmodule.h"
 #include "oq/vexaappext.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/commandmanager.h"
@@ -297,18 +296,9 @@ void CHubWindow::AddExitJumpListItem() {
     }
     const std::wstring productName =
         m_runtime != nullptr ? com::Bstr::Adopt(m_runtime->GetProductName()).Str() : std::wstring();
-    const std::wstring title = LocalizedText(kExitJumpListString, {productName});
-    m_exitItem = std::make_shared<pluginutils::TaskBarMenu::Item>();
-    m_exitItem->title = title;
-    m_exitItem->description = title;
-    m_exitItem->argument = L"exit";
-    m_exitItem->iconModule = PluginModule::Instance();
-    m_exitItem->iconGroupId = kExitJumpListIconGroup;
-    m_exitItem->action = [window = weak_from_this()] {
-        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
-            alive->ExitApplication();
-        }
-    };
+    m_exitItem =
+        MakeJumpListItem(LocalizedText(kExitJumpListString, {productName}), L"exit", kExitJumpListIconGroup,
+                         [](CHubWindow& window) { window.ExitApplication(); });
     addTaskBarMenuItems(menu);
     m_taskBarMenu = menu;
 }

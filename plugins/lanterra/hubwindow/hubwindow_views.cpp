@@ -6,7 +6,6 @@
 #include "common/globalconstants.h"
 #include "hubwindow/hubwindow.h"
 #include "module/lanterra.h"
-#include "module/pluginmodule.h"
 #include "oq/vexaapp.h"
 #include "quelvoutils/windowsmessagequeuehelper.h"
 #include "win32/metrics.h"
@@ -224,18 +223,9 @@ void CHubWindow::RebuildSignOutJumpListItem() {
         return;
     }
     removeTaskBarMenuItems(menu);
-    const std::wstring title = LocalizedText(kSignOutString);
-    m_signOutItem = std::make_shared<pluginutils::TaskBarMenu::Item>();
-    m_signOutItem->title = title;
-    m_signOutItem->description = title;
-    m_signOutItem->argument = L"sigout";
-    m_signOutItem->iconModule = PluginModule::Instance();
-    m_signOutItem->iconGroupId = kSignOutIconGroup;
-    m_signOutItem->action = [window = weak_from_this()] {
-        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
-            alive->WithMenus("CHubWindow::OnSignOut", &IHubMenus::OnSignOut);
-        }
-    };
+    m_signOutItem = MakeJumpListItem(
+        LocalizedText(kSignOutString), L"sigout", kSignOutIconGroup,
+        [](CHubWindow& window) { window.WithMenus("CHubWindow::OnSignOut", &IHubMenus::OnSignOut); });
     addTaskBarMenuItems(menu);
 }
 

@@ -58,7 +58,8 @@ class PowerMonitorHandler;
 
 namespace QarnUnified {
 class ServiceFactory;
-}
+class TelephonyDevice;
+}  // namespace QarnUnified
 
 class CLanterra final : public IQuelvoPlugin,
                         public IQuelvoHub,
@@ -272,6 +273,8 @@ private:
     void ApplyNumberToUriSetting();
     void OnTelephonyServiceConnectionStatusChanged();
     void WatchSecurePhoneSetting();
+    // The client's telephony device, or none.
+    std::shared_ptr<QarnUnified::TelephonyDevice> TelephonyDevice() const;
     // A callable for a framework notifier that runs `member` on the UI thread while this
     // object exists.
     std::function<void()> MakeWeakCallback(void (CLanterra::*member)());

@@ -35,17 +35,6 @@ protected:
     }
 
     FakeHubScreen& HubScreen() const { return *m_factory->hubScreen; }
-
-    // The fakes' calls that start with the prefix, in order.
-    std::vector<std::string> Calls(const std::string& prefix) const {
-        std::vector<std::string> calls;
-        for (const std::string& call : *m_calls) {
-            if (call.starts_with(prefix)) {
-                calls.push_back(call);
-            }
-        }
-        return calls;
-    }
 };
 
 TEST_F(HubWindowViewsTest, TheHubScreenIsMadeInTheContentPanel) {

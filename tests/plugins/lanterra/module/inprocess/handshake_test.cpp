@@ -97,9 +97,7 @@ TEST_F(HandshakeTest, TheLoginNotificationRegistersTheHubAndItsSearchAreas) {
 }
 
 TEST_F(HandshakeTest, SigningOutAndInAgainGivesANewDockedWindowAndDestroysTheOld) {
-    Init();
-    Start();
-    LoginSuccess();
+    SignIn();
     ASSERT_EQ(m_objects->dockWindows.size(), 1u);
     const HWND first = m_objects->dockWindows[0]->window;
     ASSERT_EQ(m_plugin->loggedOut(), S_OK);
@@ -114,9 +112,7 @@ TEST_F(HandshakeTest, SigningOutAndInAgainGivesANewDockedWindowAndDestroysTheOld
 // A second login success without a sign-out between runs the notification again but
 // leaves one docked window, one hub screen and one search-area registration each.
 TEST_F(HandshakeTest, ASecondLoginSuccessWithoutLogoutCreatesNothingTwice) {
-    Init();
-    Start();
-    LoginSuccess();
+    SignIn();
     LoginSuccess();
     EXPECT_EQ(LoginNotifications(), 2u);
     EXPECT_EQ(m_objects->dockWindows.size(), 2u);
@@ -126,9 +122,7 @@ TEST_F(HandshakeTest, ASecondLoginSuccessWithoutLogoutCreatesNothingTwice) {
 }
 
 TEST_F(HandshakeTest, AForcedLogoutAsksTheLifeCycleForAForcedSignOutWithTheReason) {
-    Init();
-    Start();
-    LoginSuccess();
+    SignIn();
     ASSERT_EQ(m_plugin->loggedIn(), S_OK);
     m_objects->logoutListener->forced = true;
     m_objects->logoutListener->reason = L"You have been signed out";
@@ -141,9 +135,7 @@ TEST_F(HandshakeTest, AForcedLogoutAsksTheLifeCycleForAForcedSignOutWithTheReaso
 // loggedIn makes the login-time listener and subscriptions; loggedOut ends them all.
 TEST_F(HandshakeTest, LoggedInSubscribesAndLoggedOutEndsEveryLoginTimeSubscription) {
     m_system->setTeamMessagingMode(true);
-    Init();
-    Start();
-    LoginSuccess();
+    SignIn();
     // The host's main icon comes after start-up: in team-messaging mode loggedIn shows it.
     const HINSTANCE module = reinterpret_cast<HINSTANCE>(0x5000);
     m_host.setHostIcon(L"MainIcon", module, 7);
@@ -184,9 +176,7 @@ TEST_F(HandshakeTest, LoggedInSubscribesAndLoggedOutEndsEveryLoginTimeSubscripti
 // The secure mode reaches the registry and the life cycle only when it differs from
 // what the registry keeps.
 TEST_F(HandshakeTest, TheSecurePhoneFlagIsWrittenOnlyWhenTheSecureModeChanges) {
-    Init();
-    Start();
-    LoginSuccess();
+    SignIn();
     ASSERT_EQ(m_plugin->loggedIn(), S_OK);
     m_telephony->setDevicePresent(true);
     m_calls->clear();
@@ -238,9 +228,7 @@ TEST_F(HandshakeTest, TheShutdownEventReachesTheCleanUpOnlyAfterUnload) {
 // The caller's flag is set before the controller stops; the hub window ignores its own
 // messages while it is hidden, so hiding it saves no closed state.
 TEST_F(HandshakeTest, UnloadSetsTheFlagBeforeStoppingAndHidesTheWindowQuietly) {
-    Init();
-    Start();
-    LoginSuccess();
+    SignIn();
     ShowWindow(HubWindow(), SW_SHOW);
     win32::sim::pump();
     ASSERT_EQ(pluginutils::sim::savedWindowInfo(L"HubWindow")->state,

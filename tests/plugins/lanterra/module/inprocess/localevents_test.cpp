@@ -15,9 +15,7 @@ class LocalEventsTest : public PluginTest {
 protected:
     void SetUp() override {
         PluginTest::SetUp();
-        Init();
-        Start();
-        LoginSuccess();
+        SignIn();
         ClearJournals();
     }
 

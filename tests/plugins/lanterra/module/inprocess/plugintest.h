@@ -22,6 +22,7 @@
 #include "module/pluginmodule.h"
 #include "pluginutils/sim.h"
 #include "qarn/sim.h"
+#include "support/hostjournal.h"
 #include "support/simdesktoptest.h"
 #include "support/testmodule.h"
 #include "win32/sim.h"
@@ -92,6 +93,13 @@ protected:
     }
     void LoginSuccess() { Report(&ILifecycleControllerObserver::OnLoginSuccess); }
 
+    // Initialised, started and signed in through the life cycle.
+    void SignIn() {
+        Init();
+        Start();
+        LoginSuccess();
+    }
+
     void Unload() {
         bool unloaded = false;
         ASSERT_EQ(m_plugin->unloadPlugin(&unloaded), S_OK);
@@ -120,28 +128,15 @@ protected:
 
     // The host calls whose text starts with the prefix, in order.
     std::vector<std::string> HostCalls(const std::string& prefix) const {
-        std::vector<std::string> calls;
-        for (const std::string& call : m_host.callTexts()) {
-            if (call.starts_with(prefix)) {
-                calls.push_back(call);
-            }
-        }
-        return calls;
+        return HostCallsStartingWith(m_host, prefix);
     }
 
     // The fakes' calls that start with the prefix, in order.
     std::vector<std::string> Calls(const std::string& prefix) const {
-        std::vector<std::string> calls;
-        std::copy_if(m_calls->begin(), m_calls->end(), std::back_inserter(calls),
-                     [&prefix](const std::string& call) { return call.starts_with(prefix); });
-        return calls;
+        return LinesStartingWith(*m_calls, prefix);
     }
 
-    bool Logged(const std::wstring& text) const {
-        const auto& lines = m_host.logLines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const host::sim::LogLine& line) { return line.text == text; });
-    }
+    bool Logged(const std::wstring& text) const { return HostLogged(m_host, text); }
 
     // The log lines that start with the prefix.
     std::vector<std::wstring> LogLines(const std::wstring& prefix) const {
