@@ -334,9 +334,7 @@ void CLanterra::DestroyHubWindow() {
 // The registry keeps the secure mode that the certificate was last set up for; a change
 // is handed to the life cycle and written back.
 void CLanterra::onIsSoftphoneSecurePhoneChanged() {
-    const std::shared_ptr<QarnUnified::TelephonyService> telephony = GetTelephonyService(m_serviceFactory);
-    const std::shared_ptr<QarnUnified::TelephonyDevice> device =
-        telephony ? telephony->getDevice(0) : nullptr;
+    const std::shared_ptr<QarnUnified::TelephonyDevice> device = TelephonyDevice();
     if (!device) {
         return;
     }

@@ -131,10 +131,13 @@ void CLanterra::OnTelephonyServiceConnectionStatusChanged() {
     WatchSecurePhoneSetting();
 }
 
-void CLanterra::WatchSecurePhoneSetting() {
+std::shared_ptr<QarnUnified::TelephonyDevice> CLanterra::TelephonyDevice() const {
     const std::shared_ptr<QarnUnified::TelephonyService> telephony = GetTelephonyService(m_serviceFactory);
-    const std::shared_ptr<QarnUnified::TelephonyDevice> device =
-        telephony ? telephony->getDevice(0) : nullptr;
+    return telephony ? telephony->getDevice(0) : nullptr;
+}
+
+void CLanterra::WatchSecurePhoneSetting() {
+    const std::shared_ptr<QarnUnified::TelephonyDevice> device = TelephonyDevice();
     if (!device) {
         return;
     }
