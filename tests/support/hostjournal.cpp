@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "pluginutils/sim.h"
+#include "qarn/sim.h"
+#include "win32/sim.h"
+
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
     std::vector<std::string> found;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
@@ -16,5 +20,12 @@ std::vector<std::string> HostCallsStartingWith(const host::sim::SimHost& host, c
 
 bool HostLogged(const host::sim::SimHost& host, const std::wstring& text) {
     const auto& lines = host.logLines();
-    return std::any_of(lines.begin(), lines.end(), [&](const host::sim::LogLine& line) { return line.text == text; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const host::sim::LogLine& line) { return line.text == text; });
+}
+
+void ClearStandInJournals() {
+    win32::sim::clearJournal();
+    pluginutils::sim::clearJournal();
+    QarnUnified::sim::clearSubscriptionJournal();
 }

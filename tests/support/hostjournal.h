@@ -1,6 +1,7 @@
 #pragma once
 // Reading what the simulated host recorded: the calls and log lines that a test looks
-// for, and the lines of any journal that start with a prefix.
+// for, and the lines of any journal that start with a prefix; forgetting what the
+// stand-ins' journals hold.
 
 #include <string>
 #include <vector>
@@ -15,3 +16,7 @@ std::vector<std::string> HostCallsStartingWith(const host::sim::SimHost& host, c
 
 // Whether the host logged a line with exactly this text.
 bool HostLogged(const host::sim::SimHost& host, const std::wstring& text);
+
+// Empties the journals of the Windows stand-in, the plug-in utility library and the
+// simulated framework's subscriptions.
+void ClearStandInJournals();

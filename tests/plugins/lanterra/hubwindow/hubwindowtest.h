@@ -79,9 +79,7 @@ protected:
     void ClearJournals() {
         m_calls->clear();
         m_host.clearJournal();
-        win32::sim::clearJournal();
-        pluginutils::sim::clearJournal();
-        QarnUnified::sim::clearSubscriptionJournal();
+        ClearStandInJournals();
     }
 
     // The host calls whose text starts with the prefix, in order.
