@@ -15,10 +15,11 @@ FTEManager* FTEManager::Instance() {
 
 void FTEManager::Init(std::vector<std::shared_ptr<FTEMetaData>> marks, std::wstring nextText,
                       std::wstring gotItText, std::wstring skipText, bool rightToLeft) {
-    Journal::instance().record("FTEManager.Init(" + std::to_string(marks.size()) + " marks" +
-                               (rightToLeft ? ", right to left)" : ")"));
     FteRegistry::instance().init(std::move(marks), std::move(nextText), std::move(gotItText),
                                  std::move(skipText), rightToLeft);
+    Journal::instance().record("FTEManager.Init(" +
+                               std::to_string(FteRegistry::instance().state().known.size()) + " marks" +
+                               (rightToLeft ? ", right to left)" : ")"));
 }
 
 std::shared_ptr<FTEMetaData> FTEManager::GetFteMeta(const std::wstring& name) const {
