@@ -143,4 +143,11 @@ HRESULT SimHost::RemoveNotificationStatusBar(DWORD id) {
     return S_OK;
 }
 
+// --- IOptionsDialogHost -------------------------------------------------------------
+
+HRESULT SimHost::OpenOptionsDialog(BSTR tabName) {
+    record("IOptionsDialogHost", "OpenOptionsDialog", Quoted(tabName));
+    return S_OK;
+}
+
 }  // namespace host::sim

@@ -81,37 +81,10 @@ DWORD vexaGetStyle(HVEXAWND window) {
     if (!found) {
         return 0;
     }
-    const bool visible = IsTop(window, *found) ? IsWindowVisible(found->native) != FALSE : found->visible;
-    return visible ? WS_VISIBLE : 0;
-}
-
-BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND /*insertAfter*/, int x, int y, int width, int height,
-                      UINT flags) {
-    WindowTable& table = WindowTable::instance();
-    const auto found = table.find(window);
-    if (!found || IsTop(window, *found)) {
-        return FALSE;
-    }
-    const float dx = (flags & SWP_NOMOVE) != 0 ? 0 : static_cast<float>(x) - found->rect.left;
-    const float dy = (flags & SWP_NOMOVE) != 0 ? 0 : static_cast<float>(y) - found->rect.top;
-    for (HVEXAWND element : table.subtree(window)) {
-        table.update(element, [dx, dy](WindowTable::Window& moved) {
-            moved.rect = VEXARECTF{moved.rect.left + dx, moved.rect.top + dy, moved.rect.right + dx,
-                                   moved.rect.bottom + dy};
-        });
-    }
-    table.update(window, [&](WindowTable::Window& changed) {
-        if ((flags & SWP_NOSIZE) == 0) {
-            changed.rect.right = changed.rect.left + static_cast<float>(width);
-            changed.rect.bottom = changed.rect.top + static_cast<float>(height);
-        }
-        if ((flags & SWP_SHOWWINDOW) != 0) {
-            changed.visible = true;
-        } else if ((flags & SWP_HIDEWINDOW) != 0) {
-            changed.visible = false;
-        }
-    });
-    return TRUE;
+    const bool top = IsTop(window, *found);
+    const bool visible = top ? IsWindowVisible(found->native) != FALSE : found->visible;
+    const bool enabled = top ? IsWindowEnabled(found->native) != FALSE : found->enabled;
+    return (visible ? WS_VISIBLE : 0) | (enabled ? 0 : WS_DISABLED);
 }
 
 BOOL vexaSubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate) {

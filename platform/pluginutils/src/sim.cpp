@@ -1,9 +1,12 @@
 #include "pluginutils/sim.h"
 
+#include "activitystate.h"
 #include "commandregistry.h"
+#include "fteregistry.h"
 #include "journal.h"
 #include "pluginutils/windowutils.h"
 #include "taskbarregistry.h"
+#include "telephonysettings.h"
 #include "timerregistry.h"
 #include "win32/uiqueue.h"
 #include "windowstore.h"
@@ -79,6 +82,9 @@ void reset() {
     TaskBarRegistry::instance().reset();
     WindowUtils::setIsSessionEnding(false);
     FixWorkingSetKilobytes(std::nullopt);
+    FteRegistry::instance().reset();
+    ActivityState::instance().reset();
+    ResetTelephonySettings();
     Journal::instance().clear();
 }
 

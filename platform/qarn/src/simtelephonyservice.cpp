@@ -1,54 +1,66 @@
 #include "qarn/simtelephonyservice.h"
 
+#include "simtelephonydevice.h"
 #include "simtelephonynotifiers.h"
 
 namespace QarnUnified::sim {
 
-SimTelephonyService::SimTelephonyService() : m_notifiers(std::make_shared<SimTelephonyNotifiers>()) {}
+SimTelephonyService::SimTelephonyService()
+    : m_notifiers(std::make_shared<SimTelephonyNotifiers>()),
+      m_device(std::make_shared<SimTelephonyDevice>()) {}
+
 SimTelephonyService::~SimTelephonyService() = default;
 
 std::shared_ptr<TelephonyServiceNotifiers> SimTelephonyService::getNotifiers() { return m_notifiers; }
 
-void SimTelephonyService::raiseVideoBackgroundError() { m_notifiers->videoBackgroundError().notify(); }
+TelephonyService::ConnectionStatus SimTelephonyService::getConnectionStatus() const { return m_status; }
 
-std::size_t SimTelephonyService::videoBackgroundErrorSubscriberCount() const {
-    return m_notifiers->videoBackgroundError().connectedCount();
+std::shared_ptr<TelephonyDevice> SimTelephonyService::getDevice(int index) {
+    if (index != 0) {
+        return nullptr;
+    }
+    return m_device;
 }
 
-void SimTelephonyService::setConnectionStatus(int status) {
-    m_connectionStatus = status;
+void SimTelephonyService::setVideoBackgroundMode(VideoBackgroundMode mode) {
+    m_calls.push_back("setVideoBackgroundMode(" + std::to_string(mode) + ")");
+}
+
+void SimTelephonyService::reportConnectionStatus(ConnectionStatus status) {
+    m_status = status;
     m_notifiers->connectionStatus().notify();
 }
+
+void SimTelephonyService::setDevicePresent(bool present) {
+    if ((m_device != nullptr) == present) {
+        return;
+    }
+    m_device = present ? std::make_shared<SimTelephonyDevice>() : nullptr;
+    m_notifiers->deviceChange().notify();
+}
+
+void SimTelephonyService::setSoftphoneSecureMode(bool secure) {
+    if (m_device) {
+        m_device->setSecureMode(secure);
+    }
+}
+
+void SimTelephonyService::raiseVideoBackgroundError() { m_notifiers->videoBackgroundError().notify(); }
 
 std::size_t SimTelephonyService::connectionStatusSubscriberCount() const {
     return m_notifiers->connectionStatus().connectedCount();
 }
 
-std::shared_ptr<TelephonyDevice> SimTelephonyService::getDevice(int number) {
-    return number == 0 ? m_device : nullptr;
-}
-
-void SimTelephonyService::setDevicePresent(bool present) {
-    if (present && !m_device) {
-        m_device = std::make_shared<SimTelephonyDevice>();
-    } else if (!present) {
-        m_device.reset();
-    }
-    m_notifiers->device().notify();
-}
-
-void SimTelephonyService::setSoftphoneSecureMode(bool on) {
-    if (m_device) {
-        m_device->setSecureMode(on);
-    }
-}
-
-std::size_t SimTelephonyService::deviceSubscriberCount() const {
-    return m_notifiers->device().connectedCount();
+std::size_t SimTelephonyService::deviceChangeSubscriberCount() const {
+    return m_notifiers->deviceChange().connectedCount();
 }
 
 std::size_t SimTelephonyService::securePhoneSubscriberCount() const {
-    return m_device ? m_device->securePhone().connectedCount() : 0;
+    return m_device ? m_device->subscriberCount() : 0;
+}
+
+std::size_t SimTelephonyService::videoBackgroundErrorSubscriberCount() const {
+    return m_notifiers->videoBackgroundError().connectedCount();
 }
 
 }  // namespace QarnUnified::sim

@@ -4,6 +4,7 @@
 #include "cursorstate.h"
 #include "desktop.h"
 #include "display.h"
+#include "gdiplusicons.h"
 #include "hotkeytable.h"
 #include "journal.h"
 #include "messageboxscript.h"
@@ -184,6 +185,7 @@ void reset() {
     RegistryTree::instance().reset();
     WindowIcons::instance().reset();
     MessageBoxScript::instance().reset();
+    GdiplusIcons::instance().reset();
     CursorState::instance().set(nullptr);
     Journal::instance().clear();
     Clock::instance().useManual(0);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr UINT kSearchPromptString = 123;
-constexpr int kTelephonyConnected = 2;
 constexpr const wchar_t* kPhoneMode = L"phone_mode";
 constexpr const char* kNumberToUriFormat =
     "<a class=\"quelvolink\" tooltip=\"korvathtel://$1\" onclick=\"quelvoEventHandle.clickQuelvoLink(event,  "
@@ -116,7 +115,7 @@ void CLanterra::OnTelephonyServiceConnectionStatusChanged() {
     if (!telephony) {
         return;
     }
-    if (telephony->getConnectionStatus() != kTelephonyConnected) {
+    if (telephony->getConnectionStatus() != QarnUnified::TelephonyService::CONNECTED) {
         DisconnectSubscription(m_telephonyDeviceSubscription);
         DisconnectSubscription(m_securePhoneSubscription);
         return;
@@ -126,7 +125,7 @@ void CLanterra::OnTelephonyServiceConnectionStatusChanged() {
         return;
     }
     DisconnectSubscription(m_telephonyDeviceSubscription);
-    m_telephonyDeviceSubscription = telephony->getNotifiers()->getDeviceNotifier()->connect(
+    m_telephonyDeviceSubscription = telephony->getNotifiers()->getDeviceChangeNotifier()->connect(
         MakeWeakCallback(&CLanterra::WatchSecurePhoneSetting));
     WatchSecurePhoneSetting();
 }

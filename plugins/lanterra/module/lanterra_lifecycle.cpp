@@ -95,7 +95,7 @@ void CLanterra::SendLoginAnalytics() {
         values.presenceServerType = config->getConfigValue(ConfigKeys::PresenceServerType)->getValue();
     }
     const std::shared_ptr<QarnUnified::SystemService> system = GetSystemService(m_serviceFactory);
-    values.signInQuery = system && system->getSignInQuery();
+    values.signInReportFlag = system && system->getSignInReportFlag();
     m_runtime->SendAnalyticsEvent(com::Bstr(L"HUB").Get(), com::Bstr(L"LOGIN").Get(),
                                   LoginAnalyticsTexts(values));
 }

@@ -13,5 +13,5 @@ std::vector<std::wstring> LoginAnalyticsTexts(const LoginAnalyticsValues& values
             values.workingSet,
             values.privateBytes,
             values.presenceServerType,
-            quelvoutils::toWideString(values.signInQuery)};
+            quelvoutils::toWideString(values.signInReportFlag)};
 }

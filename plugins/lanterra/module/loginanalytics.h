@@ -12,7 +12,7 @@ struct LoginAnalyticsValues {
     std::wstring workingSet;
     std::wstring privateBytes;
     std::wstring presenceServerType;
-    bool signInQuery = false;
+    bool signInReportFlag = false;
 };
 
 // Six texts, in order: the version as A.B.C of the first three numbers, the fourth

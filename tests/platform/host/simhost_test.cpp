@@ -75,9 +75,9 @@ TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
 }
 
 TEST_F(SimHostTest, AHostInterfaceOfTheHubWindowCanBeRefusedAndOfferedAgain) {
-    const IID ids[] = {IQuelvoShellMenu::iid,       IQuelvoShellMenuEvents::iid, IHubHost::iid,
-                       IMenuDrawHost::iid,          IHubStatusAreaHost::iid,     IProximityHost::iid,
-                       INotificationCenterHost::iid};
+    const IID ids[] = {IQuelvoShellMenu::iid,        IQuelvoShellMenuEvents::iid, IHubHost::iid,
+                       IMenuDrawHost::iid,           IHubStatusAreaHost::iid,     IProximityHost::iid,
+                       INotificationCenterHost::iid, IOptionsDialogHost::iid};
     for (const IID& id : ids) {
         void* object = nullptr;
         ASSERT_EQ(m_host.QueryInterface(id, &object), S_OK);
@@ -102,6 +102,7 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
     m_host.MenuChar(0x41, 0, &result, &handled);
     m_host.AddProximityStatusBar(9, nullptr, name.Get());
     m_host.RemoveNotificationStatusBar(4);
+    m_host.OpenOptionsDialog(nullptr);
     EXPECT_FALSE(handled);
     EXPECT_EQ(m_host.callTexts(),
               (std::vector<std::string>{
@@ -110,7 +111,26 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
                   "IMenuDrawHost.MenuChar(65)",
                   "IProximityHost.AddProximityStatusBar(9, null, \"HubWindowProximityStatusbar\")",
                   "INotificationCenterHost.RemoveNotificationStatusBar(4)",
+                  "IOptionsDialogHost.OpenOptionsDialog(null)",
               }));
+}
+
+TEST_F(SimHostTest, AnswersTheProductModeItWasLastToldAndTheLanguageScripted) {
+    const auto mode = [this] {
+        BSTR text = m_host.GetProductMode();
+        std::wstring copy(text, SysStringLen(text));
+        SysFreeString(text);
+        return copy;
+    };
+    EXPECT_EQ(mode(), L"default");
+    const com::Bstr phone(L"phone_mode");
+    m_host.SetProductMode(phone.Get());
+    EXPECT_EQ(mode(), L"phone_mode");
+    m_host.setCurrentProductMode(L"Phone_Mode");
+    EXPECT_EQ(mode(), L"Phone_Mode");
+    EXPECT_EQ(m_host.GetUILanguage(), 0x0409);
+    m_host.setUILanguage(0x040D);
+    EXPECT_EQ(m_host.GetUILanguage(), 0x040D);
 }
 
 TEST_F(SimHostTest, AnswersTheIconsItWasGivenAndNoOthers) {

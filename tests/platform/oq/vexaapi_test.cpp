@@ -173,24 +173,6 @@ TEST_F(VexaElementTest, TheStyleShowsWhetherTheWindowItselfIsVisible) {
     EXPECT_EQ(vexaGetStyle(nullptr), 0u);
 }
 
-// A move takes the elements below along; a size changes the element alone; the top of a
-// tree is moved through its native window.
-TEST_F(VexaElementTest, SetWindowPosMovesSizesShowsAndHidesAnElement) {
-    const HVEXAWND panel = vexaGetDlgItem(m_window, 30020);
-    const HVEXAWND label = vexaGetDlgItem(m_window, 30021);
-    EXPECT_TRUE(vexaSetWindowPos(panel, nullptr, 100, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
-    EXPECT_EQ(Rect(panel, vexaGetWindowRect), (std::vector<float>{100, 30, 200, 130}));
-    EXPECT_EQ(Rect(label, vexaGetWindowRect), (std::vector<float>{110.5f, 50, 140.25f, 70}));
-    EXPECT_TRUE(vexaSetWindowPos(panel, nullptr, 0, 0, 50, 60, SWP_NOMOVE | SWP_HIDEWINDOW));
-    EXPECT_EQ(Rect(panel, vexaGetWindowRect), (std::vector<float>{100, 30, 150, 90}));
-    EXPECT_EQ(Rect(label, vexaGetWindowRect), (std::vector<float>{110.5f, 50, 140.25f, 70}));
-    EXPECT_EQ(vexaGetStyle(panel) & WS_VISIBLE, 0u);
-    EXPECT_TRUE(vexaSetWindowPos(panel, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW));
-    EXPECT_EQ(vexaGetStyle(panel) & WS_VISIBLE, WS_VISIBLE);
-    EXPECT_FALSE(vexaSetWindowPos(m_window, nullptr, 0, 0, 10, 10, 0));
-    EXPECT_FALSE(vexaSetWindowPos(nullptr, nullptr, 0, 0, 10, 10, 0));
-}
-
 TEST_F(VexaElementTest, TextsAreSetThroughMessagesAndANullTextEmptiesThem) {
     const HVEXAWND button = vexaGetDlgItem(m_window, 30010);
     struct Case {

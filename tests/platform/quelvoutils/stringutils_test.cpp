@@ -71,4 +71,14 @@ TEST(BooleanAndNumberTexts, AreWhatToBoolReadsBack) {
     EXPECT_EQ(quelvoutils::toWideString(4294967295u), L"4294967295");
 }
 
+TEST(ToString, GivesAWideTextAsUtf8AndNeverTakesALiteralForABoolean) {
+    EXPECT_EQ(quelvoutils::toString(L"alice"), "alice");  // not "true"
+    EXPECT_EQ(quelvoutils::toString(std::wstring(L"Gr\u00FC\u00DFe \u20AC")),
+              "Gr\xC3\xBC\xC3\x9F"
+              "e \xE2\x82\xAC");
+    EXPECT_EQ(quelvoutils::toString(static_cast<const wchar_t*>(nullptr)), "");
+    EXPECT_EQ(quelvoutils::toString(std::wstring_view()), "");
+    EXPECT_EQ(quelvoutils::toString(true), "true");
+}
+
 }  // namespace

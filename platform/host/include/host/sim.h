@@ -17,6 +17,7 @@
 #include "host/messageboxdescriptor.h"
 #include "host/messageboxhost.h"
 #include "host/notificationcenterhost.h"
+#include "host/optionsdialoghost.h"
 #include "host/pluginruntime.h"
 #include "host/proximityhost.h"
 #include "host/quelvoshellmenu.h"
@@ -63,7 +64,8 @@ class SimHost final : public IPluginRuntime,
                       public IMenuDrawHost,
                       public IHubStatusAreaHost,
                       public IProximityHost,
-                      public INotificationCenterHost {
+                      public INotificationCenterHost,
+                      public IOptionsDialogHost {
 public:
     SimHost();
     ~SimHost();
@@ -79,6 +81,11 @@ public:
     void setProductName(std::wstring name);
     void setProductDisplayName(std::wstring name);
     void setLayoutLoadValue(LONG_PTR value);
+    // The product mode GetProductMode answers ("default" at the start); SetProductMode
+    // (slot 22) sets it too, as the client keeps what the plug-in tells it.
+    void setCurrentProductMode(std::wstring mode);
+    // The language id GetUILanguage answers (0x0409, English (United States), at the start).
+    void setUILanguage(WORD languageId);
     // The module and icon resource that GetHostIcon answers for the name (for example
     // "MainIcon"); a name without one is not found (E_FAIL).
     void setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId);
@@ -133,8 +140,8 @@ public:
     void STDMETHODCALLTYPE Reserved20() override {}
     void STDMETHODCALLTYPE SetInstantMessagingEnabled(bool enabled) override;
     void STDMETHODCALLTYPE SetProductMode(BSTR mode) override;
-    void STDMETHODCALLTYPE Reserved23() override {}
-    void STDMETHODCALLTYPE Reserved24() override {}
+    BSTR STDMETHODCALLTYPE GetProductMode() override;
+    WORD STDMETHODCALLTYPE GetUILanguage() override;
     void STDMETHODCALLTYPE Reserved25() override {}
     void STDMETHODCALLTYPE Reserved26() override {}
     void STDMETHODCALLTYPE Reserved27() override {}
@@ -244,6 +251,16 @@ public:
     HRESULT STDMETHODCALLTYPE AddNotificationStatusBar(DWORD id, HWND window, BSTR name) override;
     HRESULT STDMETHODCALLTYPE RemoveNotificationStatusBar(DWORD id) override;
 
+    // --- IOptionsDialogHost ----------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved3() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved4() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved5() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved6() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved7() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved8() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OptionsDialogReserved9() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OpenOptionsDialog(BSTR tabName) override;
+
 private:
     void* interfaceFor(REFIID riid);
     void record(const char* interfaceName, const char* operation, std::string arguments = {});
@@ -257,6 +274,8 @@ private:
     std::wstring m_productName = L"Quelvo";
     std::wstring m_productDisplayName = L"Korvath Quelvo";
     LONG_PTR m_layoutLoadValue = 0;
+    std::wstring m_productMode = L"default";
+    WORD m_uiLanguage = 0x0409;
     std::map<std::wstring, std::pair<HINSTANCE, UINT>> m_hostIcons;
     int m_maxLogLevel = 6;
     DWORD m_nextId = 1;

@@ -1,36 +1,20 @@
 #pragma once
-// The framework's system service: product and account, sign-in life cycle, sign-out and
-// the registrars of the system's callbacks.
+// The framework's system service: product and account, sign-in life cycle, sign-out,
+// the configuration and the registrars of the system's callbacks.
 
 #include <memory>
 #include <string>
 
+#include "qarn/account.h"
+#include "qarn/configurationfetcher.h"
 #include "qarn/invalidcertificatecallbackregistrar.h"
 #include "qarn/passwordchangecapability.h"
+#include "qarn/product.h"
 #include "qarn/proxysettings.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedservice.h"
 
 namespace QarnUnified {
-
-// The product the client runs as (operation 3 of the system service).
-class Product {
-public:
-    virtual ~Product();
-    // Operation 3: the key under which the system service gives the account's details.
-    virtual std::string getAccountKey() const = 0;
-    // Operation 7: the product mode, as the administrator configured it (for example
-    // "phone_mode"); may be empty.
-    virtual std::string getProductMode() const = 0;
-};
-
-// What the system service gives for an account key (operation 42).
-class AccountDetails {
-public:
-    virtual ~AccountDetails();
-    // Operation 5: the account's text that the host runtime keeps.
-    virtual std::string getAccountText() const = 0;
-};
 
 class SystemService : public UnifiedService {
 public:
@@ -38,11 +22,15 @@ public:
 
     ~SystemService() override;
     virtual std::shared_ptr<Product> getProduct() = 0;                                    // 3
+    virtual std::shared_ptr<Account> getAccount() = 0;                                    // 8
     virtual std::shared_ptr<PasswordChangeCapability> getPasswordChangeCapability() = 0;  // 11
     // Operation 24; may be empty when the framework takes no certificate callbacks.
     virtual std::shared_ptr<InvalidCertificateCallbackRegistrar> getInvalidCertificateCallbackRegistrar() = 0;
-    // Operation 29: signs the user out; with `fastLogin` the next sign-in may skip the
-    // credentials prompt.
+    // Operation 27; may be empty when the configuration cannot be fetched now.
+    virtual std::shared_ptr<ConfigurationFetcher> getConfigurationFetcher() = 0;
+    // Operation 29: signs the user out of the framework; with the fast-login flag the
+    // next start signs in again at once. The sign-in state changes when the framework
+    // has signed out, not during the call.
     virtual void signOut(bool fastLogin) = 0;
     virtual std::shared_ptr<ProxySettings> getProxySettings() = 0;  // 31
     // Operation 42: the details of the account with that key; empty for an unknown key.
@@ -51,11 +39,12 @@ public:
     // removing a callback that is not held (or an empty one) changes nothing.
     virtual void addPasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) = 0;
     virtual void removePasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) = 0;
-    // Operation 66: the yes/no that the client asks at sign-in and before a problem
-    // report; its meaning is the framework's.
-    virtual bool getSignInQuery() = 0;
-    // Operation 76: whether the client runs in team-messaging mode.
-    virtual bool isTeamMessagingMode() = 0;
+    // Operation 66: a yes/no of the framework that the client reports with its login
+    // event and asks before a problem report.
+    virtual bool getSignInReportFlag() const = 0;
+    // Operation 76: whether the client runs in team-messaging mode (the client then shows
+    // no presence of its own).
+    virtual bool isTeamMessagingMode() const = 0;
 };
 
 }  // namespace QarnUnified

@@ -1,40 +1,33 @@
 #pragma once
-// The framework's telephony service: connection status, devices, problem reports.
+// The framework's telephony service: connection status, devices, the user's video
+// background, problem reports.
 
+#include <cstdint>
 #include <memory>
 
+#include "qarn/telephonydevice.h"
 #include "qarn/telephonyservicenotifiers.h"
 #include "qarn/unifiedservice.h"
 
 namespace QarnUnified {
 
-// The notifiers of a telephony device.
-class TelephonyDeviceNotifiers {
-public:
-    virtual ~TelephonyDeviceNotifiers();
-    // Operation 13: notifies when the softphone's secure mode changes.
-    virtual std::shared_ptr<ChangeNotifier> getSecurePhoneNotifier() = 0;
-};
-
-// A telephony device of the client (operation 117 of the telephony service).
-class TelephonyDevice {
-public:
-    virtual ~TelephonyDevice();
-    virtual std::shared_ptr<TelephonyDeviceNotifiers> getNotifiers() = 0;  // operation 2
-    // Whether the softphone runs in secure mode (with a secure-phone certificate).
-    virtual bool isSoftphoneSecureMode() const = 0;
-};
-
 class TelephonyService : public UnifiedService {
 public:
     static constexpr const char* TypeName = "class QarnUnified::TelephonyService";
 
+    // The connection status; the service reports other values too, which mean "not
+    // connected" in one way or another.
+    enum ConnectionStatus : std::int32_t { CONNECTED = 2 };
+    // The background of the user's own video.
+    enum VideoBackgroundMode : std::int32_t { VIDEO_BACKGROUND_OFF = 0, BLUR_PERFORMANCE_STRONGEST = 10 };
+
     ~TelephonyService() override;
     virtual std::shared_ptr<TelephonyServiceNotifiers> getNotifiers() = 0;  // operation 2
-    // Operation 25: the connection status of the telephony service (2: connected).
-    virtual int getConnectionStatus() = 0;
-    // Operation 117: the device of that number; empty when the client has none.
-    virtual std::shared_ptr<TelephonyDevice> getDevice(int number) = 0;
+    virtual ConnectionStatus getConnectionStatus() const = 0;               // operation 25
+    // Operation 117: the device of that index (0: the softphone), or an empty reference
+    // when there is none.
+    virtual std::shared_ptr<TelephonyDevice> getDevice(int index) = 0;
+    virtual void setVideoBackgroundMode(VideoBackgroundMode mode) = 0;  // operation 157
 };
 
 }  // namespace QarnUnified

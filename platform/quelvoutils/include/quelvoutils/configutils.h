@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the client's configuration values.
+// Texts of the client's configuration values, and the window mode the client runs in.
 
 namespace quelvoutils::ConfigUtils {
 
@@ -7,5 +7,16 @@ namespace quelvoutils::ConfigUtils {
 // a text with when it must match exactly (with case).
 inline constexpr wchar_t TRUEStr[] = L"TRUE";
 inline constexpr wchar_t FALSEStr[] = L"FALSE";
+
+// The user-interface model the client runs in: one window (the docked and the hub
+// window in one) or the classic windows. The main window decides it at each sign-in
+// and tells the library, whose other users read it. Classic until told; any thread.
+class UXModelConfig {
+public:
+    UXModelConfig() = delete;
+
+    static void SetIsOneWindow(bool oneWindow);
+    static bool IsOneWindow();
+};
 
 }  // namespace quelvoutils::ConfigUtils

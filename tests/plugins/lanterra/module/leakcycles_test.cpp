@@ -89,10 +89,10 @@ protected:
         ASSERT_EQ(m_report("loginSuccess"), 0);
         win32::sim::pump();
         ASSERT_EQ(plugin->loggedIn(), S_OK);
-        m_telephony->setConnectionStatus(2);
+        m_telephony->reportConnectionStatus(QarnUnified::TelephonyService::CONNECTED);
         win32::sim::pump();
         ASSERT_EQ(plugin->loggedOut(), S_OK);
-        m_telephony->setConnectionStatus(0);
+        m_telephony->reportConnectionStatus(static_cast<QarnUnified::TelephonyService::ConnectionStatus>(0));
         bool unloaded = false;
         ASSERT_EQ(plugin->unloadPlugin(&unloaded), S_OK);
         win32::sim::pump();

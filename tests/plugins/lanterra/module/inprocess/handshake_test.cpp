@@ -161,14 +161,14 @@ TEST_F(HandshakeTest, LoggedInSubscribesAndLoggedOutEndsEveryLoginTimeSubscripti
     EXPECT_EQ(m_framework.config()->subscriberCount(L"EnableConvertNumberToURI"), 1u);
 
     m_telephony->setDevicePresent(true);
-    m_telephony->setConnectionStatus(2);
+    m_telephony->reportConnectionStatus(QarnUnified::TelephonyService::CONNECTED);
     win32::sim::pump();
     EXPECT_EQ(m_telephony->securePhoneSubscriberCount(), 1u);
 
     ASSERT_EQ(m_plugin->loggedOut(), S_OK);
     EXPECT_TRUE(m_presence->forcedLogoutCallbacks().empty());
     EXPECT_EQ(m_telephony->connectionStatusSubscriberCount(), 0u);
-    EXPECT_EQ(m_telephony->deviceSubscriberCount(), 0u);
+    EXPECT_EQ(m_telephony->deviceChangeSubscriberCount(), 0u);
     EXPECT_EQ(m_telephony->securePhoneSubscriberCount(), 0u);
     EXPECT_EQ(m_framework.config()->subscriberCount(L"EnableConvertNumberToURI"), 0u);
 }
@@ -180,7 +180,7 @@ TEST_F(HandshakeTest, TheSecurePhoneFlagIsWrittenOnlyWhenTheSecureModeChanges) {
     ASSERT_EQ(m_plugin->loggedIn(), S_OK);
     m_telephony->setDevicePresent(true);
     m_calls->clear();
-    m_telephony->setConnectionStatus(2);
+    m_telephony->reportConnectionStatus(QarnUnified::TelephonyService::CONNECTED);
     win32::sim::pump();
     EXPECT_EQ(StoredSecurePhone(), L"");
     EXPECT_TRUE(Calls("Lifecycle.SetSecurePhoneCertificatePresent").empty());
