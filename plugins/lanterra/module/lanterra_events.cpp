@@ -11,6 +11,7 @@
 #include "module/lasttaskbarbadgenumber.h"
 #include "module/searchboxfocusreport.h"
 #include "plekcoreutils/stringutils.h"
+#include "pluginutils/ftemanager.h"
 #include "quelvoutils/secureerasestring.h"
 #include "secure/securestring.h"
 
@@ -221,9 +222,12 @@ void CLanterra::FocusHubSearchBox() {
     }
 }
 
-// The first-run coach marks, whose window this would close, come with their own
-// manager; the answer is E_NOTIMPL in every case.
-HRESULT CLanterra::closeFteWindow(DWORD) { return E_NOTIMPL; }
+// Closes the coach mark of the first-run tour that shows now; the answer is E_NOTIMPL in
+// every case.
+HRESULT CLanterra::closeFteWindow(DWORD) {
+    pluginutils::FTEManager::Instance()->CloseFteWindow();
+    return E_NOTIMPL;
+}
 
 // While the hub is hidden in the notification area the next badge starts from nothing.
 HRESULT CLanterra::resetTaskbarBadgeCount(DWORD) {

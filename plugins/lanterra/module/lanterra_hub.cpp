@@ -12,6 +12,7 @@
 #include "hubwindow/hubwindow.h"
 #include "module/lanterra.h"
 #include "plekcoreutils/stringutils.h"
+#include "pluginutils/pluginconfighelper.h"
 
 namespace {
 
@@ -28,9 +29,8 @@ constexpr const char* kNumberToUriFormat =
 void CLanterra::switchPluginToHubView() {
     HostLog({m_runtime, LogLevel::Info, "CLanterra::switchPluginToHubView"},
             L"Switching to hub view. Tabs are ready: ", m_tabsReady, L"; logged in: ", m_signedIn);
-    const std::shared_ptr<QarnUnified::ConfigService> config = GetConfigService(m_serviceFactory);
-    const bool phoneMode =
-        config && config->getConfigValue(ConfigKeys::ProductMode)->getValue() == kPhoneMode;
+    const bool phoneMode = pluginutils::PluginConfigHelper::getConfig(GetConfigService(m_serviceFactory),
+                                                                      ConfigKeys::ProductMode) == kPhoneMode;
     if (!phoneMode && !(m_tabsReady && m_signedIn)) {
         return;
     }
