@@ -75,9 +75,9 @@ test: build fuzz optimised
 
 demo: build
 	@if [ -t 0 ]; then \
-	  $(BUILD_DIR)/quelvo-sim --script $(DEMO_SCRIPT) --interactive; \
+	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra-scripted.so --script $(DEMO_SCRIPT) --interactive; \
 	else \
-	  $(BUILD_DIR)/quelvo-sim --script $(DEMO_SCRIPT); \
+	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra-scripted.so --script $(DEMO_SCRIPT); \
 	fi
 
 format:

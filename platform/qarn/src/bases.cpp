@@ -48,6 +48,7 @@ PasswordChangeCapability::~PasswordChangeCapability() = default;
 ProxySettings::~ProxySettings() = default;
 Product::~Product() = default;
 Account::~Account() = default;
+AccountDetails::~AccountDetails() = default;
 ConfigurationFetcher::~ConfigurationFetcher() = default;
 TelephonyDevice::~TelephonyDevice() = default;
 TelephonyDeviceNotifiers::~TelephonyDeviceNotifiers() = default;

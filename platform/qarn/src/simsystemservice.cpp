@@ -62,6 +62,33 @@ void SimSystemService::setSignInState(SignInState state) { m_product->setSignInS
 
 void SimSystemService::setProductMode(std::string mode) { m_product->setProductMode(std::move(mode)); }
 
+void SimSystemService::setAccountKey(std::string key) { m_product->setAccountKey(std::move(key)); }
+
+void SimSystemService::setAccountText(const std::string& key, std::string text) {
+    m_accountTexts[key] = std::move(text);
+}
+
+namespace {
+
+class SimAccountDetails final : public AccountDetails {
+public:
+    explicit SimAccountDetails(std::string text) : m_text(std::move(text)) {}
+    std::string getAccountText() const override { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+}  // namespace
+
+std::shared_ptr<AccountDetails> SimSystemService::getAccountDetails(const std::string& accountKey) {
+    const auto text = m_accountTexts.find(accountKey);
+    if (text == m_accountTexts.end()) {
+        return nullptr;
+    }
+    return std::make_shared<SimAccountDetails>(text->second);
+}
+
 void SimSystemService::setCertificateRegistrarOffered(bool offered) {
     m_certificateRegistrarOffered = offered;
 }

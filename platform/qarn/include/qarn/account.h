@@ -2,6 +2,7 @@
 // The user's account as the framework holds it: its sign-in state.
 
 #include <cstdint>
+#include <string>
 
 namespace QarnUnified {
 
@@ -13,6 +14,14 @@ class Account {
 public:
     virtual ~Account();
     virtual SignInState getSignInState() const = 0;  // operation 3
+};
+
+// What the system service gives for an account key (its operation 42).
+class AccountDetails {
+public:
+    virtual ~AccountDetails();
+    // Operation 5: the account's text that the host runtime keeps.
+    virtual std::string getAccountText() const = 0;
 };
 
 }  // namespace QarnUnified

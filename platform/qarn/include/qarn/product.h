@@ -1,5 +1,6 @@
 #pragma once
-// The product the framework runs: its sign-in state and its product mode.
+// The product the framework runs: its account key, its sign-in state and its product
+// mode.
 
 #include <string>
 
@@ -10,6 +11,9 @@ namespace QarnUnified {
 class Product {
 public:
     virtual ~Product();
+    // Operation 3: the key under which the system service gives the account's details
+    // (its operation 42).
+    virtual std::string getAccountKey() const = 0;
     virtual SignInState getSignInState() const = 0;  // operation 4
     // Operation 7: the product mode (for example "phone_mode"), as the framework spells
     // it; the empty text when it names none.

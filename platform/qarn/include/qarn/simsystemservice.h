@@ -7,6 +7,7 @@
 // plug-in.
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@ public:
     // Records the call; the sign-in state stays as it is until the test changes it.
     void signOut(bool fastLogin) override;
     std::shared_ptr<ProxySettings> getProxySettings() override;
+    std::shared_ptr<AccountDetails> getAccountDetails(const std::string& accountKey) override;
     void addPasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) override;
     void removePasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) override;
     bool getSignInReportFlag() const override { return m_signInReportFlag; }
@@ -51,6 +53,10 @@ public:
     void setSignInState(SignInState state);
     // The product mode text (empty at the start).
     void setProductMode(std::string mode);
+    // The product's account key (empty at the start) and the account text given for a
+    // key; keys without one have no details.
+    void setAccountKey(std::string key);
+    void setAccountText(const std::string& key, std::string text);
     // The answers of operations 66 and 76 (false at the start).
     void setSignInReportFlag(bool flag) { m_signInReportFlag = flag; }
     void setTeamMessagingMode(bool on) { m_teamMessagingMode = on; }
@@ -85,10 +91,12 @@ public:
     // "SystemService.signOut(false)", "ProxySettings.setProxyCredentials(\"alice\", a password)"
     // (a password is never written, only whether there was one).
     const std::vector<std::string>& calls() const { return *m_calls; }
+    void clearCalls() { m_calls->clear(); }
 
 private:
     std::shared_ptr<std::vector<std::string>> m_calls;
     std::shared_ptr<SimProduct> m_product;
+    std::map<std::string, std::string> m_accountTexts;
     std::shared_ptr<SimPasswordChangeCapability> m_passwordCapability;
     std::shared_ptr<SimCertificateRegistrar> m_certificateRegistrar;
     std::shared_ptr<SimConfigurationFetcher> m_configurationFetcher;

@@ -3,6 +3,7 @@
 // the configuration and the registrars of the system's callbacks.
 
 #include <memory>
+#include <string>
 
 #include "qarn/account.h"
 #include "qarn/configurationfetcher.h"
@@ -32,6 +33,8 @@ public:
     // has signed out, not during the call.
     virtual void signOut(bool fastLogin) = 0;
     virtual std::shared_ptr<ProxySettings> getProxySettings() = 0;  // 31
+    // Operation 42: the details of the account with that key; empty for an unknown key.
+    virtual std::shared_ptr<AccountDetails> getAccountDetails(const std::string& accountKey) = 0;
     // Operations 47 and 48. The service holds what is added until it is removed;
     // removing a callback that is not held (or an empty one) changes nothing.
     virtual void addPasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) = 0;
