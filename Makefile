@@ -4,17 +4,20 @@
 # UndefinedBehaviorSanitizer. `make test` also builds the fuzz targets with clang in
 # build/fuzz and runs each over its seed corpus (`make fuzz`), and builds the optimised
 # configuration in build/optimised and runs the COM module tests against its
-# liblanterra.so (`make optimised`).
+# liblanterra.so and every benchmark case once (`make optimised`). `make bench` runs the
+# benchmarks on the optimised build.
 
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
 OPTIMISED_BUILD_DIR ?= $(BUILD_DIR)/optimised
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
-            libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev libedit-dev
+            libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev libedit-dev \
+            libbenchmark-dev
+BENCH_REPORT ?= $(OPTIMISED_BUILD_DIR)/bench.json
 DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/demo.txt
 
-.PHONY: all deps configure build fuzz optimised test demo format clean
+.PHONY: all deps configure build fuzz optimised-build optimised bench test demo format clean
 
 all: build
 
@@ -49,22 +52,32 @@ fuzz: deps
 	cd $(FUZZ_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The optimised build, without sanitizers, as packagers and benchmarks build it: it must
-# build warning-free, and the COM module tests run against its liblanterra.so.
-optimised: deps
+# build warning-free, and the COM module tests run against its liblanterra.so, as does
+# every benchmark case once.
+optimised-build: deps
 	@if [ ! -f $(OPTIMISED_BUILD_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(OPTIMISED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; \
 	fi
 	cmake --build $(OPTIMISED_BUILD_DIR) -j $(JOBS)
-	cd $(OPTIMISED_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -R '^lanterra_module_tests\.'
+
+optimised: optimised-build
+	cd $(OPTIMISED_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -R '^(lanterra_module_tests|bench)\.'
+
+# The benchmarks on the optimised build: Google Benchmark's table, its JSON report, and
+# each case's ratio to its floor.
+bench: optimised-build
+	$(OPTIMISED_BUILD_DIR)/lanterra_bench --benchmark_out=$(BENCH_REPORT) --benchmark_out_format=json
+	cat $(BENCH_REPORT)
+	$(OPTIMISED_BUILD_DIR)/lanterra_bench_ratios $(BENCH_REPORT)
 
 test: build fuzz optimised
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 demo: build
 	@if [ -t 0 ]; then \
-	  $(BUILD_DIR)/quelvo-sim --script $(DEMO_SCRIPT) --interactive; \
+	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra-scripted.so --script $(DEMO_SCRIPT) --interactive; \
 	else \
-	  $(BUILD_DIR)/quelvo-sim --script $(DEMO_SCRIPT); \
+	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra-scripted.so --script $(DEMO_SCRIPT); \
 	fi
 
 format:

@@ -50,7 +50,7 @@ LANTERRA_EXPORT HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** o
     if (object == nullptr) {
         return E_POINTER;
     }
-    auto* factory = new (std::nothrow) CPluginFactory();
+    auto* factory = new (std::nothrow) CPluginFactory(MakePluginObjectFactory());
     if (factory == nullptr) {
         *object = nullptr;
         return E_OUTOFMEMORY;

@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "oq/sim.h"
 #include "plekcoreutils/stringutils.h"
+#include "pluginutils/sim.h"
+#include "quelvoutils/sim.h"
 #include "win32/sim.h"
+#include "win32/window.h"
 
 namespace {
 
@@ -37,6 +41,49 @@ nlohmann::ordered_json Windows() {
         });
     }
     return windows;
+}
+
+// The hub window (the dialog of layout template 20001) and the view it shows: the hub
+// view has the maximise box, the sign-in view has none.
+nlohmann::ordered_json HubWindow() {
+    constexpr UINT kHubWindowTemplate = 20001;
+    const HVEXAWND dialog = OQ::sim::findDialog(kHubWindowTemplate);
+    const HWND window = dialog != nullptr ? vexaGetHWND(dialog) : nullptr;
+    if (window == nullptr) {
+        return nullptr;
+    }
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const bool hubView = (GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX) != 0;
+    return {
+        {"handle", HandleText(window)},
+        {"view", hubView ? "hub" : "sign-in"},
+        {"visible", IsWindowVisible(window) != FALSE},
+        {"minimised", IsIconic(window) != FALSE},
+        {"rect", {rect.left, rect.top, rect.right, rect.bottom}},
+    };
+}
+
+// In automation mode: where the automation listener listens and its token file.
+nlohmann::ordered_json Automation(bool automationMode) {
+    if (!automationMode) {
+        return nullptr;
+    }
+    const quelvoutils::sim::AutomationListenerState listener = quelvoutils::sim::automationListener();
+    return {
+        {"listening", listener.running},
+        {"address", listener.address},
+        {"port", listener.port},
+        {"tokenFile", listener.tokenFile},
+    };
+}
+
+nlohmann::ordered_json Commands() {
+    nlohmann::ordered_json commands = nlohmann::ordered_json::array();
+    for (const std::string& name : pluginutils::sim::registeredCommands()) {
+        commands.push_back(name);
+    }
+    return commands;
 }
 
 nlohmann::ordered_json MessageBoxes(const host::sim::SimHost& host) {
@@ -79,15 +126,17 @@ nlohmann::ordered_json DumpDesktop(const DesktopState& state) {
     const host::sim::SimHost& host = *state.host;
     return {
         {"plugin", {{"loaded", state.pluginLoaded}}},
+        {"hubWindow", HubWindow()},
         {"windows", Windows()},
         {"notificationIcon", nullptr},
         {"taskbarButton", nullptr},
         {"hotKeys", nlohmann::ordered_json::array()},
         {"hostEvents", LastOf(host.firedEvents(), [](const std::wstring& name) { return Utf8(name); })},
-        {"hostCommands", nlohmann::ordered_json::array()},
+        {"hostCommands", Commands()},
         {"hostCalls", LastOf(host.calls(), [](const host::sim::HostCall& call) { return call.text(); })},
         {"messageBoxes", MessageBoxes(host)},
         {"log", LastOf(host.logLines(), [](const host::sim::LogLine& line) { return line.readable(); })},
         {"configuration", Configuration(*state.framework)},
+        {"automation", Automation(state.automationMode)},
     };
 }

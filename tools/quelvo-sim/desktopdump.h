@@ -9,6 +9,7 @@
 
 struct DesktopState {
     bool pluginLoaded = false;
+    bool automationMode = false;
     const host::sim::SimHost* host = nullptr;
     const QarnUnified::sim::SimServiceFactory* framework = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "host/quelvotoolbar.h"
 #include "hresultnames.h"
 #include "plekcoreutils/stringutils.h"
+#include "qarn/contactservice.h"
 #include "win32/sim.h"
 #include "windowcommands.h"
 
@@ -71,11 +72,27 @@ std::vector<std::string> SplitCommandLine(const std::string& line, std::size_t m
 
 SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     : m_pluginPath(std::move(pluginPath)), m_streams(streams) {
+    registerServices();
     defineCommands();
+    definePluginCommands();
+}
+
+// The framework's services that the plug-in looks up, besides the configuration.
+void SimulatedClient::registerServices() {
+    m_framework.setService(QarnUnified::SystemService::TypeName,
+                           std::make_shared<QarnUnified::sim::SimSystemService>());
+    m_framework.setService(QarnUnified::PresenceService::TypeName,
+                           std::make_shared<QarnUnified::sim::SimPresenceService>());
+    m_framework.setService(QarnUnified::TelephonyService::TypeName,
+                           std::make_shared<QarnUnified::sim::SimTelephonyService>());
+    m_framework.setService(QarnUnified::LoggerService::TypeName,
+                           std::make_shared<QarnUnified::sim::SimLoggerService>());
+    m_framework.setService(QarnUnified::ContactService::TypeName,
+                           std::make_shared<QarnUnified::ContactService>());
 }
 
 SimulatedClient::~SimulatedClient() {
-    if (m_plugin != nullptr) {
+    if (m_library) {
         unload();
     }
 }
@@ -89,6 +106,10 @@ void SimulatedClient::defineCommands() {
                             [this](const auto&) {
                                 return unload();
                             }};
+    m_commands["release"] = {"release", "release the plug-in object; the library stays loaded", 0, 0,
+                             [this](const auto&) {
+                                 return release();
+                             }};
     m_commands["config"] = {"config KEY VALUE", "set a configuration value of the service framework", 2, 2,
                             [this](const auto& args) {
                                 return config(args[0], args[1]);
@@ -188,13 +209,31 @@ bool SimulatedClient::unload() {
     if (!m_library) {
         return error("the plug-in is not loaded");
     }
+    if (m_plugin != nullptr) {
+        release();
+    }
+    m_library.reset();
+    m_streams.transcript << "unloaded\n";
+    return true;
+}
+
+// The host lets go of the plug-in object; whether the library may go now. An initialised
+// plug-in is asked to shut down first, as the host does when it leaves.
+bool SimulatedClient::release() {
+    if (m_plugin == nullptr) {
+        return error("there is no plug-in object to release");
+    }
+    if (m_initialised && !m_pluginUnloaded) {
+        unloadPlugin();
+        runPending();
+    }
     m_host.detachPlugin();
     const ULONG remaining = m_plugin->Release();
     m_plugin = nullptr;
+    m_initialised = false;
+    m_pluginUnloaded = false;
     m_streams.transcript << "IQuelvoPlugin::Release: " << remaining << "\n";
     m_streams.transcript << "DllCanUnloadNow: " << HResultName(m_library->DllCanUnloadNow()) << "\n";
-    m_library.reset();
-    m_streams.transcript << "unloaded\n";
     return true;
 }
 
@@ -205,7 +244,7 @@ bool SimulatedClient::config(const std::string& key, const std::string& value) {
 }
 
 bool SimulatedClient::dump(const std::string& path) {
-    const auto desktop = DumpDesktop({m_plugin != nullptr, &m_host, &m_framework});
+    const auto desktop = DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework});
     if (path.empty()) {
         m_streams.dumps << desktop.dump(2) << "\n";
         return true;

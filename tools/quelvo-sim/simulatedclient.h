@@ -52,6 +52,24 @@ private:
 
     bool load();
     bool unload();
+    bool release();
+    void registerServices();
+
+    // simulatedclient_plugin.cpp: the host's calls of the plug-in object and the
+    // framework's reports.
+    void definePluginCommands();
+    bool requirePlugin();
+    bool init();
+    bool startPlugin();
+    bool unloadPlugin();
+    bool stop();
+    bool automationMode(const std::string& setting);
+    bool hostLogin(const std::string& call);
+    bool lifecycle(const std::string& report);
+    bool uiAction(const std::string& name);
+    bool event(const std::vector<std::string>& arguments);
+    bool command(const std::vector<std::string>& arguments);
+    bool broadcast(const std::string& text);
     bool config(const std::string& key, const std::string& value);
     bool dump(const std::string& path);
     bool windows();
@@ -62,8 +80,12 @@ private:
     Streams m_streams;
     host::sim::SimHost m_host;
     QarnUnified::sim::SimServiceFactory m_framework;
+    host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;
     IQuelvoPlugin* m_plugin = nullptr;
+    bool m_initialised = false;
+    bool m_pluginUnloaded = false;
+    bool m_automationMode = false;
     std::map<std::string, Command> m_commands;
     bool m_quit = false;
 };

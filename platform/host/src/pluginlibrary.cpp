@@ -52,4 +52,8 @@ IClassFactory* PluginLibrary::factory() const {
     return static_cast<IClassFactory*>(factory);
 }
 
+void* PluginLibrary::symbol(const char* name) const {
+    return m_handle != nullptr ? dlsym(m_handle, name) : nullptr;
+}
+
 }  // namespace host::sim

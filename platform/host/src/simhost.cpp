@@ -28,6 +28,8 @@ void SimHost::setAutomationMode(bool on) { m_automationMode = on; }
 void SimHost::setProductName(std::wstring name) { m_productName = std::move(name); }
 void SimHost::setProductDisplayName(std::wstring name) { m_productDisplayName = std::move(name); }
 void SimHost::setLayoutLoadValue(LONG_PTR value) { m_layoutLoadValue = value; }
+void SimHost::setCurrentProductMode(std::wstring mode) { m_productMode = std::move(mode); }
+void SimHost::setUILanguage(WORD languageId) { m_uiLanguage = languageId; }
 void SimHost::setMaxLogLevel(int level) { m_maxLogLevel = level; }
 void SimHost::setLogSink(std::function<void(const std::string&)> sink) { m_logSink = std::move(sink); }
 void SimHost::setWaitingAnswer(MESSAGE_RET_CODES answer) { m_waitingAnswer = answer; }
@@ -190,7 +192,14 @@ void SimHost::SetInstantMessagingEnabled(bool enabled) {
     record("IPluginRuntime", "SetInstantMessagingEnabled", enabled ? "true" : "false");
 }
 
-void SimHost::SetProductMode(BSTR mode) { record("IPluginRuntime", "SetProductMode", Quoted(mode)); }
+void SimHost::SetProductMode(BSTR mode) {
+    record("IPluginRuntime", "SetProductMode", Quoted(mode));
+    m_productMode = mode == nullptr ? std::wstring() : std::wstring(mode, SysStringLen(mode));
+}
+
+BSTR SimHost::GetProductMode() { return SysAllocString(m_productMode.c_str()); }
+
+WORD SimHost::GetUILanguage() { return m_uiLanguage; }
 
 BSTR SimHost::GetProductName() { return SysAllocString(m_productName.c_str()); }
 BSTR SimHost::GetProductDisplayName() { return SysAllocString(m_productDisplayName.c_str()); }

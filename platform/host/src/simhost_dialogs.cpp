@@ -6,7 +6,7 @@
 
 namespace host::sim {
 
-HRESULT SimHost::OpenOptionsDialog(const wchar_t* tabName) {
+HRESULT SimHost::OpenOptionsDialog(BSTR tabName) {
     record("IOptionsDialogHost", "OpenOptionsDialog", Quoted(tabName));
     return S_OK;
 }

@@ -1,6 +1,8 @@
 #include "currentlanguage.h"
 
+#include <atomic>
 #include <mutex>
+#include <set>
 
 #include "oq/sim.h"
 
@@ -8,21 +10,38 @@ namespace OQ {
 
 namespace {
 
-std::mutex g_lock;
-std::string g_language(sim::DefaultLanguage);
+// The tags interned so far (a handful), and the current language among them.
+struct Languages {
+    std::mutex lock;  // guards `known`
+    std::set<std::string, std::less<>> known;
+    std::atomic<const std::string*> current{nullptr};
+
+    const std::string& intern(std::string_view tag) {
+        const std::lock_guard guard(lock);
+        return *known.emplace(tag).first;
+    }
+};
+
+// Never destroyed: any thread may read a language until the process ends.
+Languages& State() {
+    static Languages* const languages = [] {
+        auto* created = new Languages();
+        created->current = &created->intern(sim::DefaultLanguage);
+        return created;
+    }();
+    return *languages;
+}
 
 }  // namespace
 
-std::string CurrentLanguage() {
-    const std::lock_guard guard(g_lock);
-    return g_language;
-}
+const std::string& InternLanguage(std::string_view tag) { return State().intern(tag); }
+
+const std::string& CurrentLanguage() { return *State().current.load(std::memory_order_acquire); }
 
 namespace sim {
 
 void setLanguage(std::string language) {
-    const std::lock_guard guard(g_lock);
-    g_language = std::move(language);
+    State().current.store(&InternLanguage(language), std::memory_order_release);
 }
 
 void resetLanguage() { setLanguage(std::string(DefaultLanguage)); }

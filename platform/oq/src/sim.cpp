@@ -6,6 +6,7 @@
 #include "messagerouter.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexamessages.h"
+#include "skinstore.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 #include "windowtable.h"
@@ -85,6 +86,10 @@ std::vector<Announcement> announcements() { return AppState::instance().announce
 
 std::vector<LoadedResource> loadedResources() { return LayoutStore::instance().loaded(); }
 
+std::optional<LoadedSkin> currentSkin(HINSTANCE module) { return SkinStore::instance().current(module); }
+
+std::vector<LoadedSkin> skinLoads() { return SkinStore::instance().loads(); }
+
 bool isDirect2dInitialised() { return Direct2dRecord::instance().initialised(); }
 
 int direct2dDpi() { return Direct2dRecord::instance().dpi(); }
@@ -95,6 +100,7 @@ void reset() {
     WindowTable::instance().clear();
     Direct2dRecord::instance().reset();
     LayoutStore::instance().clear();
+    SkinStore::instance().clear();
     AppState::instance().clear();
     SkinColorUtils::SetCurrentTheme(SkinColorUtils::Default);
     resetLanguage();

@@ -1,7 +1,9 @@
 #include "oq/skincolorutils.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cwctype>
 
 namespace {
 
@@ -33,3 +35,10 @@ void SkinColorUtils::SetCurrentTheme(ThemeType type) {
 }
 
 bool SkinColorUtils::IsDefaultTheme() { return GetCurrentTheme() == Default; }
+
+std::wstring SkinColorUtils::GetCurrentThemeSkinRes() {
+    std::wstring name = GetThemeNameFromType(GetCurrentTheme());
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c))); });
+    return L"SKIN_" + name + L".XML";
+}

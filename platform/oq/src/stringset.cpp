@@ -1,5 +1,6 @@
 #include "stringset.h"
 
+#include "plekcoreutils/stringutils.h"
 #include "xmldocument.h"
 
 namespace OQ {
@@ -11,23 +12,33 @@ std::optional<UINT> IdOf(const xmlNode* node) {
     return text ? DecimalValue(*text) : std::nullopt;
 }
 
+// The <strings> root of the parsed document, or null.
+const xmlNode* StringsRoot(const XmlDocument& parsed) {
+    const xmlNode* root = parsed ? xmlDocGetRootElement(parsed.get()) : nullptr;
+    return root != nullptr && IsXmlElement(root, "strings") ? root : nullptr;
+}
+
 }  // namespace
 
-std::optional<std::string> FindInStringSet(std::string_view document, UINT id) {
+StringSet::StringSet(std::string_view document) {
     const XmlDocument parsed = ParseXml(document);
-    if (!parsed) {
-        return std::nullopt;
-    }
-    const xmlNode* root = xmlDocGetRootElement(parsed.get());
-    if (root == nullptr || !IsXmlElement(root, "strings")) {
-        return std::nullopt;
+    const xmlNode* root = StringsRoot(parsed);
+    if (root == nullptr) {
+        return;
     }
     for (const xmlNode* node = root->children; node != nullptr; node = node->next) {
-        if (IsXmlElement(node, "string") && IdOf(node) == id) {
-            return XmlContent(node);
+        const std::optional<UINT> id = IsXmlElement(node, "string") ? IdOf(node) : std::nullopt;
+        if (id && !m_texts.contains(*id)) {
+            std::string text = XmlContent(node);
+            std::wstring wide = PlekCoreUtils::toWideString(text);
+            m_texts.emplace(*id, StringSetText{std::move(text), std::move(wide)});
         }
     }
-    return std::nullopt;
+}
+
+const StringSetText* StringSet::find(UINT id) const {
+    const auto text = m_texts.find(id);
+    return text == m_texts.end() ? nullptr : &text->second;
 }
 
 }  // namespace OQ

@@ -1,14 +1,20 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "win32/types.h"
 
 namespace OQ {
 
-// The text of string `id` in a string-set document:
+// One text of a string set, in the two forms the localisation helper hands out.
+struct StringSetText {
+    std::string narrow;  // UTF-8, as the set holds it
+    std::wstring wide;
+};
+
+// The texts of one string-set document, parsed once:
 //
 //   <strings>
 //     <string id="113">%s encountered errors on startup.</string>
@@ -18,6 +24,15 @@ namespace OQ {
 // and line breaks kept. Elements of other names, and string elements whose id is no
 // number, are passed over; of two elements with one id the first counts. A document
 // that is no well-formed XML, or whose root is not <strings>, holds no texts.
-std::optional<std::string> FindInStringSet(std::string_view document, UINT id);
+class StringSet {
+public:
+    explicit StringSet(std::string_view document);
+
+    // The text of string `id`, or null when the set holds none.
+    const StringSetText* find(UINT id) const;
+
+private:
+    std::unordered_map<UINT, StringSetText> m_texts;
+};
 
 }  // namespace OQ

@@ -81,8 +81,10 @@ DWORD vexaGetStyle(HVEXAWND window) {
     if (!found) {
         return 0;
     }
-    const bool visible = IsTop(window, *found) ? IsWindowVisible(found->native) != FALSE : found->visible;
-    return visible ? WS_VISIBLE : 0;
+    const bool top = IsTop(window, *found);
+    const bool visible = top ? IsWindowVisible(found->native) != FALSE : found->visible;
+    const bool enabled = top ? IsWindowEnabled(found->native) != FALSE : found->enabled;
+    return (visible ? WS_VISIBLE : 0) | (enabled ? 0 : WS_DISABLED);
 }
 
 BOOL vexaSubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate) {

@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "dialogfactory.h"
 #include "layoutstore.h"
+#include "skinstore.h"
 #include "windowtable.h"
 
 namespace OQ {
@@ -19,8 +20,17 @@ BOOL CVexaApp::LoadVexaResource(HINSTANCE module, LPCWSTR name, LONG_PTR option)
     return LayoutStore::instance().load(module, name, option) ? TRUE : FALSE;
 }
 
+BOOL CVexaApp::LoadVexaResource(HINSTANCE module, std::nullptr_t /*noLayout*/, LPCWSTR skinName) {
+    if (skinName == nullptr) {
+        return FALSE;
+    }
+    return SkinStore::instance().load(module, skinName) ? TRUE : FALSE;
+}
+
 BOOL CVexaApp::UnloadVexaResource(HINSTANCE module) {
-    return LayoutStore::instance().unload(module) ? TRUE : FALSE;
+    const bool layouts = LayoutStore::instance().unload(module);
+    const bool skin = SkinStore::instance().unload(module);
+    return layouts || skin ? TRUE : FALSE;
 }
 
 HVEXAWND CVexaApp::CreateVexaDialog(HINSTANCE module, UINT templateId, HWND parent, CWndMsgMap* handler) {

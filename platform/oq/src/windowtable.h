@@ -33,6 +33,7 @@ public:
         // Elements: in the client coordinates of the hosting native window, 96 dpi.
         VEXARECTF rect;
         bool visible = true;
+        bool enabled = true;
         std::wstring text;
         std::wstring hint;
         std::wstring accText;

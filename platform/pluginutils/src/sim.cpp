@@ -1,12 +1,15 @@
 #include "pluginutils/sim.h"
 
+#include "activitystate.h"
 #include "commandregistry.h"
+#include "fteregistry.h"
 #include "journal.h"
 #include "ownerdrawnmenurecords.h"
 #include "pluginutils/windowutils.h"
 #include "screenreaderstate.h"
 #include "shortcutregistry.h"
 #include "taskbarregistry.h"
+#include "telephonysettings.h"
 #include "timerregistry.h"
 #include "win32/uiqueue.h"
 #include "windowstore.h"
@@ -87,6 +90,9 @@ void reset() {
     ShortcutRegistry::instance().reset();
     OwnerDrawnMenuRecords::instance().reset();
     FixWorkingSetKilobytes(std::nullopt);
+    FteRegistry::instance().reset();
+    ActivityState::instance().reset();
+    ResetTelephonySettings();
     Journal::instance().clear();
 }
 

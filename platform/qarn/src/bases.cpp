@@ -1,8 +1,10 @@
 // Out-of-line destructors and names of the framework's base classes, so that each has
 // one type identity shared by every module of the process.
 
+#include "qarn/account.h"
 #include "qarn/changenotifier.h"
 #include "qarn/configservice.h"
+#include "qarn/configurationfetcher.h"
 #include "qarn/connection.h"
 #include "qarn/contactservice.h"
 #include "qarn/instantmessageconversationservice.h"
@@ -11,10 +13,12 @@
 #include "qarn/loglevelcapability.h"
 #include "qarn/passwordchangecapability.h"
 #include "qarn/presenceservice.h"
+#include "qarn/product.h"
 #include "qarn/proxysettings.h"
 #include "qarn/servicefactory.h"
 #include "qarn/systemservice.h"
 #include "qarn/telemetryservice.h"
+#include "qarn/telephonydevice.h"
 #include "qarn/telephonyservice.h"
 #include "qarn/telephonyservicenotifiers.h"
 #include "qarn/unifiedcallback.h"
@@ -42,6 +46,12 @@ InvalidCertificateCallbackRegistrar::~InvalidCertificateCallbackRegistrar() = de
 PasswordChangeCapabilityNotifiers::~PasswordChangeCapabilityNotifiers() = default;
 PasswordChangeCapability::~PasswordChangeCapability() = default;
 ProxySettings::~ProxySettings() = default;
+Product::~Product() = default;
+Account::~Account() = default;
+AccountDetails::~AccountDetails() = default;
+ConfigurationFetcher::~ConfigurationFetcher() = default;
+TelephonyDevice::~TelephonyDevice() = default;
+TelephonyDeviceNotifiers::~TelephonyDeviceNotifiers() = default;
 
 UnifiedCallback::~UnifiedCallback() = default;
 std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
@@ -51,7 +61,6 @@ std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
     std::string Name::getName() const { return #Name; }
 
 QARN_CALLBACK_BASE_NAME(InvalidCertificateCallback)
-QARN_CALLBACK_BASE_NAME(ProxyCallback)
 QARN_CALLBACK_BASE_NAME(ForcedLogoutCallback)
 QARN_CALLBACK_BASE_NAME(PasswordResetCallback)
 QARN_CALLBACK_BASE_NAME(LifeCycleCallback)
@@ -62,6 +71,11 @@ QARN_CALLBACK_BASE_NAME(ProviderResetDataCallback)
 QARN_CALLBACK_BASE_NAME(SSOBrowser)
 
 #undef QARN_CALLBACK_BASE_NAME
+
+ProxyCallback::~ProxyCallback() = default;
+std::string ProxyCallback::getName() const { return "ProxyCallback"; }
+void ProxyCallback::OnProxyAuthenticationRequired(std::string /*text*/) {}
+void ProxyCallback::OnProxyNotification(std::string /*text*/) {}
 
 FlushResultCallback::~FlushResultCallback() = default;
 std::string FlushResultCallback::getName() const { return "FlushResultCallback"; }

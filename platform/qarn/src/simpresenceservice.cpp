@@ -107,7 +107,7 @@ std::vector<SimPresenceService::Option> SimPresenceService::presenceOptions() co
     return options;
 }
 
-std::vector<std::shared_ptr<ForcedLogoutCallback>> SimPresenceService::forcedLogoutCallbacks() const {
+const std::vector<std::shared_ptr<ForcedLogoutCallback>>& SimPresenceService::forcedLogoutCallbacks() const {
     return m_forcedLogoutCallbacks->held();
 }
 

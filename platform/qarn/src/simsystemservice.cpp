@@ -2,20 +2,28 @@
 
 #include "simcallbackset.h"
 #include "simcertificateregistrar.h"
+#include "simconfigurationfetcher.h"
 #include "simpasswordchangecapability.h"
+#include "simproduct.h"
 #include "simproxysettings.h"
 
 namespace QarnUnified::sim {
 
 SimSystemService::SimSystemService()
     : m_calls(std::make_shared<std::vector<std::string>>()),
+      m_product(std::make_shared<SimProduct>()),
       m_passwordCapability(std::make_shared<SimPasswordChangeCapability>()),
       m_certificateRegistrar(std::make_shared<SimCertificateRegistrar>(m_calls)),
+      m_configurationFetcher(std::make_shared<SimConfigurationFetcher>(m_calls)),
       m_proxySettings(std::make_shared<SimProxySettings>(m_calls)),
       m_passwordResetCallbacks(
           std::make_unique<SimCallbackSet<PasswordResetCallback>>(m_calls, "SystemService")) {}
 
 SimSystemService::~SimSystemService() = default;
+
+std::shared_ptr<Product> SimSystemService::getProduct() { return m_product; }
+
+std::shared_ptr<Account> SimSystemService::getAccount() { return m_product; }
 
 std::shared_ptr<PasswordChangeCapability> SimSystemService::getPasswordChangeCapability() {
     return m_passwordCapability;
@@ -29,6 +37,17 @@ SimSystemService::getInvalidCertificateCallbackRegistrar() {
     return m_certificateRegistrar;
 }
 
+std::shared_ptr<ConfigurationFetcher> SimSystemService::getConfigurationFetcher() {
+    if (!m_configurationFetcherOffered) {
+        return nullptr;
+    }
+    return m_configurationFetcher;
+}
+
+void SimSystemService::signOut(bool fastLogin) {
+    m_calls->push_back(std::string("SystemService.signOut(") + (fastLogin ? "true" : "false") + ")");
+}
+
 std::shared_ptr<ProxySettings> SimSystemService::getProxySettings() { return m_proxySettings; }
 
 void SimSystemService::addPasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) {
@@ -39,14 +58,66 @@ void SimSystemService::removePasswordResetCallback(std::shared_ptr<PasswordReset
     m_passwordResetCallbacks->remove("removePasswordResetCallback", callback);
 }
 
+void SimSystemService::setSignInState(SignInState state) { m_product->setSignInState(state); }
+
+void SimSystemService::setProductMode(std::string mode) { m_product->setProductMode(std::move(mode)); }
+
+void SimSystemService::setAccountKey(std::string key) { m_product->setAccountKey(std::move(key)); }
+
+void SimSystemService::setAccountText(const std::string& key, std::string text) {
+    m_accountTexts[key] = std::move(text);
+}
+
+namespace {
+
+class SimAccountDetails final : public AccountDetails {
+public:
+    explicit SimAccountDetails(std::string text) : m_text(std::move(text)) {}
+    std::string getAccountText() const override { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+}  // namespace
+
+std::shared_ptr<AccountDetails> SimSystemService::getAccountDetails(const std::string& accountKey) {
+    const auto text = m_accountTexts.find(accountKey);
+    if (text == m_accountTexts.end()) {
+        return nullptr;
+    }
+    return std::make_shared<SimAccountDetails>(text->second);
+}
+
 void SimSystemService::setCertificateRegistrarOffered(bool offered) {
     m_certificateRegistrarOffered = offered;
+}
+
+void SimSystemService::setConfigurationFetcherOffered(bool offered) {
+    m_configurationFetcherOffered = offered;
 }
 
 void SimSystemService::setPasswordChangeAllowed(bool allowed) { m_passwordCapability->setAllowed(allowed); }
 
 std::size_t SimSystemService::passwordChangeSubscriberCount() const {
     return m_passwordCapability->subscriberCount();
+}
+
+// A copy of the list, so that a callback may remove itself or others while it runs.
+std::size_t SimSystemService::requestProxyAuthentication(const std::string& text) {
+    const auto callbacks = m_proxySettings->held();
+    for (const auto& callback : callbacks) {
+        callback->OnProxyAuthenticationRequired(text);
+    }
+    return callbacks.size();
+}
+
+std::size_t SimSystemService::raiseProxyNotification(const std::string& text) {
+    const auto callbacks = m_proxySettings->held();
+    for (const auto& callback : callbacks) {
+        callback->OnProxyNotification(text);
+    }
+    return callbacks.size();
 }
 
 std::vector<std::shared_ptr<InvalidCertificateCallback>> SimSystemService::certificateCallbacks() const {
@@ -59,6 +130,12 @@ std::vector<std::shared_ptr<ProxyCallback>> SimSystemService::proxyCallbacks() c
 
 std::vector<std::shared_ptr<PasswordResetCallback>> SimSystemService::passwordResetCallbacks() const {
     return m_passwordResetCallbacks->held();
+}
+
+std::optional<std::string> SimSystemService::proxyUserName() const { return m_proxySettings->userName(); }
+
+bool SimSystemService::proxyPasswordEquals(std::string_view password) const {
+    return m_proxySettings->passwordEquals(password);
 }
 
 }  // namespace QarnUnified::sim

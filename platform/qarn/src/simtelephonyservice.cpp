@@ -1,15 +1,63 @@
 #include "qarn/simtelephonyservice.h"
 
+#include "simtelephonydevice.h"
 #include "simtelephonynotifiers.h"
 
 namespace QarnUnified::sim {
 
-SimTelephonyService::SimTelephonyService() : m_notifiers(std::make_shared<SimTelephonyNotifiers>()) {}
+SimTelephonyService::SimTelephonyService()
+    : m_notifiers(std::make_shared<SimTelephonyNotifiers>()),
+      m_device(std::make_shared<SimTelephonyDevice>()) {}
+
 SimTelephonyService::~SimTelephonyService() = default;
 
 std::shared_ptr<TelephonyServiceNotifiers> SimTelephonyService::getNotifiers() { return m_notifiers; }
 
+TelephonyService::ConnectionStatus SimTelephonyService::getConnectionStatus() const { return m_status; }
+
+std::shared_ptr<TelephonyDevice> SimTelephonyService::getDevice(int index) {
+    if (index != 0) {
+        return nullptr;
+    }
+    return m_device;
+}
+
+void SimTelephonyService::setVideoBackgroundMode(VideoBackgroundMode mode) {
+    m_calls.push_back("setVideoBackgroundMode(" + std::to_string(mode) + ")");
+}
+
+void SimTelephonyService::reportConnectionStatus(ConnectionStatus status) {
+    m_status = status;
+    m_notifiers->connectionStatus().notify();
+}
+
+void SimTelephonyService::setDevicePresent(bool present) {
+    if ((m_device != nullptr) == present) {
+        return;
+    }
+    m_device = present ? std::make_shared<SimTelephonyDevice>() : nullptr;
+    m_notifiers->deviceChange().notify();
+}
+
+void SimTelephonyService::setSoftphoneSecureMode(bool secure) {
+    if (m_device) {
+        m_device->setSecureMode(secure);
+    }
+}
+
 void SimTelephonyService::raiseVideoBackgroundError() { m_notifiers->videoBackgroundError().notify(); }
+
+std::size_t SimTelephonyService::connectionStatusSubscriberCount() const {
+    return m_notifiers->connectionStatus().connectedCount();
+}
+
+std::size_t SimTelephonyService::deviceChangeSubscriberCount() const {
+    return m_notifiers->deviceChange().connectedCount();
+}
+
+std::size_t SimTelephonyService::securePhoneSubscriberCount() const {
+    return m_device ? m_device->subscriberCount() : 0;
+}
 
 std::size_t SimTelephonyService::videoBackgroundErrorSubscriberCount() const {
     return m_notifiers->videoBackgroundError().connectedCount();

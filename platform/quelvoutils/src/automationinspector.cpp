@@ -1,5 +1,6 @@
 #include "automationinspector.h"
 
+#include "automationcommandline.h"
 #include "listenerstate.h"
 #include "listenerthread.h"
 
@@ -41,6 +42,10 @@ sim::AutomationEndpoint AutomationInspector::state(const AutomationClient& clien
 std::vector<std::wstring> AutomationInspector::records(const AutomationClient& client) {
     std::lock_guard lock(client.m_lock);
     return {client.m_records.begin(), client.m_records.end()};
+}
+
+void AutomationInspector::sendLine(AutomationListener& listener, std::string& line) {
+    HandleCommandLine(*listener.m_state, line);
 }
 
 void AutomationInspector::reset(AutomationListener& listener) {

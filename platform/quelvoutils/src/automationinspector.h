@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "quelvoutils/automationclient.h"
 #include "quelvoutils/automationhost.h"
@@ -21,6 +23,7 @@ public:
     static sim::AutomationEndpoint state(const AutomationHost& host);
     static sim::AutomationEndpoint state(const AutomationClient& client);
     static std::vector<std::wstring> records(const AutomationClient& client);
+    static void sendLine(AutomationListener& listener, std::string& line);
 
     // Stops the instance and forgets what it kept.
     static void reset(AutomationListener& listener);

@@ -4,6 +4,7 @@
 #include "automationsettings.h"
 #include "listenerstate.h"
 #include "listenerthread.h"
+#include "plekcoreutils/stringutils.h"
 
 namespace quelvoutils {
 namespace {
@@ -57,6 +58,10 @@ void AutomationListener::SetTargetWindow(HWND window) { m_state->setTarget(windo
 std::optional<std::string> AutomationListener::TakeCommand(LPARAM number) { return m_state->take(number); }
 
 void AutomationListener::Enqueue(const std::string& text) { m_state->addReport(text); }
+
+void AutomationListener::Enqueue(const std::wstring& text) {
+    m_state->addReport(PlekCoreUtils::toString(text));
+}
 
 void AutomationListener::SetMsgProcessed(bool processed) { m_state->setProcessed(processed); }
 

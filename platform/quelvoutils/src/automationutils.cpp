@@ -4,6 +4,7 @@
 #include "quelvoutils/automationclient.h"
 #include "quelvoutils/automationhost.h"
 #include "quelvoutils/automationlistener.h"
+#include "quelvoutils/automationtextqueue.h"
 
 namespace quelvoutils {
 
@@ -16,6 +17,8 @@ void AutomationUtils::ReleaseInstances() {
     GetTestInstance()->SetTargetWindow(nullptr);
     GetHostInstance()->StopAutomationHost();
     GetClientInstance()->StopAutomationClient();
+    GetSignInQueue()->Clear();
+    GetHeadsetQueue()->Clear();
     AutomationLog::instance().setRuntime(nullptr);
 }
 
@@ -32,6 +35,16 @@ AutomationHost* AutomationUtils::GetHostInstance() {
 AutomationClient* AutomationUtils::GetClientInstance() {
     static AutomationClient client;
     return &client;
+}
+
+AutomationTextQueue* AutomationUtils::GetSignInQueue() {
+    static AutomationTextQueue queue;
+    return &queue;
+}
+
+AutomationTextQueue* AutomationUtils::GetHeadsetQueue() {
+    static AutomationTextQueue queue;
+    return &queue;
 }
 
 }  // namespace quelvoutils

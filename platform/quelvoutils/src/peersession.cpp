@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "automationcommandline.h"
 #include "automationlog.h"
 #include "automationtoken.h"
 #include "linereader.h"
@@ -12,25 +13,6 @@ namespace quelvoutils {
 namespace {
 
 constexpr const char* kMethod = "quelvoutils::AutomationListener";
-constexpr std::string_view kMenuPrefix = "[MENU]-[";
-constexpr std::string_view kSignInMark = "[SIGNIN]";
-
-// The id of "[MENU]-[id]...", or nothing when the id is no decimal number of 32 bits.
-std::optional<UINT> MenuId(std::string_view command) {
-    const std::string_view rest = command.substr(kMenuPrefix.size());
-    const std::size_t end = rest.find(']');
-    if (end == 0 || end == std::string_view::npos || end > 10) {
-        return std::nullopt;
-    }
-    std::uint64_t id = 0;
-    for (const char c : rest.substr(0, end)) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        id = id * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return id <= 0xFFFFFFFFu ? std::optional<UINT>(static_cast<UINT>(id)) : std::nullopt;
-}
 
 }  // namespace
 
@@ -80,30 +62,6 @@ bool PeerSession::admit(LineReader& reader, std::string& line) {
     return false;
 }
 
-void PeerSession::handle(std::string& line) {
-    if (line.empty()) {
-        return;
-    }
-    if (line.starts_with(kMenuPrefix)) {
-        const std::optional<UINT> id = MenuId(line);
-        if (id) {
-            m_state.setMenuId(*id);
-        }
-        AutomationLog::instance().post(id ? AutomationLog::Detail : AutomationLog::Warning, kMethod,
-                                       id ? "Automation menu id: " + std::to_string(*id)
-                                          : "Automation menu command without a menu id: " + line);
-        return;
-    }
-    const bool signIn = line.find(kSignInMark) != std::string::npos;
-    std::string echo = signIn ? "a command with sign-in data (not shown)" : line;
-    if (m_state.handOver(line)) {
-        AutomationLog::instance().post(AutomationLog::Detail, kMethod,
-                                       "Automation command handed over: " + echo);
-    } else {
-        AutomationLog::instance().post(AutomationLog::Warning, kMethod,
-                                       "Automation command dropped, no target window: " + echo);
-    }
-    secureEraseString(line);
-}
+void PeerSession::handle(std::string& line) { HandleCommandLine(m_state, line); }
 
 }  // namespace quelvoutils

@@ -6,7 +6,9 @@
 #include "automationlog.h"
 #include "automationsettings.h"
 #include "commandlinerelay.h"
+#include "quelvoutils/automationtextqueue.h"
 #include "quelvoutils/automationutils.h"
+#include "quelvoutils/configutils.h"
 #include "systemstate.h"
 #include "uilog.h"
 #include "userfolders.h"
@@ -68,6 +70,14 @@ bool waitForAutomationSessions(const AutomationListener& listener, std::size_t e
     return AutomationInspector::waitForSessions(listener, ended, timeout);
 }
 
+void sendAutomationLine(std::string line) {
+    sendAutomationLine(*AutomationUtils::GetTestInstance(), std::move(line));
+}
+
+void sendAutomationLine(AutomationListener& listener, std::string line) {
+    AutomationInspector::sendLine(listener, line);
+}
+
 AutomationEndpoint automationHost() {
     return AutomationInspector::state(*AutomationUtils::GetHostInstance());
 }
@@ -87,11 +97,14 @@ void reset() {
     CommandLineRelay::instance().reset();
     UserFolders::instance().reset();
     SystemState::instance().reset();
+    ConfigUtils::UXModelConfig::SetIsOneWindow(false);
     // The runtime first: a test's host may be gone already.
     AutomationLog::instance().setRuntime(nullptr);
     AutomationInspector::reset(*AutomationUtils::GetTestInstance());
     AutomationInspector::reset(*AutomationUtils::GetHostInstance());
     AutomationInspector::reset(*AutomationUtils::GetClientInstance());
+    AutomationUtils::GetSignInQueue()->Clear();
+    AutomationUtils::GetHeadsetQueue()->Clear();
     AutomationSettings::instance().reset();
 }
 

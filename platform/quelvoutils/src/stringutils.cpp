@@ -68,6 +68,12 @@ std::uint32_t toUnsignedLong(std::wstring_view text) {
 
 std::string toString(bool value) { return value ? "true" : "false"; }
 
+std::string toString(std::wstring_view text) { return PlekCoreUtils::toString(text); }
+
+std::string toString(const wchar_t* text) {
+    return text == nullptr ? std::string() : toString(std::wstring_view(text));
+}
+
 std::wstring toWideString(bool value) { return value ? L"true" : L"false"; }
 
 std::wstring toWideString(unsigned int value) { return std::to_wstring(value); }

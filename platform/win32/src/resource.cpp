@@ -32,6 +32,8 @@ void UnregisterModuleResources(HMODULE module, std::span<const EmbeddedResource>
     ResourceRegistry::instance().remove(module, resources);
 }
 
+std::uint64_t ResourceRegistrationGeneration() { return ResourceRegistry::instance().generation(); }
+
 }  // namespace win32
 
 extern "C" HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type) {

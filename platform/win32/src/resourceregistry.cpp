@@ -38,14 +38,18 @@ void ResourceRegistry::add(HMODULE module, std::span<const EmbeddedResource> res
     });
     if (!known) {
         m_tables.push_back({module, resources});
+        m_generation.fetch_add(1, std::memory_order_release);
     }
 }
 
 void ResourceRegistry::remove(HMODULE module, std::span<const EmbeddedResource> resources) {
     const std::lock_guard guard(m_lock);
-    std::erase_if(m_tables, [&](const Table& table) {
+    const auto removed = std::erase_if(m_tables, [&](const Table& table) {
         return table.module == module && table.resources.data() == resources.data();
     });
+    if (removed > 0) {
+        m_generation.fetch_add(1, std::memory_order_release);
+    }
 }
 
 template <class Predicate>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -22,6 +24,8 @@ public:
     const EmbeddedResource* find(HMODULE module, LPCWSTR name, LPCWSTR type) const;
     // Whether the resource belongs to one of the module's tables still registered.
     bool holds(HMODULE module, const EmbeddedResource* resource) const;
+    // Grows with every table added or removed; read without the lock.
+    std::uint64_t generation() const { return m_generation.load(std::memory_order_acquire); }
 
 private:
     struct Table {
@@ -36,6 +40,7 @@ private:
 
     mutable std::mutex m_lock;
     std::vector<Table> m_tables;
+    std::atomic<std::uint64_t> m_generation{0};
 };
 
 }  // namespace win32

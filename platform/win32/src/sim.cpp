@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "display.h"
 #include "eventtable.h"
+#include "gdiplusicons.h"
 #include "hotkeytable.h"
 #include "icontable.h"
 #include "inputstate.h"
@@ -208,6 +209,7 @@ void reset() {
     WindowIcons::instance().reset();
     MessageBoxScript::instance().reset();
     ResetMenusInputAndObjects();
+    GdiplusIcons::instance().reset();
     CursorState::instance().set(nullptr);
     Journal::instance().clear();
     Clock::instance().useManual(0);

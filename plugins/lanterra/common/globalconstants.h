@@ -20,9 +20,12 @@ inline constexpr const char* EnableCreateVoicemail = "EnableCreateVoicemail";
 inline constexpr const char* UpdateSizeCmd = "UpdateSizeCmd";
 }  // namespace CommandNames
 
-// Selection-context property read by the "RequestLogout" command.
+// Selection-context properties read and written by the plug-in's commands and UI actions.
 namespace CommandArguments {
 inline constexpr const wchar_t* ArgumentFastLogin = L"ArgumentFastLogin";
+inline constexpr const wchar_t* RoomChatTabShow = L"RoomChatTabShow";
+inline constexpr const wchar_t* URISchemeContent = L"URISchemeContent";
+inline constexpr const wchar_t* PopulateString = L"PopulateString";
 }  // namespace CommandArguments
 
 // Local event names: COM strings fired through the host runtime and compared, character

@@ -16,6 +16,7 @@
 
 namespace LogLevel {
 inline constexpr int Error = 2;  // errors and failed checks
+inline constexpr int Warning = 3;
 inline constexpr int Info = 4;
 inline constexpr int Trace = 5;
 inline constexpr int Detail = 6;

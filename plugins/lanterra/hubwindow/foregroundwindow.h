@@ -14,3 +14,8 @@ enum class SameThreadForeground {
 // attaching and detaching the input when the foreground window belongs to another
 // thread. When it belongs to the calling thread, `sameThread` says which calls run.
 void BringWindowForward(HWND window, SameThreadForeground sameThread);
+
+// SetForegroundWindow, BringWindowToTop and SetActiveWindow on the window, each only when
+// the one before succeeded, with the input attached as above when the foreground window
+// belongs to another thread. Whether all three succeeded.
+bool BringWindowToFront(HWND window);

@@ -9,12 +9,13 @@
 // The class is defined over several files, one per concern:
 //   hubwindow.cpp               construction, Init, the sign-in state and the tool tip
 //   hubwindow_lifecycle.cpp     WM_INITDIALOG and WM_DESTROY with the subscriptions
-//   hubwindow_caption.cpp       the caption set-up, the switch between the two layouts
-//                               and the growth for sign-in screens
+//   hubwindow_caption.cpp       the caption set-up and the growth for sign-in screens
+//   hubwindow_views.cpp         login success, the switch between the sign-in view and
+//                               the hub view, the pre-logout and the hub screen
 //   hubwindow_placement.cpp     minimum sizes, saving and restoring the placement
 //   hubwindow_messagemap.cpp    the message map and its smaller rows
 //   hubwindow_handlers.cpp      the handlers of the larger rows
-//   hubwindow_exit.cpp          exit, bringing to the front, the jump list
+//   hubwindow_exit.cpp          exit, bringing to the front, flashing, the jump list
 //   hubwindow_menus.cpp         the menu commands and what goes to the menus
 //   hubwindow_certificate.cpp   the certificate-prompt handler
 // Decisions over values (sizes, hit codes, texts, command lines) are pure functions in
@@ -31,6 +32,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,7 @@
 #include "host/quelvoplugin.h"
 #include "host/quelvoshellmenu.h"
 #include "host/quelvoshellmenuevents.h"
+#include "hubscreen/ihubscreenview.h"
 #include "hubwindow/hubmenucommands.h"
 #include "hubwindow/hubsigninstate.h"
 #include "hubwindow/hubwindowpositionmonitor.h"
@@ -120,12 +123,42 @@ public:
     // A menu command's label, id and name, as the menus contribute them to the host.
     const HubMenuCommandEntry& MenuCommand(HubMenuCommand command) const { return m_menuCommands[command]; }
 
-    // --- The two layouts ----------------------------------------------------------------
-    // The hub layout: the maximise box comes back and the window gets the hub layout's
-    // size. The hub screen itself is shown by the view switch.
+    // One of the two shell menus of the menu model, as the host knows it.
+    struct ShellMenu {
+        DWORD id;
+        std::wstring name;
+    };
+    // The hub menu or the sign-in menu; nothing without the menus.
+    std::optional<ShellMenu> GetShellMenu(bool hubMenu) const;
+    // The Reset item of the sign-in menu: contributed now, or pending until the menus load.
+    void UpdateResetMenuItem(bool enabled);
+    // The sign-in view's cancel-browser item, while the single-sign-on browser shows.
+    void ShowCancelBrowserItem(bool shown);
+    void DestroyAboutDialog();
+    void DestroyChangePasswordDialog();
+    // "EnablePRT" changed.
+    void OnEnablePrtChanged();
+
+    // --- The two views ------------------------------------------------------------------
+    // The user signed in: everything of the signed-in period, then the switch to the hub
+    // view is posted to the plug-in object.
+    void OnLoginSuccess();
+    // Shows the hub screen in place of the sign-in view; once.
+    void SwitchToHubView();
+    // The hub layout: the hub screen shows, the maximise box comes back and the window
+    // gets the hub layout's size.
     void ShowHubView();
     // Back to the sign-in layout and size, once per switch.
     void SwitchToLoginView();
+    // The sign-in view comes back at sign-out, once per signed-in period.
+    void ProcessPrelogout();
+    // The framework needs the user's credentials again.
+    void OnCredentialsRequired();
+    // Makes the hub screen inside the content panel, when the panel exists.
+    void CreateHubScreenView();
+    const std::shared_ptr<IHubScreenView>& GetHubScreen() const { return m_hubScreen; }
+    // One window (true) or classic: handed to the hub screen when it is made.
+    void SetOneWindowMode(bool oneWindow) { m_oneWindowMode = oneWindow; }
 
     // --- Placement ------------------------------------------------------------------------
     int GetMinTrackWidth() const;
@@ -153,6 +186,17 @@ public:
     void RestoreFromTray() override;
     void bringWindowToForeground();
     bool getIsForeground() const;
+    // A minimised or hidden window is restored and its task-bar button flashed.
+    void RestoreAndFlash();
+    // Flashes the task-bar button, unless the window is in front and `force` is false;
+    // whether it flashes.
+    bool flashTaskbarIcon(bool force);
+
+    // --- The notification-area icon ---------------------------------------------------------
+    // The host's "MainIcon" in the size asked for; null when the host or the module has none.
+    HICON MainIcon(pluginresources::IconsUtils::IconSize size) const;
+    // Shows `icon` in the notification area when it differs from the icon shown.
+    void ShowTrayIcon(HICON icon);
 
     // --- The certificate-prompt handler -------------------------------------------------
     // Removes the handler from the framework and stops it; a second call finds none.
@@ -210,10 +254,20 @@ private:
     void SetupCaption();
     void ChangeStyle(DWORD added, DWORD removed);
     void InitTrayIcon();
-    HICON MainIcon(pluginresources::IconsUtils::IconSize size) const;
     void SetWindowIcons();
     void CreateShortcuts();
     void ListenForCommandLine();
+
+    // hubwindow_views.cpp
+    void PostSwitchToHubView();
+    void HideLoginView();
+    void UpdateWindowVisibilityState();
+    void RebuildSignOutJumpListItem();
+    void SubscribeForceLogoutTimer();
+    void InsertSettingsItem();
+    void AddHubStatusbars();
+    HWND HubScreenItem(int itemId) const;
+    void StartAutomaticLogout();
 
     // hubwindow_placement.cpp
     int WindowDpi() const;
@@ -250,7 +304,7 @@ private:
     void AnnounceAccessibleText(int objectId);
     void OnControlMouseNotify(WPARAM handledFlag, LPARAM notice, BOOL& handled);
     LRESULT OnCommand(WPARAM wParam, LPARAM lParam, BOOL& handled);
-    LRESULT OnAutomationCommand(WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnAutomationCommand(LPARAM commandNumber, BOOL& handled);
     std::array<std::shared_ptr<IOwnerDrawnMenuHost>, 2> OwnerDrawnMenus() const;
     void OnOwnerDrawnMenu(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMenuChar(WPARAM wParam, LPARAM lParam);
@@ -277,6 +331,9 @@ private:
     void removeTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
     void removeAllTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
     std::vector<std::shared_ptr<pluginutils::TaskBarMenu::Item>> JumpListItems() const;
+    std::shared_ptr<pluginutils::TaskBarMenu::Item> MakeJumpListItem(const std::wstring& title,
+                                                                     const wchar_t* argument, int iconGroupId,
+                                                                     std::function<void(CHubWindow&)> action);
     void NotifyShellMenuUnloaded();
 
     // hubwindow_menus.cpp
@@ -360,4 +417,10 @@ private:
     bool m_rightToLeft = false;
     bool m_resizedByUser = false;
     int m_menuTimerId = 0;
+    std::shared_ptr<IHubScreenView> m_hubScreen;
+    bool m_oneWindowMode = false;
+    bool m_prelogoutDone = false;
+    // "&Settings" went into the hub pop-up menu of the menus the window holds.
+    bool m_settingsItemInserted = false;
+    SubscriptionHolder m_forceLogoutTimerSubscription;
 };

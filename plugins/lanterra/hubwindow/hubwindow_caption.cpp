@@ -1,11 +1,10 @@
-// CHubWindow: the one-time set-up of the caption while the window is created, the switch
-// between the sign-in and the hub layout, and the growth of the window for a sign-in
-// screen that needs more room.
+// CHubWindow: the one-time set-up of the caption while the window is created, the
+// notification-area icon, and the growth of the window for a sign-in screen that needs
+// more room.
 
 #include "hubwindow/hubwindow.h"
 #include "pluginutils/windowutils.h"
 #include "quelvoutils/commandlinehelper.h"
-#include "win32/metrics.h"
 
 namespace {
 
@@ -37,35 +36,6 @@ void CHubWindow::ChangeStyle(DWORD added, DWORD removed) {
                       (style | static_cast<LONG_PTR>(added)) & ~static_cast<LONG_PTR>(removed));
 }
 
-void CHubWindow::ShowHubView() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowHubView"},
-            L"Attempting to switch to the hub view.");
-    m_signInViewShown = false;
-    ChangeStyle(WS_MAXIMIZEBOX, 0);
-    ApplyLayoutSize(true);
-}
-
-void CHubWindow::SwitchToLoginView() {
-    HostLog({m_runtime, LogLevel::Detail, "CHubWindow::SwitchToLoginView"},
-            L"Attempting to switch back to login view.");
-    if (m_signInViewShown) {
-        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::SwitchToLoginView"},
-                L"Not switching back to login view, because login view is already visible.");
-        return;
-    }
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::SwitchToLoginView"}, L"Switching back to login view.");
-    m_resizedByUser = false;
-    ApplyLayoutSize(false);
-    m_signInViewShown = true;
-    ChangeStyle(0, WS_MAXIMIZEBOX);
-    if (IsWindowVisible(m_hWnd) != FALSE) {
-        ShowWindow(SW_RESTORE);
-    }
-    SetWindowPos(nullptr, 0, 0, ScaleByDpi(HubWindowSizes::SignIn.cx) + 2 * GetSystemMetrics(SM_CXSIZEFRAME),
-                 GetSignInMinTrackHeight(), kSizeOnly);
-}
-
-// The host's "MainIcon" in the size asked for; null when the host or the module has none.
 HICON CHubWindow::MainIcon(pluginresources::IconsUtils::IconSize size) const {
     if (m_runtime == nullptr) {
         return nullptr;
@@ -94,6 +64,15 @@ void CHubWindow::InitTrayIcon() {
     m_iconData.uID = kIconId;
     AddTrayIcon();
     UpdateTrayToolTip();
+}
+
+void CHubWindow::ShowTrayIcon(HICON icon) {
+    if (icon == m_iconData.hIcon) {
+        return;
+    }
+    m_iconData.hIcon = icon;
+    m_iconData.uFlags = NIF_ICON;
+    Shell_NotifyIconW(NIM_MODIFY, &m_iconData);
 }
 
 void CHubWindow::CreateShortcuts() {

@@ -1,10 +1,11 @@
-// CHubWindow: the one way out of the client, bringing the window to the front, and the
-// hub window's items of the jump list.
+// CHubWindow: the one way out of the client, bringing the window to the front,
+// restoring and flashing it, and the hub window's items of the jump list.
 
 #include "common/globalconstants.h"
 #include "common/servicelookup.h"
 #include "hubwindow/foregroundwindow.h"
 #include "hubwindow/hubwindow.h"
+#include "module/pluginmodule.h"
 #include "pluginutils/processutils.h"
 #include "win32/activation.h"
 
@@ -66,6 +67,29 @@ bool CHubWindow::getIsForeground() const {
     return foreground;
 }
 
+void CHubWindow::RestoreAndFlash() {
+    if (IsIconic() == FALSE && IsWindowVisible(m_hWnd) != FALSE) {
+        return;
+    }
+    ShowWindow(SW_RESTORE);
+    flashTaskbarIcon(true);
+}
+
+bool CHubWindow::flashTaskbarIcon(bool force) {
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::flashTaskbarIcon"}, L"flashTaskbarIcon()");
+    if (!force && getIsForeground()) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::flashTaskbarIcon"},
+                L"Not flashing taskbar icon as hub is foreground");
+        return false;
+    }
+    if (!m_taskBarIcon) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::flashTaskbarIcon"},
+                L"The task-bar icon is not available; skipped.");
+        return false;
+    }
+    return m_taskBarIcon->setFlashingState(true);
+}
+
 // Restoring records the restored state itself; the host hears that the window is shown
 // again unless a notice on the way (a minimised window's size change) told it already.
 void CHubWindow::RestoreFromTray() {
@@ -76,6 +100,25 @@ void CHubWindow::RestoreFromTray() {
     if (m_runtime != nullptr && before != IZizurWindowInfo::RESTORED && m_stateNotices == noticesBefore) {
         SendStateNotice(IZizurWindowInfo::RESTORED);
     }
+}
+
+// A task of the jump list with this library's icon group; its action holds the window
+// weakly.
+std::shared_ptr<TaskBarMenu::Item> CHubWindow::MakeJumpListItem(const std::wstring& title,
+                                                                const wchar_t* argument, int iconGroupId,
+                                                                std::function<void(CHubWindow&)> action) {
+    auto item = std::make_shared<TaskBarMenu::Item>();
+    item->title = title;
+    item->description = title;
+    item->argument = argument;
+    item->iconModule = PluginModule::Instance();
+    item->iconGroupId = iconGroupId;
+    item->action = [window = weak_from_this(), action = std::move(action)] {
+        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
+            action(*alive);
+        }
+    };
+    return item;
 }
 
 std::vector<std::shared_ptr<TaskBarMenu::Item>> CHubWindow::JumpListItems() const {

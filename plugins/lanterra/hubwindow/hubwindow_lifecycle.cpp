@@ -6,13 +6,13 @@
 #include "common/globalconstants.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
-#include "module/pluginmodule.h"
 #include "oq/vexaappext.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/commandmanager.h"
 #include "pluginutils/processutils.h"
 #include "pluginutils/taskbarextensions.h"
 #include "pluginutils/zizur.h"
+#include "quelvoutils/commandlinehelper.h"
 #include "text/displayhelpers.h"
 #include "win32/process.h"
 
@@ -106,6 +106,7 @@ LRESULT CHubWindow::OnInitDialog() {
 LRESULT CHubWindow::OnDestroy(BOOL& handled) {
     EndMenuTimer();
     DisconnectSubscriptions();
+    DisconnectSubscription(m_forceLogoutTimerSubscription);
     RemovePasswordListener();
     WithMenus("CHubWindow::DestroyChangePasswordDialog", &IHubMenus::DestroyChangePasswordDialog);
     RegisterProxyCallback(false);
@@ -123,6 +124,14 @@ LRESULT CHubWindow::OnDestroy(BOOL& handled) {
     handled = FALSE;
     pluginutils::Zizur::GetInterface()->unregisterWindow(getZizurWindowName());
     pluginutils::CommandManager::instance()->removeCommandByName(CommandNames::UpdateSizeCmd);
+    if (m_hubScreen) {
+        m_hubScreen->DestroyView();
+        m_hubScreen.reset();
+    }
+    // The relay keeps no observer of a window that is gone: the library may be unloaded
+    // before the relay ends.
+    quelvoutils::CommandLineHelper::stopListeningForCommandLine(
+        std::weak_ptr<quelvoutils::CommandLineObserver>(weak_from_this()));
     return 0;
 }
 
@@ -176,8 +185,7 @@ void CHubWindow::MakeSubscriptions() {
                   MakeWeakCallback(self, &CHubWindow::onEnableKorvathQuelvoHelpChanged));
 }
 
-// The password listener's subscription goes between the third and the fourth;
-// "ForceLogoutTimerDesktop" is the logout's to end.
+// The password listener's subscription goes between the third and the fourth.
 void CHubWindow::DisconnectSubscriptions() {
     DisconnectSubscription(m_subscriptions[VideoBackgroundErrorSubscription]);
     DisconnectSubscription(m_subscriptions[DockedWindowSubscription]);
@@ -288,18 +296,9 @@ void CHubWindow::AddExitJumpListItem() {
     }
     const std::wstring productName =
         m_runtime != nullptr ? com::Bstr::Adopt(m_runtime->GetProductName()).Str() : std::wstring();
-    const std::wstring title = LocalizedText(kExitJumpListString, {productName});
-    m_exitItem = std::make_shared<pluginutils::TaskBarMenu::Item>();
-    m_exitItem->title = title;
-    m_exitItem->description = title;
-    m_exitItem->argument = L"exit";
-    m_exitItem->iconModule = PluginModule::Instance();
-    m_exitItem->iconGroupId = kExitJumpListIconGroup;
-    m_exitItem->action = [window = weak_from_this()] {
-        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
-            alive->ExitApplication();
-        }
-    };
+    m_exitItem =
+        MakeJumpListItem(LocalizedText(kExitJumpListString, {productName}), L"exit", kExitJumpListIconGroup,
+                         [](CHubWindow& window) { window.ExitApplication(); });
     addTaskBarMenuItems(menu);
     m_taskBarMenu = menu;
 }

@@ -91,3 +91,55 @@ void CHubWindow::OnShowTabButtonText(UINT commandId) {
 void CHubWindow::onEnableKorvathQuelvoHelpChanged() {
     WithMenus("CHubWindow::onEnableKorvathQuelvoHelpChanged", &IHubMenus::onEnableKorvathQuelvoHelpChanged);
 }
+
+std::optional<CHubWindow::ShellMenu> CHubWindow::GetShellMenu(bool hubMenu) const {
+    if (!m_menus) {
+        return std::nullopt;
+    }
+    if (hubMenu) {
+        return ShellMenu{m_menus->GetHubMenuId(), m_menus->GetHubMenuName()};
+    }
+    return ShellMenu{m_menus->GetSignInMenuId(), m_menus->GetSignInMenuName()};
+}
+
+void CHubWindow::UpdateResetMenuItem(bool enabled) {
+    WithMenus("CHubWindow::UpdateResetMenuItem", &IHubMenus::UpdateResetMenuItem, enabled);
+}
+
+// Before the host has loaded the menus the item only waits; afterwards it goes to the
+// host's sign-in menu, or comes out of it.
+void CHubWindow::ShowCancelBrowserItem(bool shown) {
+    if (!m_menus) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ShowCancelBrowserItem"},
+                L"The hub window's menus are not available; skipped.");
+        return;
+    }
+    if (!m_menus->AreShellMenusLoaded()) {
+        m_menus->SetCancelBrowserItemPending(shown);
+        return;
+    }
+    if (!m_shellMenu) {
+        return;
+    }
+    const HubMenuCommandEntry& item = m_menuCommands[LgnViewCancelBrowserCommand];
+    const DWORD signInMenu = m_menus->GetSignInMenuId();
+    if (!shown) {
+        m_shellMenu->removeMenuItem(signInMenu, item.id);
+        return;
+    }
+    const com::Bstr menuName(std::wstring_view(m_menus->GetSignInMenuName()));
+    m_shellMenu->addMenu(signInMenu, menuName.Get(), item.id, item.name.Get(), item.label.Get(), FALSE, TRUE,
+                         nullptr, nullptr, 0);
+}
+
+void CHubWindow::DestroyAboutDialog() {
+    WithMenus("CHubWindow::DestroyAboutDialog", &IHubMenus::DestroyAboutDialog);
+}
+
+void CHubWindow::DestroyChangePasswordDialog() {
+    WithMenus("CHubWindow::DestroyChangePasswordDialog", &IHubMenus::DestroyChangePasswordDialog);
+}
+
+void CHubWindow::OnEnablePrtChanged() {
+    WithMenus("CHubWindow::OnEnablePrtChanged", &IHubMenus::OnEnablePrtChanged);
+}

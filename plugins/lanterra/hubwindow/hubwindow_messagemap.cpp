@@ -17,6 +17,8 @@
 #include "pluginutils/taskbarextensions.h"
 #include "pluginutils/timerutils.h"
 #include "pluginutils/windowutils.h"
+#include "quelvoutils/automationlistener.h"
+#include "quelvoutils/automationutils.h"
 #include "win32/cursor.h"
 #include "win32/messagebox.h"
 #include "win32/process.h"
@@ -445,15 +447,16 @@ LRESULT CHubWindow::OnCommand(WPARAM wParam, LPARAM lParam, BOOL& handled) {
             ShowHelpTopicsBox();
             return 0;
         case ID_AUTOMATION_COMMAND:
-            return OnAutomationCommand(wParam, lParam, handled);
+            return OnAutomationCommand(lParam, handled);
         default:
             handled = FALSE;
             return 0;
     }
 }
 
-// Acted on only in automation mode.
-LRESULT CHubWindow::OnAutomationCommand(WPARAM wParam, LPARAM lParam, BOOL& handled) {
+// Acted on only in automation mode. The message carries the number under which the
+// automation listener keeps the command's text; the text is taken from it once.
+LRESULT CHubWindow::OnAutomationCommand(LPARAM commandNumber, BOOL& handled) {
     if (m_runtime == nullptr || !m_runtime->IsAutomationMode()) {
         HostLog({m_runtime, LogLevel::Error, "CHubWindow::ProcessWindowMessage"},
                 L"Ignored an automation command: the client does not run in automation mode.");
@@ -464,7 +467,14 @@ LRESULT CHubWindow::OnAutomationCommand(WPARAM wParam, LPARAM lParam, BOOL& hand
                 L"The automation commands are not available; skipped.");
         return 0;
     }
-    return m_automation->Execute(HIWORD(wParam), ID_AUTOMATION_COMMAND, lParam, handled);
+    const std::optional<std::string> command =
+        quelvoutils::AutomationUtils::GetTestInstance()->TakeCommand(commandNumber);
+    if (!command) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ProcessWindowMessage"},
+                L"Ignored an automation command that the automation listener does not hold.");
+        return 0;
+    }
+    return m_automation->Execute(*command, handled);
 }
 
 // The settings pop-up's and the notification-area menu's hosts, each when it exists.

@@ -42,3 +42,8 @@ std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePass
 std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(HWND, int) {
     return nullptr;
 }
+
+std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool, IPluginRuntime*, IQuelvoPlugin*,
+                                                                      DWORD) {
+    return nullptr;
+}

@@ -23,4 +23,6 @@ public:
     std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) override;
     std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) override;
+    std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
+                                                        IQuelvoPlugin* hostPlugin, DWORD hubId) override;
 };

@@ -9,8 +9,9 @@
 class IHubAutomation {
 public:
     virtual ~IHubAutomation() = default;
-    // WM_COMMAND 35768: interprets the command whose text `commandText` holds.
-    virtual LRESULT Execute(WORD notificationCode, UINT commandId, LPARAM commandText, BOOL& handled) = 0;
+    // WM_COMMAND 35768: interprets one command of the automation listener, whose text
+    // the window took from the listener's queue.
+    virtual LRESULT Execute(const std::string& commandText, BOOL& handled) = 0;
     // A UI-action line of the command kind, whose path starts at the hub window.
     virtual void LogCommandAction(UINT controlId, const std::wstring& description) = 0;
     // A UI-action line of the message kind, whose path starts at the hub window.

@@ -6,6 +6,7 @@
 // is set up; the hub window forwards to it.
 
 #include <memory>
+#include <string>
 
 #include "hubwindow/iownerdrawnmenuhost.h"
 #include "win32/types.h"
@@ -17,12 +18,29 @@ public:
     // --- The menu model and the settings pop-up ----------------------------------------
     // The id the host runtime gave the hub menu ("HubWindowMenu").
     virtual DWORD GetHubMenuId() const = 0;
+    // The sign-in menu's id and the two menus' names, as the host knows them.
+    virtual DWORD GetSignInMenuId() const = 0;
+    virtual std::wstring GetSignInMenuName() const = 0;
+    virtual std::wstring GetHubMenuName() const = 0;
+    // Whether the host has loaded the shell menus.
+    virtual bool AreShellMenusLoaded() const = 0;
+    // Inserts a string item with that label and id at that position of the model's hub
+    // pop-up menu; false while there is no such menu.
+    virtual bool InsertHubPopupItem(UINT position, UINT commandId, const std::wstring& label) = 0;
+    // Every menu host of the model checks its items again (at sign-out).
+    virtual void VerifyMenuItems() = 0;
     // Shows the sign-in or the hub menu as the settings pop-up at a screen point.
     virtual void ShowSettingsMenu(POINT screenPoint) = 0;
     // 250 ms after a pop-up of the settings menu opened: highlights its first item.
     virtual void OnSettingMenuInit(HMENU menu) = 0;
     // The settings pop-up's owner-drawn menu, while it exists.
     virtual std::shared_ptr<IOwnerDrawnMenuHost> GetSettingsMenuHost() = 0;
+
+    // The Reset item of the sign-in menu: contributed when the menus are loaded,
+    // otherwise kept pending with its enabled state.
+    virtual void UpdateResetMenuItem(bool enabled) = 0;
+    // The cancel-browser item waits for the menus to load (true) or no longer (false).
+    virtual void SetCancelBrowserItemPending(bool pending) = 0;
 
     // --- Menu commands and the private messages ----------------------------------------
     virtual void OnChangePassword() = 0;
@@ -45,8 +63,14 @@ public:
     virtual void OnScreenReaderConfigChanged() = 0;
     virtual void onSendDataToKorvathConfigChanged() = 0;
     virtual void onEnableKorvathQuelvoHelpChanged() = 0;
+    virtual void OnEnablePrtChanged() = 0;
+
+    // Gives the password-change dialog the keyboard focus; false when there is none.
+    virtual bool FocusChangePasswordDialog() = 0;
 
     // --- Teardown ------------------------------------------------------------------------
+    // Destroys the about box when one is open.
+    virtual void DestroyAboutDialog() = 0;
     virtual void DestroyChangePasswordDialog() = 0;
     virtual void DestroyOwnedWindows() = 0;
     virtual void DestroyHubStatusbars() = 0;

@@ -9,6 +9,8 @@
 
 #include "certificatewindow/invalidcertificatehandler/iinvalidcertificatehandler.h"
 #include "host/pluginruntime.h"
+#include "host/quelvoplugin.h"
+#include "hubscreen/ihubscreenview.h"
 #include "hubwindow/ihubautomation.h"
 #include "hubwindow/ihubmenus.h"
 #include "hubwindow/ihubtaskbarbutton.h"
@@ -48,4 +50,8 @@ public:
     virtual std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) = 0;
     virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) = 0;
+
+    // When the window mode is applied after sign-in; its window does not exist yet.
+    virtual std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
+                                                                IQuelvoPlugin* hostPlugin, DWORD hubId) = 0;
 };

@@ -86,6 +86,8 @@ public:
     }
 
     bool IsHiddenInTray() const { return m_hiddenInTray; }
+    // Set while the user is signed in: the presence menu offers presence only then.
+    bool IsSignedIn() const { return m_signedIn; }
 
 protected:
     // The notification-area chain of the message map: TRUE when it handled the message.
@@ -116,6 +118,7 @@ protected:
     NOTIFYICONDATAW m_iconData;
     bool m_iconAdded = false;
     bool m_hiddenInTray = false;
+    bool m_signedIn = false;
 
 private:
     HWND Window() const { return static_cast<const T*>(this)->m_hWnd; }

@@ -1,10 +1,15 @@
 #include "module/lanterra.h"
 
 #include "common/bambi.h"
+#include "hubwindow/hubwindow.h"
+#include "lifecycle/lifecyclecontrolleradapter.h"
+#include "lifecycle/powermonitorhandler.h"
 #include "module/pluginmodule.h"
 
 // The constructor sets only the fields' initial values; the module lock is its last step.
-CLanterra::CLanterra() { PluginModule::Lock(); }
+CLanterra::CLanterra(std::shared_ptr<IPluginObjectFactory> objects) : m_objects(std::move(objects)) {
+    PluginModule::Lock();
+}
 
 // The destructor relies on unloadPlugin having shut everything down: it destroys no
 // window and stops no life cycle. Fields go in reverse declaration order, so the five
@@ -101,17 +106,6 @@ HRESULT CLanterra::addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstT
 // --- Operations not available yet: the host gets E_NOTIMPL (texts and payloads handed
 // over are still freed and released).
 
-HRESULT CLanterra::initPlugin(IPluginRuntime*, IServiceFactoryProvider*) { return E_NOTIMPL; }
-HRESULT CLanterra::startPlugin() { return E_NOTIMPL; }
-HRESULT CLanterra::unloadPlugin(bool*) { return E_NOTIMPL; }
-HRESULT CLanterra::loggedOut() { return E_NOTIMPL; }
-HRESULT CLanterra::loggedIn() { return E_NOTIMPL; }
-HRESULT CLanterra::closeFteWindow(DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::onBroadcastMessageReceived(BSTR) { return E_NOTIMPL; }
-HRESULT CLanterra::processLocalEvent(BSTR, LONG, LONG) { return E_NOTIMPL; }
-HRESULT CLanterra::runUiAction(Payload, BSTR, bool*) { return E_NOTIMPL; }
-HRESULT CLanterra::resetTaskbarBadgeCount(DWORD) { return E_NOTIMPL; }
-
 HRESULT CLanterra::addHubTab(DWORD, DWORD, DWORD, DWORD, BSTR name, BSTR iconAddress, UINT, UINT, HINSTANCE,
                              BOOL, INT, BOOL) {
     SysFreeString(name);
@@ -127,7 +121,6 @@ HRESULT CLanterra::setHubTabIcon(DWORD, DWORD, BSTR, BSTR, UINT, HINSTANCE) { re
 HRESULT CLanterra::sendHubTabMessage(DWORD, DWORD, BSTR) { return E_NOTIMPL; }
 HRESULT CLanterra::placeHubContent(DWORD, HWND) { return E_NOTIMPL; }
 HRESULT CLanterra::setTrayStatus(DWORD, BSTR, INT) { return E_NOTIMPL; }
-HRESULT CLanterra::showHubWindow(DWORD, INT) { return E_NOTIMPL; }
 HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD, INT, UINT, DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::removeBadgeFromTaskbarIcon(DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::flashTaskbarIcon(DWORD) { return E_NOTIMPL; }
@@ -164,9 +157,3 @@ void CLanterra::OnDockRestoreHub() {}
 
 HRESULT CLanterra::renewSSOSession() { return E_NOTIMPL; }
 HRESULT CLanterra::onResetRequested() { return E_NOTIMPL; }
-
-void CLanterra::OnWaitingForNetwork() {}
-void CLanterra::RestoreHubWindow() {}
-void CLanterra::OnCredentialsRequired() {}
-void CLanterra::EnableResetMenuItem() {}
-void CLanterra::OnLoginSuccess() {}

@@ -2,13 +2,31 @@
 // The plug-in object: the library's one COM object. It implements the host's plug-in
 // interfaces, and every call of the host enters through it. It owns, through its
 // fields, everything the plug-in builds at start-up.
+//
+// The class is defined over several files, one per concern:
+//   lanterra.cpp             construction, identity, reference count and the stub slots
+//   lanterra_startup.cpp     initPlugin and what it builds
+//   lanterra_handshake.cpp   startPlugin, the login notification, loggedIn, loggedOut,
+//                            unloadPlugin and the secure-phone setting
+//   lanterra_events.cpp      local events, broadcast messages, UI actions
+//   lanterra_lifecycle.cpp   what the sign-in life cycle reports, the start-up failure
+//                            and the login analytics event
+//   lanterra_hub.cpp         the hub's view switch, the window mode and the settings
+//                            reactions as far as the start-up needs them
+// The objects of the other subsystems come from an IPluginObjectFactory; what the
+// object would ask of one that does not exist is skipped.
+//
+// Threads: the host calls every operation on the UI thread. Framework notifications
+// reach the object through the dispatch helper, which posts them to the UI queue and
+// holds the object weakly (through m_self).
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "com/comptr.h"
 #include "common/subscription.h"
@@ -28,21 +46,20 @@
 #include "host/servicefactoryprovider.h"
 #include "module/idocktoolbarhandler.h"
 #include "module/ihubpluginlifecycle.h"
+#include "module/ipluginobjectfactory.h"
+#include "oq/vexaapi.h"
 
 class Bambi;
 class CHubWindow;
 class CPrtListener;
 class ConfigChangeListener;
-class DockWindow;
-class ILifecycleController;
-class ImpServicesSetter;
 class LifecycleControllerAdapter;
-class LogoutListener;
 class PowerMonitorHandler;
 
 namespace QarnUnified {
 class ServiceFactory;
-}
+class TelephonyDevice;
+}  // namespace QarnUnified
 
 class CLanterra final : public IQuelvoPlugin,
                         public IQuelvoHub,
@@ -58,7 +75,8 @@ class CLanterra final : public IQuelvoPlugin,
 public:
     using Payload = std::shared_ptr<QuelvoSelectionContextStruct>;
 
-    CLanterra();
+    // With the factory of the objects of the other subsystems.
+    explicit CLanterra(std::shared_ptr<IPluginObjectFactory> objects);
     ~CLanterra() override;
     CLanterra(const CLanterra&) = delete;
     CLanterra& operator=(const CLanterra&) = delete;
@@ -184,7 +202,83 @@ public:
     // IQuelvoResetEvent
     HRESULT STDMETHODCALLTYPE onResetRequested() override;
 
+    // The switch to the hub view, posted by the hub window after sign-in: runs when the
+    // product mode is "phone_mode", or once signed in with the tabs ready.
+    void switchPluginToHubView();
+    // Shows the docked window at its position, when it exists.
+    void DisplayDockedWindow();
+
 private:
+    using ConfigValuePtr = std::shared_ptr<QarnUnified::ConfigValue>;
+
+    // lanterra_startup.cpp
+    void StartAutomation();
+    void LoadLayoutResource();
+    void ObtainServiceFactory();
+    void RegisterPowerMonitor();
+    HVEXAWND showUI();
+    void RegisterCommands();
+    void SubscribeAnalyticsSettings();
+    void ReleaseAnalyticsListeners();
+    void BuildLifecycle(HVEXAWND signInFrame);
+    void StartLifecycle();
+    void LogMissingLifecycleInputs();
+    int HubWindowDpi() const;
+    void SubscribeTheme();
+
+    // lanterra_handshake.cpp
+    void RegisterDiagnosticsFolders();
+    void NotifyMenuLoaded(bool hubMenu);
+    void notifyLogin();
+    void notifyConsumersHubPluginReady();
+    void RegisterHubSearchArea(BSTR name, BSTR prompt);
+    void CreateDockWindow();
+    void RegisterDockSearchArea(BSTR name, BSTR prompt);
+    void DestroyDockWindow();
+    void RegisterLogoutListener();
+    void UnregisterLogoutListener();
+    void SwapMainIcon();
+    void onIsSoftphoneSecurePhoneChanged();
+    void HideHubWindowForUnload();
+    void UnregisterPowerMonitor();
+    void DestroyHubWindow();
+
+    // lanterra_events.cpp
+    bool ProcessHubEvent(BSTR name, LONG value1, LONG value2);
+    bool ProcessSignInEvent(BSTR name);
+    void OnSystemShutDown();
+    void OnSystemLoginFailed();
+    void OnLoginAttempted();
+    void ShowCancelBrowserItem(bool shown);
+    void OnSearchBoxFocusReport(DWORD searchBoxId, bool focused);
+    void PopulateHubSearchBox(const Payload& context);
+    void FocusSearchBoxUsingDock();
+    void FocusHubSearchBox();
+    bool HasValidHubWindow() const;
+    bool HasValidDockWindow() const;
+
+    // lanterra_lifecycle.cpp
+    void OnStartFailure();
+    static std::wstring LocalizedText(UINT id, const std::vector<std::wstring>& arguments = {});
+    void ShowStartupFailure();
+    void PassAccountTextToRuntime();
+    void SendLoginAnalytics();
+
+    // lanterra_hub.cpp
+    void switchWindowMode();
+    void ApplyThemeSkin();
+    void SetSearchBoxPromptText(bool isRoomChatTabShow);
+    BSTR GetSearchPromptText();
+    void onSwitchRoomChatTab(bool show);
+    void ApplyNumberToUriSetting();
+    void OnTelephonyServiceConnectionStatusChanged();
+    void WatchSecurePhoneSetting();
+    // The client's telephony device, or none.
+    std::shared_ptr<QarnUnified::TelephonyDevice> TelephonyDevice() const;
+    // A callable for a framework notifier that runs `member` on the UI thread while this
+    // object exists.
+    std::function<void()> MakeWeakCallback(void (CLanterra::*member)());
+
     std::atomic<ULONG> m_references{0};
     IPluginRuntime* m_runtime = nullptr;                   // not counted
     IServiceFactoryProvider* m_serviceProvider = nullptr;  // not owned
@@ -196,9 +290,9 @@ private:
     com::ComPtr<ISearchAreaHost> m_searchAreaHost;
     std::shared_ptr<CPrtListener> m_prtListener;
     std::shared_ptr<CHubWindow> m_hubWindow;
-    std::shared_ptr<DockWindow> m_dockWindow;
+    std::shared_ptr<IDockWindow> m_dockWindow;
     QarnUnified::ServiceFactory* m_serviceFactory = nullptr;  // not owned
-    std::shared_ptr<LogoutListener> m_logoutListener;
+    std::shared_ptr<ILogoutListener> m_logoutListener;
     std::shared_ptr<PowerMonitorHandler> m_powerMonitor;
     std::shared_ptr<ILifecycleController> m_lifecycleController;
     std::shared_ptr<LifecycleControllerAdapter> m_lifecycleAdapter;
@@ -215,12 +309,16 @@ private:
     std::shared_ptr<ConfigChangeListener> m_analyticsListSizeListener;
     std::shared_ptr<ConfigChangeListener> m_prtSettingListener;
     SubscriptionHolder m_numberToUriSubscription;
-    std::shared_ptr<ImpServicesSetter> m_impServicesSetter;
+    std::shared_ptr<IImpServicesSetter> m_impServicesSetter;
     SubscriptionHolder m_telephonyStatusSubscription;
     SubscriptionHolder m_telephonyDeviceSubscription;
     SubscriptionHolder m_securePhoneSubscription;
     SubscriptionHolder m_themeSubscription;
-    std::thread m_automationListenerThread;
-    std::thread m_automationHostThread;
-    std::thread m_automationClientThread;
+    // The UI-automation instances were given the runtime (automation mode): unload
+    // stops them, joining the listener's thread, before the hub window goes.
+    bool m_automationInstances = false;
+    std::shared_ptr<IPluginObjectFactory> m_objects;
+    // Held weakly by the steps this object posts to the UI queue; goes with the object.
+    const std::shared_ptr<CLanterra> m_self{this, [](CLanterra*) {
+                                            }};
 };

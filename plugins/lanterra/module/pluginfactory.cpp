@@ -5,7 +5,10 @@
 #include "module/lanterra.h"
 #include "module/pluginmodule.h"
 
-CPluginFactory::CPluginFactory() { PluginModule::Lock(); }
+CPluginFactory::CPluginFactory(std::shared_ptr<IPluginObjectFactory> objects)
+    : m_objects(std::move(objects)) {
+    PluginModule::Lock();
+}
 
 CPluginFactory::~CPluginFactory() { PluginModule::Unlock(); }
 
@@ -39,7 +42,7 @@ HRESULT CPluginFactory::CreateInstance(IUnknown* outer, REFIID riid, void** obje
     if (object == nullptr) {
         return E_POINTER;
     }
-    auto* plugin = new (std::nothrow) CLanterra();
+    auto* plugin = new (std::nothrow) CLanterra(m_objects);
     if (plugin == nullptr) {
         return E_OUTOFMEMORY;
     }

@@ -103,7 +103,9 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
     m_host.MenuChar(0x41, 0, &result, &handled);
     m_host.AddProximityStatusBar(9, nullptr, name.Get());
     m_host.RemoveNotificationStatusBar(4);
-    m_host.OpenOptionsDialog(L"VideoTab");
+    const com::Bstr tab(L"VideoTab");
+    m_host.OpenOptionsDialog(tab.Get());
+    m_host.OpenOptionsDialog(nullptr);
     m_host.AddCustomStatus();
     auto items = std::make_shared<MenuItemsStruct>();
     items->AddItem(40390, L"Top left", true, false);
@@ -121,10 +123,29 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
             "IProximityHost.AddProximityStatusBar(9, null, \"HubWindowProximityStatusbar\")",
             "INotificationCenterHost.RemoveNotificationStatusBar(4)",
             "IOptionsDialogHost.OpenOptionsDialog(\"VideoTab\")",
+            "IOptionsDialogHost.OpenOptionsDialog(null)",
             "ICustomStatusHost.AddCustomStatus()",
             "IQuelvoShellMenu.addMenuItems(3, \"HubWindowMenu\", \"AlignDockCommand\", null, false, true, "
             "[40390 \"Top left\" true false, 40391 null false true], null, null, 0)",
         }));
+}
+
+TEST_F(SimHostTest, AnswersTheProductModeItWasLastToldAndTheLanguageScripted) {
+    const auto mode = [this] {
+        BSTR text = m_host.GetProductMode();
+        std::wstring copy(text, SysStringLen(text));
+        SysFreeString(text);
+        return copy;
+    };
+    EXPECT_EQ(mode(), L"default");
+    const com::Bstr phone(L"phone_mode");
+    m_host.SetProductMode(phone.Get());
+    EXPECT_EQ(mode(), L"phone_mode");
+    m_host.setCurrentProductMode(L"Phone_Mode");
+    EXPECT_EQ(mode(), L"Phone_Mode");
+    EXPECT_EQ(m_host.GetUILanguage(), 0x0409);
+    m_host.setUILanguage(0x040D);
+    EXPECT_EQ(m_host.GetUILanguage(), 0x040D);
 }
 
 TEST_F(SimHostTest, AnswersTheIconsItWasGivenAndNoOthers) {

@@ -388,4 +388,43 @@ TEST_F(AutomationListenerTest, KeepsTheLastThousandReports) {
     EXPECT_EQ(reports.back(), "[WARNING][1000] is not visible");
 }
 
+// The simulation's line is handled as a driver's line is, without a connection.
+TEST_F(AutomationListenerTest, ALineSentWithoutAConnectionReachesTheTargetAsADriversLineWould) {
+    host::sim::SimHost host;
+    host.setMaxLogLevel(5);
+    quelvoutils::AutomationUtils::InitInstances(&host);
+    sim::sendAutomationLine(m_listener, "[COMMAND]-[22331:;20001:Quelvo;]-[22331]");  // no target yet
+    m_listener.SetTargetWindow(m_window);
+    sim::sendAutomationLine(m_listener, "[COMMAND]-[22331:;20001:Quelvo;]-[22331]");
+    sim::sendAutomationLine(m_listener, "[SIGNIN]=[21001:;]=[0]=[user-name=alice]");
+    sim::sendAutomationLine(m_listener, "[MENU]-[40007]-[0]");
+    EXPECT_EQ(m_listener.GetGlobalMenuId(), 40007u);
+    EXPECT_TRUE(m_commands.empty());  // posted, not sent
+    win32::sim::pump();
+    EXPECT_EQ(TakeAll(), (std::vector<std::string>{"[COMMAND]-[22331:;20001:Quelvo;]-[22331]",
+                                                   "[SIGNIN]=[21001:;]=[0]=[user-name=alice]"}));
+    std::vector<std::string> lines;
+    for (const auto& line : host.logLines()) {
+        lines.push_back(line.readable());
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "[3] quelvoutils::AutomationListener: Automation command dropped, no target window: "
+                  "[COMMAND]-[22331:;20001:Quelvo;]-[22331]",
+                  "[5] quelvoutils::AutomationListener: Automation command handed over: "
+                  "[COMMAND]-[22331:;20001:Quelvo;]-[22331]",
+                  "[5] quelvoutils::AutomationListener: Automation command handed over: a command with "
+                  "sign-in data (not shown)",
+                  "[5] quelvoutils::AutomationListener: Automation menu id: 40007",
+              }));
+    quelvoutils::AutomationUtils::ReleaseInstances();
+}
+
+TEST_F(AutomationListenerTest, KeepsAWideReportAsUtf8) {
+    m_listener.Enqueue(std::wstring(L"[Quelvo]-[UI_DISPLAY]-[WINDOW_SHOW]-[22342]-[Gr\u00FC\u00DFe]"));
+    EXPECT_EQ(sim::automationListener(m_listener).reports,
+              (std::vector<std::string>{"[Quelvo]-[UI_DISPLAY]-[WINDOW_SHOW]-[22342]-[Gr\xC3\xBC\xC3\x9F"
+                                        "e]"}));
+}
+
 }  // namespace

@@ -102,4 +102,14 @@ TEST(NarrowCaseInsensitiveTexts, IgnoreTheCaseOfAsciiLettersOnly) {
         quelvoutils::caseInsensitiveStringEquals(std::string_view("\xC3\x84"), "\xC3\xA4"));  // not ASCII
 }
 
+TEST(ToString, GivesAWideTextAsUtf8AndNeverTakesALiteralForABoolean) {
+    EXPECT_EQ(quelvoutils::toString(L"alice"), "alice");  // not "true"
+    EXPECT_EQ(quelvoutils::toString(std::wstring(L"Gr\u00FC\u00DFe \u20AC")),
+              "Gr\xC3\xBC\xC3\x9F"
+              "e \xE2\x82\xAC");
+    EXPECT_EQ(quelvoutils::toString(static_cast<const wchar_t*>(nullptr)), "");
+    EXPECT_EQ(quelvoutils::toString(std::wstring_view()), "");
+    EXPECT_EQ(quelvoutils::toString(true), "true");
+}
+
 }  // namespace

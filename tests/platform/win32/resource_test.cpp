@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,20 @@ TEST_F(ResourceTest, RegisteringATableAgainAddsNothing) {
     win32::RegisterModuleResources(kModule, kTable);
     win32::UnregisterModuleResources(kModule, kTable);
     EXPECT_EQ(FindResourceW(kModule, L"FIRST.XML", L"XML"), nullptr);
+}
+
+// What a library read from resources stays valid while the generation stays.
+TEST_F(ResourceTest, GenerationGrowsWhenATableComesOrGoes) {
+    const std::uint64_t start = win32::ResourceRegistrationGeneration();
+    win32::RegisterModuleResources(kModule, kTable);
+    win32::UnregisterModuleResources(kOtherModule, kTable);
+    EXPECT_EQ(win32::ResourceRegistrationGeneration(), start) << "nothing changed";
+
+    win32::RegisterModuleResources(kModule, kLaterTable);
+    const std::uint64_t added = win32::ResourceRegistrationGeneration();
+    EXPECT_GT(added, start);
+    win32::UnregisterModuleResources(kModule, kLaterTable);
+    EXPECT_GT(win32::ResourceRegistrationGeneration(), added);
 }
 
 }  // namespace

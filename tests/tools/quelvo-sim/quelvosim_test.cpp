@@ -310,6 +310,71 @@ TEST_F(QuelvoSimTest, DumpsTheDesktopToAFile) {
     EXPECT_EQ(desktop["plugin"]["loaded"], true);
 }
 
+// The demo as `make demo` runs it: start, show the hub window, sign in through the life
+// cycle, sign out and stop cleanly.
+TEST_F(QuelvoSimTest, TheDemoStartsSignsInAndStopsCleanly) {
+    const Result result =
+        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script", DEMO_SCRIPT_PATH}, "");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    for (const char* line :
+         {"IQuelvoPlugin::initPlugin: S_OK", "IQuelvoPlugin::startPlugin: S_OK", "ran ShowHubWindow",
+          "life cycle: loginSuccess", "IQuelvoPlugin::loggedIn: S_OK", "IQuelvoPlugin::loggedOut: S_OK",
+          "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+    const std::size_t start = result.out.find("{\n");
+    const std::size_t end = result.out.find("\n}\n");
+    ASSERT_NE(start, std::string::npos) << result.out;
+    const auto desktop = nlohmann::json::parse(result.out.substr(start, end + 2 - start));
+    EXPECT_EQ(desktop["hubWindow"]["visible"], true);
+    EXPECT_EQ(desktop["hostCommands"],
+              nlohmann::json::parse(R"(["RequestLogout", "RequestRelaunch", "ShowHubWindow",
+                                                                   "SwitchRoomChatTabCommand"])"));
+    bool registered = false;
+    for (const auto& call : desktop["hostCalls"]) {
+        registered = registered || call.get<std::string>().starts_with("IHubHost.RegisterHub(");
+    }
+    EXPECT_TRUE(registered) << desktop["hostCalls"];
+}
+
+// The plug-in's own calls need a plug-in object; the life cycle's reports need the build
+// for simulation.
+TEST_F(QuelvoSimTest, ThePluginCommandsAnswerWhatTheyCannotDo) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"startPlugin\n", "error: there is no plug-in object (load or init first)"},
+        {"host loggedIn\n", "error: there is no plug-in object (load or init first)"},
+        {"init\nlifecycle loginSuccess\n",
+         "error: this plug-in library has no scripted life cycle (load liblanterra-scripted.so)"},
+        {"init\ninit\n", "error: the plug-in is initialised already"},
+        {"automationmode maybe\n", "error: usage: automationmode on|off"},
+        {"load\nevent OnLoginAttemptedEvent 1 x\n",
+         "error: usage: event NAME [N1 N2] (the values are numbers)"},
+        {"command NoSuchCommand\n", "error: no command 'NoSuchCommand' is registered"},
+        {"load\nrelease\nrelease\n", "error: there is no plug-in object to release"},
+    };
+    for (const Case& c : cases) {
+        const Result result = runScript(c.script);
+        EXPECT_EQ(result.status, 1) << c.script;
+        EXPECT_TRUE(HasLine(result.out + result.err, c.error)) << c.script << "\n"
+                                                               << result.out << result.err;
+    }
+}
+
+// Without a life cycle of its own the production library takes the documented path:
+// the sign-in flow is missing, the hub window is there and the plug-in stops cleanly.
+TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithoutALifeCycle) {
+    const Result result = runScript("start\nevent SetHubVisibilityStateEvent 0 1\ndump\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out, "Failed to initialize lifecycle components.")) << result.out;
+    EXPECT_TRUE(Contains(result.out, "\"view\": \"sign-in\"")) << result.out;
+    EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+}
+
 // A session at a pseudo-terminal: each step waits until the output shows a text, then
 // types its keys. The terminal turns each line end quelvo-sim prints into "\r\n".
 class QuelvoSimTerminalTest : public QuelvoSimTest {

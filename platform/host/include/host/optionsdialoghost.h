@@ -1,6 +1,8 @@
 #pragma once
-// The host's options dialog: opens the client's settings at one of its tabs.
+// The host's options dialog, which the plug-in opens at one of its tabs. The plug-in
+// asks the runtime for it when it needs it and releases it afterwards.
 
+#include "com/bstr.h"
 #include "com/unknown.h"
 #include "win32/types.h"
 
@@ -14,9 +16,9 @@ struct IOptionsDialogHost : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE OptionsDialogReserved7() = 0;
     virtual HRESULT STDMETHODCALLTYPE OptionsDialogReserved8() = 0;
     virtual HRESULT STDMETHODCALLTYPE OptionsDialogReserved9() = 0;
-    // Opens the options dialog at the tab of that name ("VideoTab"); the empty text, or
-    // null, opens it at its default tab.
-    virtual HRESULT STDMETHODCALLTYPE OpenOptionsDialog(const wchar_t* tabName) = 0;  // 10
+    // 10: opens the client's options dialog at the tab of that name ("VideoTab"; empty or
+    // null: the default tab).
+    virtual HRESULT STDMETHODCALLTYPE OpenOptionsDialog(BSTR tabName) = 0;
 
 protected:
     ~IOptionsDialogHost() = default;

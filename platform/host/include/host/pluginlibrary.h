@@ -26,6 +26,10 @@ public:
     // A new class factory of the main-window plug-in's class, or null.
     IClassFactory* factory() const;
 
+    // Another function the library exports under that name, or null (for the exports
+    // that a build of the plug-in for simulation adds).
+    void* symbol(const char* name) const;
+
 private:
     using GetClassObject = HRESULT (*)(REFCLSID, REFIID, void**);
     using NoArguments = HRESULT (*)();

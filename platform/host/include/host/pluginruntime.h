@@ -42,8 +42,11 @@ struct IPluginRuntime : IUnknown {
     virtual void STDMETHODCALLTYPE Reserved20() = 0;
     virtual void STDMETHODCALLTYPE SetInstantMessagingEnabled(bool enabled) = 0;  // 21
     virtual void STDMETHODCALLTYPE SetProductMode(BSTR mode) = 0;                 // 22
-    virtual void STDMETHODCALLTYPE Reserved23() = 0;
-    virtual void STDMETHODCALLTYPE Reserved24() = 0;
+    // 23: the product mode the client runs in (the text slot 22 gave it); caller frees.
+    virtual BSTR STDMETHODCALLTYPE GetProductMode() = 0;
+    // 24: the language of the client's user interface, a 16-bit language id (the primary
+    // language in the low ten bits).
+    virtual WORD STDMETHODCALLTYPE GetUILanguage() = 0;
     virtual void STDMETHODCALLTYPE Reserved25() = 0;
     virtual void STDMETHODCALLTYPE Reserved26() = 0;
     virtual void STDMETHODCALLTYPE Reserved27() = 0;

@@ -83,6 +83,11 @@ public:
     void setProductName(std::wstring name);
     void setProductDisplayName(std::wstring name);
     void setLayoutLoadValue(LONG_PTR value);
+    // The product mode GetProductMode answers ("default" at the start); SetProductMode
+    // (slot 22) sets it too, as the client keeps what the plug-in tells it.
+    void setCurrentProductMode(std::wstring mode);
+    // The language id GetUILanguage answers (0x0409, English (United States), at the start).
+    void setUILanguage(WORD languageId);
     // The module and icon resource that GetHostIcon answers for the name (for example
     // "MainIcon"); a name without one is not found (E_FAIL).
     void setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId);
@@ -137,8 +142,8 @@ public:
     void STDMETHODCALLTYPE Reserved20() override {}
     void STDMETHODCALLTYPE SetInstantMessagingEnabled(bool enabled) override;
     void STDMETHODCALLTYPE SetProductMode(BSTR mode) override;
-    void STDMETHODCALLTYPE Reserved23() override {}
-    void STDMETHODCALLTYPE Reserved24() override {}
+    BSTR STDMETHODCALLTYPE GetProductMode() override;
+    WORD STDMETHODCALLTYPE GetUILanguage() override;
     void STDMETHODCALLTYPE Reserved25() override {}
     void STDMETHODCALLTYPE Reserved26() override {}
     void STDMETHODCALLTYPE Reserved27() override {}
@@ -256,7 +261,7 @@ public:
     HRESULT STDMETHODCALLTYPE OptionsDialogReserved7() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE OptionsDialogReserved8() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE OptionsDialogReserved9() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE OpenOptionsDialog(const wchar_t* tabName) override;
+    HRESULT STDMETHODCALLTYPE OpenOptionsDialog(BSTR tabName) override;
 
     // --- ICustomStatusHost -----------------------------------------------------------
     HRESULT STDMETHODCALLTYPE AddCustomStatus() override;
@@ -274,6 +279,8 @@ private:
     std::wstring m_productName = L"Quelvo";
     std::wstring m_productDisplayName = L"Korvath Quelvo";
     LONG_PTR m_layoutLoadValue = 0;
+    std::wstring m_productMode = L"default";
+    WORD m_uiLanguage = 0x0409;
     std::map<std::wstring, std::pair<HINSTANCE, UINT>> m_hostIcons;
     int m_maxLogLevel = 6;
     DWORD m_nextId = 1;

@@ -5,6 +5,7 @@
 // language of the localisation. Used by tests and by the simulated client, never by
 // the plug-in.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,19 @@ struct LoadedResource {
 // Every resource loaded now, module by module, each module's in load order.
 std::vector<LoadedResource> loadedResources();
 
+// A skin loaded for a module (CVexaApp::LoadVexaResource with no layout name): the
+// module, the resource name in upper case and the skin's own name.
+struct LoadedSkin {
+    HINSTANCE module = nullptr;
+    std::wstring resource;
+    std::wstring name;
+};
+// The module's skin now: the last one loaded, until the module's resources are
+// unloaded; nothing when it has none.
+std::optional<LoadedSkin> currentSkin(HINSTANCE module);
+// Every skin loaded since the last reset, in order.
+std::vector<LoadedSkin> skinLoads();
+
 // The Direct2D context (oq/direct2dcontext.h): whether it is set up now, at which DPI
 // (0 when not), and every call it received, in order ("initDirect2D(96)",
 // "uninitDirect2D()").
@@ -94,7 +108,7 @@ bool isDirect2dInitialised();
 int direct2dDpi();
 std::vector<std::string> direct2dCalls();
 
-// Forgets every library window, loaded resource, focus, application value,
+// Forgets every library window, loaded resource and skin, focus, application value,
 // announcement and Direct2D call without sending anything, makes the system DPI 96,
 // the default theme current and English the current language again.
 void reset();

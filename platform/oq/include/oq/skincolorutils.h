@@ -1,6 +1,6 @@
 #pragma once
-// The library's colour skins: the five themes, their display names and the current
-// theme of the process.
+// The library's colour skins: the five themes, their display names, the current theme
+// of the process and the skin resource of each theme.
 
 #include <string>
 
@@ -25,4 +25,10 @@ public:
     // Makes `type` the current theme; a number that is no theme changes nothing.
     static void SetCurrentTheme(ThemeType type);
     static bool IsDefaultTheme();
+
+    // The name of the skin resource of the current theme, which a client loads into the
+    // library when its theme changes (CVexaApp::LoadVexaResource with no layout name):
+    // "SKIN_DEFAULT.XML", "SKIN_LIGHT.XML", "SKIN_DARK.XML", "SKIN_DISTINCT.XML" or
+    // "SKIN_HIGHCONTRAST.XML".
+    static std::wstring GetCurrentThemeSkinRes();
 };

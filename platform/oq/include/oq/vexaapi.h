@@ -9,6 +9,8 @@
 // rectangle is given in the client coordinates of the native window that hosts it; a
 // client rectangle starts at 0, 0.
 
+#include <string>
+
 #include "win32/types.h"
 
 struct HVEXAWND__;
@@ -55,9 +57,46 @@ BOOL vexaGetClientRect(HVEXAWND window, VEXARECTF* rect);
 // by the hosting native window's position.
 BOOL vexaClientToScreenI(HVEXAWND window, POINT* point);
 
-// The window's style bits: WS_VISIBLE when the window itself is shown (the top of a
-// tree: when its native window is visible).
+// The window's style bits: WS_VISIBLE when the window itself is shown, WS_DISABLED when
+// it is disabled (the top of a tree: when its native window is visible, disabled).
 DWORD vexaGetStyle(HVEXAWND window);
+
+// Enables or disables the window (the top of a tree: its native window). Elements are
+// enabled unless disabled here. FALSE for a handle that is no library window.
+BOOL vexaEnableWindow(HVEXAWND window, BOOL enable);
+
+// The window's text (the top of a tree: its native window's text) and its hint; the
+// empty text for a null or unknown handle.
+std::wstring vexaGetWindowText(HVEXAWND window);
+std::wstring vexaGetHint(HVEXAWND window);
+
+// The window's parent in its tree; null for the top of a tree.
+HVEXAWND vexaGetParent(HVEXAWND window);
+
+// The relations of vexaGetWindow.
+inline constexpr UINT VEXAGW_HWNDNEXT = 2;  // the next sibling, in layout order
+inline constexpr UINT VEXAGW_CHILD = 5;     // the first child
+// The window in that relation to `window`; null when there is none, or for any other
+// relation.
+HVEXAWND vexaGetWindow(HVEXAWND window, UINT relation);
+
+// The id the window reports as a control: its id attribute, else its element number.
+UINT vexaGetDlgCtrlID(HVEXAWND window);
+// The window's object id: its element number in the layout (a dialog: its template's;
+// 0 for a window made over a native window by the simulation).
+UINT vexaGetDlgCtrlObjectID(HVEXAWND window);
+
+// Posts the message to the library window: the top of a tree through its native window
+// (PostMessageW); an element gets it, as vexaSendMessage gives it, when the UI queue is
+// pumped, if it still exists then. FALSE for a handle that is no library window.
+BOOL vexaPostMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Places an element in the client coordinates of its native window, in 96-dpi units,
+// as vexaGetWindowRect gives them: SWP_NOMOVE keeps its place, SWP_NOSIZE its size; its
+// children move with it. SWP_SHOWWINDOW and SWP_HIDEWINDOW show and hide it; the other
+// flags and `insertAfter` change nothing here. FALSE for the top of a tree (its native
+// window is placed with SetWindowPos) and for a handle that is no library window.
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 
 // Puts a message map in front of the window's message handling: it sees every message
 // of the window first (the top of a tree: every message of its native window). A map

@@ -3,6 +3,8 @@
 // made from their layout templates, the keyboard focus among library windows and a few
 // numbered values that the library keeps for its users. One per process; UI thread.
 
+#include <cstddef>
+
 #include "com/comptr.h"
 #include "oq/vexaapi.h"
 #include "oq/vexapic.h"
@@ -29,8 +31,15 @@ public:
     // changed, when the module holds no such resource or it is no valid layout.
     BOOL LoadVexaResource(HINSTANCE module, LPCWSTR name, LONG_PTR option);
 
-    // Forgets every resource loaded for the module; dialogs made already stay. FALSE when
-    // none was loaded.
+    // Loads the module's skin resource `skinName` (type "XML") and makes it the module's
+    // skin: the form with no layout name, which a client uses when its colour theme
+    // changes (LoadVexaResource(module, nullptr, skinName)). The layouts stay as they are.
+    // FALSE, with nothing changed, when the name is null, the module holds no such
+    // resource or it is no valid skin.
+    BOOL LoadVexaResource(HINSTANCE module, std::nullptr_t noLayout, LPCWSTR skinName);
+
+    // Forgets every resource loaded for the module, its skin included; dialogs made
+    // already stay. FALSE when none was loaded.
     BOOL UnloadVexaResource(HINSTANCE module);
 
     // Makes a dialog from template `templateId` of the module's loaded layouts: a

@@ -32,8 +32,9 @@ public:
     virtual void setPresence(std::int32_t state, const std::string& text) = 0;
     // Operation 37: deletes the custom status of that state and text.
     virtual void deleteCustomStatus(std::int32_t state, const std::string& text) = 0;
-    // Operations 44 and 45. The service holds what is added until it is removed;
-    // removing a callback that is not held (or an empty one) changes nothing.
+    // Operations 44 and 45. The service holds what is added until it is removed and
+    // calls it when the server ends the user's session; removing a callback that is not
+    // held (or an empty one) changes nothing.
     virtual void addForcedLogoutCallback(std::shared_ptr<ForcedLogoutCallback> callback) = 0;
     virtual void removeForcedLogoutCallback(std::shared_ptr<ForcedLogoutCallback> callback) = 0;
     // Operation 51: whether this client's window shows the user's presence right now

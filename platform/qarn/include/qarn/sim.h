@@ -89,8 +89,9 @@ public:
     void setService(const std::string& typeName, std::shared_ptr<UnifiedService> service);
     // The configuration service, registered from the start.
     const std::shared_ptr<SimConfigService>& config() const { return m_config; }
-    // The type names asked for, in order.
+    // The type names asked for, in order, since the start or the last clearRequests.
     const std::vector<std::string>& requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
 
 private:
     std::shared_ptr<SimConfigService> m_config;

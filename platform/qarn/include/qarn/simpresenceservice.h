@@ -54,11 +54,12 @@ public:
     bool removeCustomStatus(std::int32_t state, const std::string& text);
     std::vector<Option> presenceOptions() const;
 
-    std::vector<std::shared_ptr<ForcedLogoutCallback>> forcedLogoutCallbacks() const;
+    // The forced-logout callbacks held now, in registration order.
+    const std::vector<std::shared_ptr<ForcedLogoutCallback>>& forcedLogoutCallbacks() const;
 
     // The plug-in's calls, e.g. "setIsPresenceVisibleOnClient(true)",
     // "setPresence(4, \"In a meeting\")", "deleteCustomStatus(2, \"Focus\")",
-    // "addForcedLogoutCallback(ForcedLogoutCallback)", in order.
+    // "PresenceService.addForcedLogoutCallback(ForcedLogoutCallback)", in order.
     const std::vector<std::string>& calls() const { return *m_calls; }
 
 private:

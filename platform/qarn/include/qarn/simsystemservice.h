@@ -1,12 +1,17 @@
 #pragma once
-// The simulated system service: holds the callbacks that the plug-in registers (server
-// certificates, proxy credentials, password reset) and the password-change capability
-// with its notifier. Notifications are raised on the calling thread. Used by tests and
-// the simulated client, never by the plug-in.
+// The simulated system service: the product and account with the sign-in state, the
+// callbacks that the plug-in registers (server certificates, proxy credentials, password
+// reset), the proxy credentials it hands over, the password-change capability with its
+// notifier, the configuration fetcher and the sign-out. Notifications and callbacks are
+// raised on the calling thread. Used by tests and the simulated client, never by the
+// plug-in.
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qarn/systemservice.h"
@@ -14,7 +19,9 @@
 namespace QarnUnified::sim {
 
 class SimCertificateRegistrar;
+class SimConfigurationFetcher;
 class SimPasswordChangeCapability;
+class SimProduct;
 class SimProxySettings;
 template <class Callback>
 class SimCallbackSet;
@@ -24,38 +31,81 @@ public:
     SimSystemService();
     ~SimSystemService() override;
 
+    std::shared_ptr<Product> getProduct() override;
+    std::shared_ptr<Account> getAccount() override;
     std::shared_ptr<PasswordChangeCapability> getPasswordChangeCapability() override;
     // Empty once the registrar is withdrawn (setCertificateRegistrarOffered(false)).
     std::shared_ptr<InvalidCertificateCallbackRegistrar> getInvalidCertificateCallbackRegistrar() override;
+    // Empty once the fetcher is withdrawn (setConfigurationFetcherOffered(false)).
+    std::shared_ptr<ConfigurationFetcher> getConfigurationFetcher() override;
+    // Records the call; the sign-in state stays as it is until the test changes it.
+    void signOut(bool fastLogin) override;
     std::shared_ptr<ProxySettings> getProxySettings() override;
+    std::shared_ptr<AccountDetails> getAccountDetails(const std::string& accountKey) override;
     void addPasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) override;
     void removePasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) override;
+    bool getSignInReportFlag() const override { return m_signInReportFlag; }
+    bool isTeamMessagingMode() const override { return m_teamMessagingMode; }
 
     // --- Simulation controls ---------------------------------------------------------
+    // The sign-in state that the product and the account report (0 at the start: not
+    // signed in; SIGNED_IN is 3).
+    void setSignInState(SignInState state);
+    // The product mode text (empty at the start).
+    void setProductMode(std::string mode);
+    // The product's account key (empty at the start) and the account text given for a
+    // key; keys without one have no details.
+    void setAccountKey(std::string key);
+    void setAccountText(const std::string& key, std::string text);
+    // The answers of operations 66 and 76 (false at the start).
+    void setSignInReportFlag(bool flag) { m_signInReportFlag = flag; }
+    void setTeamMessagingMode(bool on) { m_teamMessagingMode = on; }
     // Whether the service hands out its certificate-callback registrar (at the start:
     // yes). Withdrawing it keeps what it holds.
     void setCertificateRegistrarOffered(bool offered);
+    // Whether the service hands out its configuration fetcher (at the start: yes).
+    void setConfigurationFetcherOffered(bool offered);
     // Whether the user may change the password (at the start: yes); notifies the
     // capability's subscribers on the calling thread when it changes.
     void setPasswordChangeAllowed(bool allowed);
     std::size_t passwordChangeSubscriberCount() const;
+    // A proxy asks for credentials: every proxy callback registered now hears
+    // OnProxyAuthenticationRequired with the text, in registration order, on the calling
+    // thread. Returns how many heard it.
+    std::size_t requestProxyAuthentication(const std::string& text);
+    // Every proxy callback registered now hears OnProxyNotification with the text.
+    std::size_t raiseProxyNotification(const std::string& text);
 
     // What is registered now, in registration order.
     std::vector<std::shared_ptr<InvalidCertificateCallback>> certificateCallbacks() const;
     std::vector<std::shared_ptr<ProxyCallback>> proxyCallbacks() const;
     std::vector<std::shared_ptr<PasswordResetCallback>> passwordResetCallbacks() const;
-    // The plug-in's registrations and removals in order, each as "Object.operation(name)"
-    // with the callback's own name or "null", e.g.
-    // "InvalidCertificateCallbackRegistrar.addCallback(InvalidCertificateCallback)".
+    // The user name of the last proxy credentials handed over; nothing before any.
+    std::optional<std::string> proxyUserName() const;
+    // Whether the last proxy credentials handed over hold this password (the empty text
+    // before any). The password itself is never given out.
+    bool proxyPasswordEquals(std::string_view password) const;
+    // The plug-in's calls that register, remove or change something, in order, each as
+    // "Object.operation(arguments)" with a callback's own name or "null", e.g.
+    // "InvalidCertificateCallbackRegistrar.addCallback(InvalidCertificateCallback)",
+    // "SystemService.signOut(false)", "ProxySettings.setProxyCredentials(\"alice\", a password)"
+    // (a password is never written, only whether there was one).
     const std::vector<std::string>& calls() const { return *m_calls; }
+    void clearCalls() { m_calls->clear(); }
 
 private:
     std::shared_ptr<std::vector<std::string>> m_calls;
+    std::shared_ptr<SimProduct> m_product;
+    std::map<std::string, std::string> m_accountTexts;
     std::shared_ptr<SimPasswordChangeCapability> m_passwordCapability;
     std::shared_ptr<SimCertificateRegistrar> m_certificateRegistrar;
+    std::shared_ptr<SimConfigurationFetcher> m_configurationFetcher;
     std::shared_ptr<SimProxySettings> m_proxySettings;
     std::unique_ptr<SimCallbackSet<PasswordResetCallback>> m_passwordResetCallbacks;
     bool m_certificateRegistrarOffered = true;
+    bool m_configurationFetcherOffered = true;
+    bool m_signInReportFlag = false;
+    bool m_teamMessagingMode = false;
 };
 
 }  // namespace QarnUnified::sim

@@ -1,11 +1,15 @@
 #pragma once
-// The framework's system service: product and account, sign-in life cycle, sign-out and
-// the registrars of the system's callbacks.
+// The framework's system service: product and account, sign-in life cycle, sign-out,
+// the configuration and the registrars of the system's callbacks.
 
 #include <memory>
+#include <string>
 
+#include "qarn/account.h"
+#include "qarn/configurationfetcher.h"
 #include "qarn/invalidcertificatecallbackregistrar.h"
 #include "qarn/passwordchangecapability.h"
+#include "qarn/product.h"
 #include "qarn/proxysettings.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedservice.h"
@@ -17,14 +21,30 @@ public:
     static constexpr const char* TypeName = "class QarnUnified::SystemService";
 
     ~SystemService() override;
+    virtual std::shared_ptr<Product> getProduct() = 0;                                    // 3
+    virtual std::shared_ptr<Account> getAccount() = 0;                                    // 8
     virtual std::shared_ptr<PasswordChangeCapability> getPasswordChangeCapability() = 0;  // 11
     // Operation 24; may be empty when the framework takes no certificate callbacks.
     virtual std::shared_ptr<InvalidCertificateCallbackRegistrar> getInvalidCertificateCallbackRegistrar() = 0;
+    // Operation 27; may be empty when the configuration cannot be fetched now.
+    virtual std::shared_ptr<ConfigurationFetcher> getConfigurationFetcher() = 0;
+    // Operation 29: signs the user out of the framework; with the fast-login flag the
+    // next start signs in again at once. The sign-in state changes when the framework
+    // has signed out, not during the call.
+    virtual void signOut(bool fastLogin) = 0;
     virtual std::shared_ptr<ProxySettings> getProxySettings() = 0;  // 31
+    // Operation 42: the details of the account with that key; empty for an unknown key.
+    virtual std::shared_ptr<AccountDetails> getAccountDetails(const std::string& accountKey) = 0;
     // Operations 47 and 48. The service holds what is added until it is removed;
     // removing a callback that is not held (or an empty one) changes nothing.
     virtual void addPasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) = 0;
     virtual void removePasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) = 0;
+    // Operation 66: a yes/no of the framework that the client reports with its login
+    // event and asks before a problem report.
+    virtual bool getSignInReportFlag() const = 0;
+    // Operation 76: whether the client runs in team-messaging mode (the client then shows
+    // no presence of its own).
+    virtual bool isTeamMessagingMode() const = 0;
 };
 
 }  // namespace QarnUnified

@@ -1,8 +1,11 @@
 #pragma once
-// The framework's telephony service: connection status, devices, problem reports.
+// The framework's telephony service: connection status, devices, the user's video
+// background, problem reports.
 
+#include <cstdint>
 #include <memory>
 
+#include "qarn/telephonydevice.h"
 #include "qarn/telephonyservicenotifiers.h"
 #include "qarn/unifiedservice.h"
 
@@ -12,8 +15,19 @@ class TelephonyService : public UnifiedService {
 public:
     static constexpr const char* TypeName = "class QarnUnified::TelephonyService";
 
+    // The connection status; the service reports other values too, which mean "not
+    // connected" in one way or another.
+    enum ConnectionStatus : std::int32_t { CONNECTED = 2 };
+    // The background of the user's own video.
+    enum VideoBackgroundMode : std::int32_t { VIDEO_BACKGROUND_OFF = 0, BLUR_PERFORMANCE_STRONGEST = 10 };
+
     ~TelephonyService() override;
     virtual std::shared_ptr<TelephonyServiceNotifiers> getNotifiers() = 0;  // operation 2
+    virtual ConnectionStatus getConnectionStatus() const = 0;               // operation 25
+    // Operation 117: the device of that index (0: the softphone), or an empty reference
+    // when there is none.
+    virtual std::shared_ptr<TelephonyDevice> getDevice(int index) = 0;
+    virtual void setVideoBackgroundMode(VideoBackgroundMode mode) = 0;  // operation 157
 };
 
 }  // namespace QarnUnified

@@ -21,7 +21,6 @@ public:
     }
 
 QARN_CALLBACK_BASE(InvalidCertificateCallback);
-QARN_CALLBACK_BASE(ProxyCallback);
 QARN_CALLBACK_BASE(ForcedLogoutCallback);
 QARN_CALLBACK_BASE(PasswordResetCallback);
 QARN_CALLBACK_BASE(LifeCycleCallback);
@@ -32,6 +31,19 @@ QARN_CALLBACK_BASE(ProviderResetDataCallback);
 QARN_CALLBACK_BASE(SSOBrowser);
 
 #undef QARN_CALLBACK_BASE
+
+// Asked by the framework's HTTP traffic when a proxy wants credentials, on the thread
+// of that traffic, which may be any thread. Each notice does nothing unless overridden.
+class ProxyCallback : public UnifiedCallback {
+public:
+    ~ProxyCallback() override;
+    std::string getName() const override;
+    // The proxy asks for credentials; the text says which proxy and why. The answer goes
+    // to the proxy settings (ProxySettings::setProxyCredentials).
+    virtual void OnProxyAuthenticationRequired(std::string text);
+    // A further notice of the proxy with a text.
+    virtual void OnProxyNotification(std::string text);
+};
 
 // Answers a log flush of the logger service, on the thread on which the service
 // answers, which may be any thread.

@@ -60,8 +60,9 @@ public:
     std::optional<std::string> TakeCommand(LPARAM number);
 
     // A report for the driver (a warning or error of the command interpreter, a display
-    // trace line); the listener keeps the last 1000.
+    // trace line); the listener keeps the last 1000. A wide text is kept as UTF-8.
     void Enqueue(const std::string& text);
+    void Enqueue(const std::wstring& text);
     // Marks the command being handled as processed (true) or not; handing over a new
     // command clears the mark.
     void SetMsgProcessed(bool processed);

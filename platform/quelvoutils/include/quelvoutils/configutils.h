@@ -1,5 +1,6 @@
 #pragma once
-// Texts of the client's configuration values.
+// Texts and keys of the client's configuration values, and the window mode the client
+// runs in.
 
 namespace quelvoutils::ConfigUtils {
 
@@ -18,5 +19,16 @@ inline const wchar_t* getAccessiblePresenceKey() { return L"EnableAccessiblePres
 inline const wchar_t* getEnableAccessiblePresenceValue() { return L"TRUE"; }
 
 }  // namespace GwlUtils
+
+// The user-interface model the client runs in: one window (the docked and the hub
+// window in one) or the classic windows. The main window decides it at each sign-in
+// and tells the library, whose other users read it. Classic until told; any thread.
+class UXModelConfig {
+public:
+    UXModelConfig() = delete;
+
+    static void SetIsOneWindow(bool oneWindow);
+    static bool IsOneWindow();
+};
 
 }  // namespace quelvoutils::ConfigUtils

@@ -105,6 +105,15 @@ bool waitForAutomationSessions(std::size_t ended, std::chrono::milliseconds time
 bool waitForAutomationSessions(const AutomationListener& listener, std::size_t ended,
                                std::chrono::milliseconds timeout);
 
+// A line as an admitted driver sends it, handled on the calling thread as the
+// listener's thread handles each line: a command is kept and its number posted to the
+// target window (WM_COMMAND 35768, when the UI queue is pumped), or dropped without a
+// target; a "[MENU]" line names the next menu choice. The listener need not run, so
+// that tests and the simulated client drive the command interpreter without a
+// connection.
+void sendAutomationLine(std::string line);
+void sendAutomationLine(AutomationListener& listener, std::string line);
+
 struct AutomationEndpoint {
     bool running = false;
     std::uint32_t port = 0;
@@ -117,9 +126,9 @@ std::vector<std::wstring> automationClientRecords();
 // --- Everything ----------------------------------------------------------------------
 
 // No observers, no start-up command line, the callback enabled; the default folders
-// and answers; the automation instances stopped (the listener's thread joined), with
-// no runtime, target, commands, reports or records, and the default token directory
-// and timeout.
+// and answers; the classic window mode; the automation instances stopped (the
+// listener's thread joined), with no runtime, target, commands, reports or records, no
+// texts in the sign-in and headset queues, and the default token directory and timeout.
 void reset();
 
 }  // namespace quelvoutils::sim

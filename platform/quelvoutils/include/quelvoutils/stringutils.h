@@ -32,6 +32,11 @@ std::uint32_t toUnsignedLong(std::wstring_view text);
 
 // "true" or "false".
 std::string toString(bool value);
+// The text as UTF-8, whatever the process locale. The pointer form takes a
+// zero-terminated text (null: the empty text), so that a literal never reaches the
+// boolean form.
+std::string toString(std::wstring_view text);
+std::string toString(const wchar_t* text);
 std::wstring toWideString(bool value);
 
 // The number in decimal.

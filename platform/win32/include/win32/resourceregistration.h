@@ -4,8 +4,10 @@
 // generates a source for each module that holds the bytes in a table and registers the
 // table under the module's handle (its load address) when the module is loaded, and
 // unregisters it when the module is unloaded (cmake/LanterraResources.cmake). This is
-// not part of the Windows API; only that generated code calls it.
+// not part of the Windows API: only that generated code registers, and libraries that
+// keep what they read from resources ask the generation below.
 
+#include <cstdint>
 #include <span>
 
 #include "win32/types.h"
@@ -28,5 +30,11 @@ void RegisterModuleResources(HMODULE module, std::span<const EmbeddedResource> r
 
 // Removes that table from the module; its resources are found no more.
 void UnregisterModuleResources(HMODULE module, std::span<const EmbeddedResource> resources);
+
+// A number that grows each time a table is added or removed. What was read from a
+// module's resources under one number may be kept while the number stays; once it has
+// changed, a module may have been unloaded and another loaded at its address. Any
+// thread may ask.
+std::uint64_t ResourceRegistrationGeneration();
 
 }  // namespace win32

@@ -12,12 +12,26 @@
 #include <vector>
 
 #include "hubwindow/ihubwindowfactory.h"
+#include "win32/window.h"
 
 namespace hubwindowtest {
 
 using CallList = std::shared_ptr<std::vector<std::string>>;
 
 inline std::string Number(unsigned long long value) { return std::to_string(value); }
+
+inline std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+// A plain native window of the fakes, of a class that takes every message as the
+// default processing does.
+inline HWND CreateFakeWindow(const wchar_t* text, DWORD style, int width, int height, HWND parent) {
+    WNDCLASSEXW windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpszClassName = L"FakeSubsystemWindow";
+    RegisterClassExW(&windowClass);  // once per process; later calls find it there
+    return CreateWindowExW(0, windowClass.lpszClassName, text, style, 0, 0, width, height, parent, nullptr,
+                           nullptr, nullptr);
+}
 
 class FakeMenuHost final : public INotificationAreaMenu {
 public:
@@ -57,6 +71,27 @@ public:
         : m_calls(calls), settingsHost(std::make_shared<FakeMenuHost>(calls, "SettingsMenu")) {}
 
     DWORD GetHubMenuId() const override { return kHubMenuId; }
+    DWORD GetSignInMenuId() const override { return kSignInMenuId; }
+    std::wstring GetSignInMenuName() const override { return L"LoginWindowMenu"; }
+    std::wstring GetHubMenuName() const override { return L"HubWindowMenu"; }
+    bool AreShellMenusLoaded() const override { return shellMenusLoaded; }
+    bool InsertHubPopupItem(UINT position, UINT id, const std::wstring& label) override {
+        Add("InsertHubPopupItem(" + Number(position) + ", " + Number(id) + ", " + Narrow(label) + ")");
+        return hasHubPopupMenu;
+    }
+    void VerifyMenuItems() override { Add("VerifyMenuItems"); }
+    void UpdateResetMenuItem(bool enabled) override {
+        Add(std::string("UpdateResetMenuItem(") + (enabled ? "true" : "false") + ")");
+    }
+    void SetCancelBrowserItemPending(bool pending) override {
+        Add(std::string("SetCancelBrowserItemPending(") + (pending ? "true" : "false") + ")");
+    }
+    bool FocusChangePasswordDialog() override {
+        Add("FocusChangePasswordDialog");
+        return false;
+    }
+    void DestroyAboutDialog() override { Add("DestroyAboutDialog"); }
+    void OnEnablePrtChanged() override { Add("OnEnablePrtChanged"); }
     void ShowSettingsMenu(POINT point) override {
         Add("ShowSettingsMenu(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
     }
@@ -86,6 +121,9 @@ public:
     void DestroyHubStatusbars() override { Add("DestroyHubStatusbars"); }
 
     static constexpr DWORD kHubMenuId = 900;
+    static constexpr DWORD kSignInMenuId = 901;
+    bool shellMenusLoaded = false;
+    bool hasHubPopupMenu = true;
 
 private:
     void Add(const std::string& call) { m_calls->push_back("Menus." + call); }
@@ -150,8 +188,8 @@ private:
 class FakeAutomation final : public IHubAutomation {
 public:
     explicit FakeAutomation(CallList calls) : m_calls(std::move(calls)) {}
-    LRESULT Execute(WORD, UINT id, LPARAM, BOOL&) override {
-        m_calls->push_back("Automation.Execute(" + Number(id) + ")");
+    LRESULT Execute(const std::string& command, BOOL&) override {
+        m_calls->push_back("Automation.Execute(" + command + ")");
         return 0;
     }
     void LogCommandAction(UINT id, const std::wstring&) override {
@@ -187,6 +225,62 @@ public:
     std::function<void()> onChanged;
 };
 
+// A hub screen whose window is a hidden child of the native window that hosts its parent,
+// with a native child window for each layout item that the hub window and the plug-in
+// ask for.
+class FakeHubScreen final : public IHubScreenView {
+public:
+    explicit FakeHubScreen(CallList calls) : m_calls(std::move(calls)) {}
+
+    void CreateView(HVEXAWND parent, std::shared_ptr<QarnUnified::ConfigService>,
+                    std::shared_ptr<QarnUnified::TelephonyService>) override {
+        Add(parent != nullptr ? "CreateView" : "CreateView(null)");
+        window = CreateFakeWindow(L"HubScreen", WS_CHILD, 380, 600, vexaGetHWND(parent));
+        for (const int item : {20208, 26001, 27027, 22380, 22318, 22374}) {
+            items.emplace_back(item, CreateFakeWindow(L"", WS_CHILD, 10, 10, window));
+        }
+    }
+    void DestroyView() override {
+        Add("DestroyView");
+        DestroyWindow(window);
+        window = nullptr;
+    }
+    void InitView() override { Add("InitView"); }
+    void UpdateTabRailLayout() override { Add("UpdateTabRailLayout"); }
+    void ShowView() override {
+        Add("ShowView");
+        ShowWindow(window, SW_SHOW);
+    }
+    void HideView() override {
+        Add("HideView");
+        ShowWindow(window, SW_HIDE);
+    }
+    void SelectTabAt(int position) override {
+        Add("SelectTabAt(" + Number(static_cast<unsigned>(position)) + ")");
+    }
+    void FocusSearchArea() override { Add("FocusSearchArea"); }
+    void EndHostRegistration() override { Add("EndHostRegistration"); }
+    void RemoveAllTabs() override { Add("RemoveAllTabs"); }
+    void EndTabLabelSubscription() override { Add("EndTabLabelSubscription"); }
+    HWND GetWindow() const override { return window; }
+    HWND GetItemWindow(int itemId) const override {
+        for (const auto& [item, itemWindow] : items) {
+            if (item == itemId) {
+                return itemWindow;
+            }
+        }
+        return nullptr;
+    }
+
+    HWND window = nullptr;
+    std::vector<std::pair<int, HWND>> items;
+
+private:
+    void Add(const std::string& call) { m_calls->push_back("HubScreen." + call); }
+
+    CallList m_calls;
+};
+
 // The kinds of objects the factory makes.
 enum class Made {
     TaskBarButton,
@@ -199,7 +293,8 @@ enum class Made {
     LoggerObserver,
     ProxySettingsMonitor,
     PasswordListener,
-    NotificationAreaMenu
+    NotificationAreaMenu,
+    HubScreen
 };
 
 class FakeHubWindowFactory final : public IHubWindowFactory {
@@ -266,7 +361,19 @@ public:
         return notificationAreaMenu;
     }
 
+    std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindow, IPluginRuntime*, IQuelvoPlugin*,
+                                                        DWORD hubId) override {
+        if (!Offered(Made::HubScreen, std::string("CreateHubScreenView(") +
+                                          (oneWindow ? "one window" : "classic") + ", " + Number(hubId) +
+                                          ")")) {
+            return nullptr;
+        }
+        hubScreen = std::make_shared<FakeHubScreen>(m_calls);
+        return hubScreen;
+    }
+
     std::shared_ptr<FakeMenus> menus;
+    std::shared_ptr<FakeHubScreen> hubScreen;
     std::shared_ptr<FakeCertificateHandler> certificateHandler;
     std::shared_ptr<FakeProxySettingsMonitor> proxySettingsMonitor;
     std::shared_ptr<FakeMenuHost> notificationAreaMenu;

@@ -290,7 +290,7 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
         {"query", WM_HUB_QUERY, 0, reinterpret_cast<LPARAM>(&answer), {}},
         {"set focus target", WM_HUB_SET_FOCUS_TARGET, reinterpret_cast<WPARAM>(remembered), 0, {}},
         {"get focus target", WM_HUB_GET_FOCUS_TARGET, reinterpret_cast<WPARAM>(&target), 0, {}},
-        {"automation", WM_COMMAND, ID_AUTOMATION_COMMAND, 0, {"Automation.Execute(35768)"}},
+        {"automation", WM_COMMAND, ID_AUTOMATION_COMMAND, 0, {}},
         {"report problem", WM_HUB_REPORT_PROBLEM, 0, 0, {"Menus.OnCreateProblemReport(1433)"}},
         {"options", WM_HUB_OPEN_OPTIONS, 0, 0, {"Menus.OnOpenOptions"}},
         {"sign out", WM_HUB_SIGN_OUT, 0, 0, {"Menus.OnSignOut"}},
@@ -322,13 +322,16 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
     EXPECT_EQ(win32::sim::sendSizing(Window(), WMSZ_BOTTOM, dragged).record.bottom, WindowRect().top + 611);
 }
 
-TEST_F(MessageMapTest, TheAutomationCommandRunsOnlyInAutomationMode) {
-    Send(WM_COMMAND, ID_AUTOMATION_COMMAND);
+// The message carries the number of a command that the automation listener keeps; the
+// whole way from the listener is the plug-in's start-up tests' (the listener runs there).
+TEST_F(MessageMapTest, TheAutomationCommandRunsOnlyInAutomationModeAndOnlyForACommandTheListenerHolds) {
+    Send(WM_COMMAND, ID_AUTOMATION_COMMAND, 1);
     EXPECT_TRUE(m_calls->empty());
     EXPECT_TRUE(Logged(L"Ignored an automation command: the client does not run in automation mode."));
     m_host.setAutomationMode(true);
-    Send(WM_COMMAND, ID_AUTOMATION_COMMAND);
-    EXPECT_EQ(*m_calls, (std::vector<std::string>{"Automation.Execute(35768)"}));
+    Send(WM_COMMAND, ID_AUTOMATION_COMMAND, 1);
+    EXPECT_TRUE(m_calls->empty());
+    EXPECT_TRUE(Logged(L"Ignored an automation command that the automation listener does not hold."));
 }
 
 TEST_F(MessageMapTest, OwnerDrawnMenuMessagesReachEveryMenuInOrder) {

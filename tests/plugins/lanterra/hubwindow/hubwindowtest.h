@@ -20,6 +20,7 @@
 #include "oq/vexaapp.h"
 #include "pluginutils/sim.h"
 #include "qarn/sim.h"
+#include "support/hostjournal.h"
 #include "support/simdesktoptest.h"
 #include "support/testmodule.h"
 #include "win32/sim.h"
@@ -78,38 +79,25 @@ protected:
     void ClearJournals() {
         m_calls->clear();
         m_host.clearJournal();
-        win32::sim::clearJournal();
-        pluginutils::sim::clearJournal();
-        QarnUnified::sim::clearSubscriptionJournal();
+        ClearStandInJournals();
     }
 
     // The host calls whose text starts with the prefix, in order.
     std::vector<std::string> HostCalls(const std::string& prefix) const {
-        std::vector<std::string> calls;
-        for (const std::string& call : m_host.callTexts()) {
-            if (call.starts_with(prefix)) {
-                calls.push_back(call);
-            }
-        }
-        return calls;
+        return HostCallsStartingWith(m_host, prefix);
     }
 
     // The desktop's journal lines that start with the prefix, in order.
     static std::vector<std::string> DesktopCalls(const std::string& prefix) {
-        std::vector<std::string> calls;
-        for (const std::string& call : win32::sim::journalTexts()) {
-            if (call.starts_with(prefix)) {
-                calls.push_back(call);
-            }
-        }
-        return calls;
+        return LinesStartingWith(win32::sim::journalTexts(), prefix);
     }
 
-    bool Logged(const std::wstring& text) const {
-        const auto& lines = m_host.logLines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const host::sim::LogLine& line) { return line.text == text; });
+    // The fakes' calls that start with the prefix, in order.
+    std::vector<std::string> Calls(const std::string& prefix) const {
+        return LinesStartingWith(*m_calls, prefix);
     }
+
+    bool Logged(const std::wstring& text) const { return HostLogged(m_host, text); }
 
     std::optional<pluginutils::sim::WindowPlacement> Saved() const {
         return pluginutils::sim::savedWindowInfo(L"HubWindow");

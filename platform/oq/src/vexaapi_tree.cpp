@@ -1,0 +1,162 @@
+// The library's flat window API, continued: the tree's relations, texts and ids,
+// enabling, posting and placing elements.
+
+#include <algorithm>
+#include <vector>
+
+#include "messagerouter.h"
+#include "oq/vexaapi.h"
+#include "win32/messages.h"
+#include "win32/uiqueue.h"
+#include "win32/window.h"
+#include "windowtable.h"
+
+using OQ::WindowTable;
+
+namespace {
+
+bool IsTop(HVEXAWND handle, const WindowTable::Window& window) { return window.top == handle; }
+
+HVEXAWND NextSibling(HVEXAWND window, HVEXAWND parent) {
+    const auto found = WindowTable::instance().find(parent);
+    if (!found) {
+        return nullptr;
+    }
+    const std::vector<HVEXAWND>& siblings = found->children;
+    const auto it = std::find(siblings.begin(), siblings.end(), window);
+    if (it == siblings.end() || it + 1 == siblings.end()) {
+        return nullptr;
+    }
+    return *(it + 1);
+}
+
+std::wstring NativeText(HWND native) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(native)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(native, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+VEXARECTF Placed(const VEXARECTF& rect, int x, int y, int cx, int cy, UINT flags) {
+    VEXARECTF placed = rect;
+    if ((flags & SWP_NOMOVE) == 0) {
+        placed = VEXARECTF{static_cast<float>(x), static_cast<float>(y),
+                           static_cast<float>(x) + (rect.right - rect.left),
+                           static_cast<float>(y) + (rect.bottom - rect.top)};
+    }
+    if ((flags & SWP_NOSIZE) == 0) {
+        placed.right = placed.left + static_cast<float>(cx);
+        placed.bottom = placed.top + static_cast<float>(cy);
+    }
+    return placed;
+}
+
+}  // namespace
+
+BOOL vexaEnableWindow(HVEXAWND window, BOOL enable) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found) {
+        return FALSE;
+    }
+    if (IsTop(window, *found)) {
+        EnableWindow(found->native, enable);
+        return TRUE;
+    }
+    return WindowTable::instance().update(window,
+                                          [enable](auto& record) { record.enabled = enable != FALSE; })
+               ? TRUE
+               : FALSE;
+}
+
+std::wstring vexaGetWindowText(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found) {
+        return {};
+    }
+    if (IsTop(window, *found) && found->native != nullptr) {
+        return NativeText(found->native);
+    }
+    return found->text;
+}
+
+std::wstring vexaGetHint(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    return found ? found->hint : std::wstring();
+}
+
+HVEXAWND vexaGetParent(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    return found ? found->parent : nullptr;
+}
+
+HVEXAWND vexaGetWindow(HVEXAWND window, UINT relation) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found) {
+        return nullptr;
+    }
+    switch (relation) {
+        case VEXAGW_CHILD:
+            return found->children.empty() ? nullptr : found->children.front();
+        case VEXAGW_HWNDNEXT:
+            return found->parent == nullptr ? nullptr : NextSibling(window, found->parent);
+        default:
+            return nullptr;
+    }
+}
+
+UINT vexaGetDlgCtrlID(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found) {
+        return 0;
+    }
+    return found->id != 0 ? found->id : found->number;
+}
+
+UINT vexaGetDlgCtrlObjectID(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    return found ? found->number : 0;
+}
+
+BOOL vexaPostMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found) {
+        return FALSE;
+    }
+    if (IsTop(window, *found)) {
+        return PostMessageW(found->native, message, wParam, lParam);
+    }
+    win32::uiqueue::post([window, message, wParam, lParam] {
+        if (WindowTable::instance().find(window)) {
+            OQ::SendToElement(window, message, wParam, lParam);
+        }
+    });
+    return TRUE;
+}
+
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND /*insertAfter*/, int x, int y, int cx, int cy, UINT flags) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found || IsTop(window, *found)) {
+        return FALSE;
+    }
+    const VEXARECTF placed = Placed(found->rect, x, y, cx, cy, flags);
+    const float dx = placed.left - found->rect.left;
+    const float dy = placed.top - found->rect.top;
+    for (const HVEXAWND below : WindowTable::instance().subtree(window)) {
+        WindowTable::instance().update(below, [&](WindowTable::Window& record) {
+            if (below == window) {
+                record.rect = placed;
+            } else {
+                record.rect = VEXARECTF{record.rect.left + dx, record.rect.top + dy, record.rect.right + dx,
+                                        record.rect.bottom + dy};
+            }
+        });
+    }
+    WindowTable::instance().update(window, [flags](WindowTable::Window& record) {
+        if ((flags & SWP_SHOWWINDOW) != 0) {
+            record.visible = true;
+        }
+        if ((flags & SWP_HIDEWINDOW) != 0) {
+            record.visible = false;
+        }
+    });
+    return TRUE;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The hub screen inside the hub window: the caption, the tab rail with the other
+// plug-ins' tabs, the status bar and the search area. The hub window creates it when the
+// window mode is applied after sign-in and shows or hides it as the view switches. Its
+// body comes with the hub screen; until then the plug-in's factory gives none.
+
+#include <memory>
+
+#include "oq/vexaapi.h"
+#include "qarn/configservice.h"
+#include "qarn/telephonyservice.h"
+#include "win32/types.h"
+
+class IHubScreenView {
+public:
+    virtual ~IHubScreenView() = default;
+
+    // Creates the hub screen's window from layout template 20115 under the parent.
+    virtual void CreateView(HVEXAWND parent, std::shared_ptr<QarnUnified::ConfigService> config,
+                            std::shared_ptr<QarnUnified::TelephonyService> telephony) = 0;
+    // Destroys the window; the hub window then lets go of the view.
+    virtual void DestroyView() = 0;
+    // After the hub is ready: caption buttons, tab rail, commands, strings.
+    virtual void InitView() = 0;
+    virtual void UpdateTabRailLayout() = 0;
+    // Shows (hides and disables) the window with a frame change.
+    virtual void ShowView() = 0;
+    virtual void HideView() = 0;
+    // Focuses and selects the tab at that rail position, when there is one.
+    virtual void SelectTabAt(int position) = 0;
+    // Gives the keyboard focus to the search area (layout item 20208).
+    virtual void FocusSearchArea() = 0;
+    // Ends the hub screen's registration with its host interface.
+    virtual void EndHostRegistration() = 0;
+    // Removes every tab of the rail.
+    virtual void RemoveAllTabs() = 0;
+    // Ends the tab-label subscription when it is still connected.
+    virtual void EndTabLabelSubscription() = 0;
+
+    // The window, null until created; a window of one of its layout items (20208 the
+    // search area, 26001 its overlay, 27027 and 22380 rail slots, 22318 the area above
+    // the status bar, 22374 the status-bar area), null when there is none.
+    virtual HWND GetWindow() const = 0;
+    virtual HWND GetItemWindow(int itemId) const = 0;
+};

@@ -1,0 +1,30 @@
+#include "module/pluginobjectfactory.h"
+
+#include "hubwindow/hubwindow.h"
+
+std::shared_ptr<CHubWindow> PluginObjectFactory::CreateHubWindow() { return std::make_shared<CHubWindow>(); }
+
+std::shared_ptr<ILifecycleController> PluginObjectFactory::CreateLifecycleController(
+    IPluginRuntime*, std::shared_ptr<IVisualWindow>, std::shared_ptr<QarnUnified::SystemService>,
+    std::shared_ptr<QarnUnified::ConfigService>, std::shared_ptr<QarnUnified::ContactService>,
+    std::shared_ptr<Resource::IResourceLoader>, std::shared_ptr<IBambi>, std::shared_ptr<CHubWindow>) {
+    return nullptr;
+}
+
+std::shared_ptr<IImpServicesSetter> PluginObjectFactory::CreateImpServicesSetter(
+    std::shared_ptr<QarnUnified::InstantMessageConversationService>,
+    std::shared_ptr<QarnUnified::PresenceService>, std::shared_ptr<QarnUnified::ConfigService>,
+    IPluginRuntime*, bool) {
+    return nullptr;
+}
+
+std::shared_ptr<ILogoutListener> PluginObjectFactory::CreateLogoutListener(IPluginRuntime*,
+                                                                           QarnUnified::ServiceFactory*,
+                                                                           DWORD) {
+    return nullptr;
+}
+
+std::shared_ptr<IDockWindow> PluginObjectFactory::CreateDockWindow(IDockToolbarHandler&, IPluginRuntime*,
+                                                                   QarnUnified::ServiceFactory*, HWND) {
+    return nullptr;
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qarn/sim.h"
+#include "qarn/unifiedcallback.h"
+
+namespace {
+
+using namespace QarnUnified;
+using QarnUnified::sim::SimSystemService;
+
+class RecordingProxyCallback final : public ProxyCallback {
+public:
+    void OnProxyAuthenticationRequired(std::string text) override {
+        notices.push_back("required " + text);
+        threads.push_back(std::this_thread::get_id());
+    }
+    void OnProxyNotification(std::string text) override { notices.push_back("notice " + text); }
+    std::vector<std::string> notices;
+    std::vector<std::thread::id> threads;
+};
+
+TEST(SimSystemService, ProductAndAccountReportOneSignInStateThatSignOutLeavesAlone) {
+    SimSystemService system;
+    EXPECT_NE(system.getAccount()->getSignInState(), SIGNED_IN);
+    system.setSignInState(SIGNED_IN);
+    system.setProductMode("phone_mode");
+    EXPECT_EQ(system.getAccount()->getSignInState(), SIGNED_IN);
+    EXPECT_EQ(system.getProduct()->getSignInState(), SIGNED_IN);
+    EXPECT_EQ(system.getProduct()->getProductMode(), "phone_mode");
+
+    system.signOut(false);
+    system.signOut(true);
+    EXPECT_EQ(system.getAccount()->getSignInState(), SIGNED_IN);  // until the framework reports it
+    EXPECT_EQ(system.calls(),
+              (std::vector<std::string>{"SystemService.signOut(false)", "SystemService.signOut(true)"}));
+}
+
+TEST(SimSystemService, TheConfigurationFetcherCanBeWithdrawn) {
+    SimSystemService system;
+    ASSERT_NE(system.getConfigurationFetcher(), nullptr);
+    system.getConfigurationFetcher()->fetchConfiguration();
+    system.setConfigurationFetcherOffered(false);
+    EXPECT_EQ(system.getConfigurationFetcher(), nullptr);
+    EXPECT_EQ(system.calls(), (std::vector<std::string>{"ConfigurationFetcher.fetchConfiguration()"}));
+}
+
+TEST(SimSystemService, AnswersTheTwoYesNoQueriesAsSet) {
+    SimSystemService system;
+    EXPECT_FALSE(system.getSignInReportFlag());
+    EXPECT_FALSE(system.isTeamMessagingMode());
+    system.setSignInReportFlag(true);
+    system.setTeamMessagingMode(true);
+    EXPECT_TRUE(system.getSignInReportFlag());
+    EXPECT_TRUE(system.isTeamMessagingMode());
+}
+
+TEST(SimSystemService, AProxyRequestReachesTheRegisteredCallbacksOnTheRaisingThread) {
+    SimSystemService system;
+    const auto first = std::make_shared<RecordingProxyCallback>();
+    const auto removed = std::make_shared<RecordingProxyCallback>();
+    const auto settings = system.getProxySettings();
+    settings->addProxyCallback(first);
+    settings->addProxyCallback(removed);
+    settings->removeProxyCallback(removed);
+
+    EXPECT_EQ(system.requestProxyAuthentication("proxy.example:8080 asks"), 1u);
+    std::thread::id worker;
+    QarnUnified::sim::raiseOnWorkerThread([&] {
+        worker = std::this_thread::get_id();
+        system.requestProxyAuthentication("again");
+    });
+    EXPECT_EQ(system.raiseProxyNotification("done"), 1u);
+    EXPECT_EQ(first->notices, (std::vector<std::string>{"required proxy.example:8080 asks", "required again",
+                                                        "notice done"}));
+    EXPECT_EQ(first->threads, (std::vector<std::thread::id>{std::this_thread::get_id(), worker}));
+    EXPECT_TRUE(removed->notices.empty());
+}
+
+TEST(SimSystemService, ACallbackMayRemoveItselfWhileItIsAsked) {
+    SimSystemService system;
+    class RemovingCallback final : public ProxyCallback {
+    public:
+        explicit RemovingCallback(SimSystemService& system) : m_system(system) {}
+        void OnProxyAuthenticationRequired(std::string) override {
+            ++asked;
+            m_system.getProxySettings()->removeProxyCallback(
+                std::static_pointer_cast<ProxyCallback>(m_system.proxyCallbacks().front()));
+        }
+        int asked = 0;
+
+    private:
+        SimSystemService& m_system;
+    };
+    auto callback = std::make_shared<RemovingCallback>(system);
+    const std::weak_ptr<RemovingCallback> watch = callback;
+    system.getProxySettings()->addProxyCallback(std::move(callback));
+    EXPECT_EQ(system.requestProxyAuthentication("text"), 1u);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(system.requestProxyAuthentication("text"), 0u);
+}
+
+TEST(SimSystemService, KeepsTheLastProxyCredentialsWithoutWritingThePassword) {
+    SimSystemService system;
+    EXPECT_FALSE(system.proxyUserName().has_value());
+    const auto settings = system.getProxySettings();
+    settings->setProxyCredentials("alice", "s3cret");
+    EXPECT_EQ(system.proxyUserName(), "alice");
+    EXPECT_TRUE(system.proxyPasswordEquals("s3cret"));
+    EXPECT_FALSE(system.proxyPasswordEquals("s3cre"));
+
+    settings->setProxyCredentials("", "");  // cancelled
+    EXPECT_EQ(system.proxyUserName(), "");
+    EXPECT_TRUE(system.proxyPasswordEquals(""));
+    EXPECT_EQ(system.calls(),
+              (std::vector<std::string>{"ProxySettings.setProxyCredentials(\"alice\", a password)",
+                                        "ProxySettings.setProxyCredentials(\"\", no password)"}));
+    for (const auto& call : system.calls()) {
+        EXPECT_EQ(call.find("s3cret"), std::string::npos);
+    }
+}
+
+}  // namespace

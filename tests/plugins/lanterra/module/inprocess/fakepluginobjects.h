@@ -1,0 +1,217 @@
+#pragma once
+// Hand-written fakes of the objects that the plug-in object gets from its factory (the
+// life-cycle controller with its view, the text-processor set-up, the forced-logout
+// listener, the docked window), and the factory that makes them and a hub window with
+// the hub window's own fakes. Every fake writes what it is asked into the one call list
+// of the hub window's fakes, so a test sees the order across all of them. Each kind can
+// be withheld: the factory then gives none, as the library's own does today.
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hubwindow/hubwindow.h"
+#include "lifecycle/ilifecyclecontrollerobserver.h"
+#include "module/ipluginobjectfactory.h"
+#include "plugins/lanterra/hubwindow/fakehubwindowfactory.h"
+#include "win32/window.h"
+
+namespace plugintest {
+
+using hubwindowtest::CallList;
+using hubwindowtest::Narrow;
+
+inline std::string Flag(bool value) { return value ? "true" : "false"; }
+
+// Keeps its observers weakly, in order, as the observer framework does.
+class FakeObservable : public virtual IObservableObject {
+public:
+    void AddObserver(std::weak_ptr<IObserverObject> observer) override {
+        observers.push_back(std::move(observer));
+    }
+    void RemoveObserver(std::weak_ptr<IObserverObject> observer) override {
+        std::erase_if(observers, [&observer](const auto& held) {
+            return !held.owner_before(observer) && !observer.owner_before(held);
+        });
+    }
+
+    std::vector<std::weak_ptr<IObserverObject>> observers;
+};
+
+class FakeLifecycleView final : public ILifecycleView, public FakeObservable {};
+
+class FakeLifecycleController final : public ILifecycleController, public FakeObservable {
+public:
+    explicit FakeLifecycleController(CallList calls) : m_calls(std::move(calls)) {}
+
+    void Start() override { Add("Start"); }
+    void Stop() override {
+        Add("Stop" + (unloadFlag != nullptr ? "(unloaded " + Flag(*unloadFlag) + ")" : std::string()));
+    }
+    void CancelSingleSignOn() override { Add("CancelSingleSignOn"); }
+    void RenewSSOSessionRequested() override { Add("RenewSSOSessionRequested"); }
+    void OnSignInRequested() override { Add("OnSignInRequested"); }
+    void OnSignOutRequested() override { Add("OnSignOutRequested"); }
+    void OnForcedSignOutRequested(const std::wstring& reason) override {
+        Add("OnForcedSignOutRequested(" + Narrow(reason) + ")");
+    }
+    void OnResetQuelvoRequested() override { Add("OnResetQuelvoRequested"); }
+    void OnSwitchedToHubView() override { Add("OnSwitchedToHubView"); }
+    void SetResetPending(bool pending) override { Add("SetResetPending(" + Flag(pending) + ")"); }
+    void SetSecurePhoneCertificatePresent(bool present) override {
+        Add("SetSecurePhoneCertificatePresent(" + Flag(present) + ")");
+    }
+    std::shared_ptr<ILifecycleView> GetView() override { return view; }
+
+    // Sends a report to every live observer, as the controller does.
+    void Report(void (ILifecycleControllerObserver::*report)()) {
+        for (const std::weak_ptr<IObserverObject>& entry : observers) {
+            if (const auto observer = std::dynamic_pointer_cast<ILifecycleControllerObserver>(entry.lock())) {
+                ((*observer).*report)();
+            }
+        }
+    }
+
+    // The caller's unload flag, which Stop records.
+    const bool* unloadFlag = nullptr;
+    std::shared_ptr<FakeLifecycleView> view = std::make_shared<FakeLifecycleView>();
+
+private:
+    void Add(const std::string& call) { m_calls->push_back("Lifecycle." + call); }
+
+    CallList m_calls;
+};
+
+class FakeImpServicesSetter final : public IImpServicesSetter {
+public:
+    explicit FakeImpServicesSetter(CallList calls) : m_calls(std::move(calls)) {}
+    void SetTeamMessagingMode(bool on) override { Add("SetTeamMessagingMode(" + Flag(on) + ")"); }
+    void ApplyLoginSettings() override { Add("ApplyLoginSettings"); }
+    void SetPhoneNumberReplacementFormat(const std::string& format) override {
+        Add("SetPhoneNumberReplacementFormat(" + std::string(format.empty() ? "empty" : "links") + ")");
+    }
+
+private:
+    void Add(const std::string& call) { m_calls->push_back("ImpServices." + call); }
+
+    CallList m_calls;
+};
+
+class FakeLogoutListener final : public ILogoutListener {
+public:
+    bool IsForced() const override { return forced; }
+    std::wstring GetReason() const override { return reason; }
+
+    bool forced = false;
+    std::wstring reason;
+};
+
+// A docked window whose window is a top-level window with a search area inside it.
+class FakeDockWindow final : public IDockWindow {
+public:
+    explicit FakeDockWindow(CallList calls) : m_calls(std::move(calls)) {}
+
+    void Create(const wchar_t* placementName, UINT templateId) override {
+        Add("Create(" + Narrow(placementName) + ", " + hubwindowtest::Number(templateId) + ")");
+        window = hubwindowtest::CreateFakeWindow(L"DockWindow", WS_POPUP, 300, 60, nullptr);
+        searchArea = hubwindowtest::CreateFakeWindow(L"", WS_CHILD, 200, 30, window);
+    }
+    HWND GetWindow() const override { return window; }
+    HWND GetSearchAreaWindow() const override { return searchArea; }
+    bool IsShown() const override { return shown; }
+    void Hide() override { Add("Hide"); }
+    void Show() override { Add("Show"); }
+    void DisplayWindow() override { Add("DisplayWindow"); }
+    void OnFullScreenBroadcast(const std::wstring& message) override {
+        Add("OnFullScreenBroadcast(" + Narrow(message) + ")");
+    }
+
+    HWND window = nullptr;
+    HWND searchArea = nullptr;
+    bool shown = false;
+
+private:
+    void Add(const std::string& call) { m_calls->push_back("Dock." + call); }
+
+    CallList m_calls;
+};
+
+enum class Object { LifecycleController, ImpServicesSetter, LogoutListener, DockWindow };
+
+class FakePluginObjectFactory final : public IPluginObjectFactory {
+public:
+    FakePluginObjectFactory(CallList calls,
+                            std::shared_ptr<hubwindowtest::FakeHubWindowFactory> hubWindowFactory)
+        : m_calls(std::move(calls)), m_hubWindowFactory(std::move(hubWindowFactory)) {}
+
+    // The factory gives none of this kind from now on.
+    void withhold(Object kind) { m_withheld.insert(kind); }
+
+    std::shared_ptr<CHubWindow> CreateHubWindow() override {
+        hubWindow = std::make_shared<CHubWindow>(m_hubWindowFactory);
+        return hubWindow;
+    }
+    std::shared_ptr<ILifecycleController> CreateLifecycleController(
+        IPluginRuntime* runtime, std::shared_ptr<IVisualWindow> signInFrame,
+        std::shared_ptr<QarnUnified::SystemService> system,
+        std::shared_ptr<QarnUnified::ConfigService> config,
+        std::shared_ptr<QarnUnified::ContactService> contact,
+        std::shared_ptr<Resource::IResourceLoader> loader, std::shared_ptr<IBambi> bambi,
+        std::shared_ptr<CHubWindow> window) override {
+        const bool complete =
+            runtime != nullptr && signInFrame && system && config && contact && loader && bambi && window;
+        m_calls->push_back(std::string("Objects.CreateLifecycleController(") +
+                           (complete ? "every input" : "an input missing") + ")");
+        if (!complete || m_withheld.count(Object::LifecycleController) != 0) {
+            return nullptr;
+        }
+        controller = std::make_shared<FakeLifecycleController>(m_calls);
+        return controller;
+    }
+    std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
+        std::shared_ptr<QarnUnified::InstantMessageConversationService>,
+        std::shared_ptr<QarnUnified::PresenceService>, std::shared_ptr<QarnUnified::ConfigService>,
+        IPluginRuntime*, bool teamMessagingMode) override {
+        m_calls->push_back("Objects.CreateImpServicesSetter(" + Flag(teamMessagingMode) + ")");
+        if (m_withheld.count(Object::ImpServicesSetter) != 0) {
+            return nullptr;
+        }
+        impServices = std::make_shared<FakeImpServicesSetter>(m_calls);
+        return impServices;
+    }
+    std::shared_ptr<ILogoutListener> CreateLogoutListener(IPluginRuntime*, QarnUnified::ServiceFactory*,
+                                                          DWORD hubId) override {
+        m_calls->push_back("Objects.CreateLogoutListener(" + hubwindowtest::Number(hubId) + ")");
+        if (m_withheld.count(Object::LogoutListener) != 0) {
+            return nullptr;
+        }
+        logoutListener = std::make_shared<FakeLogoutListener>();
+        return logoutListener;
+    }
+    std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler&, IPluginRuntime*,
+                                                  QarnUnified::ServiceFactory*, HWND hub) override {
+        m_calls->push_back(std::string("Objects.CreateDockWindow(") + (hub != nullptr ? "hub" : "null") +
+                           ")");
+        if (m_withheld.count(Object::DockWindow) != 0) {
+            return nullptr;
+        }
+        dockWindows.push_back(std::make_shared<FakeDockWindow>(m_calls));
+        return dockWindows.back();
+    }
+
+    std::shared_ptr<CHubWindow> hubWindow;
+    std::shared_ptr<FakeLifecycleController> controller;
+    std::shared_ptr<FakeImpServicesSetter> impServices;
+    std::shared_ptr<FakeLogoutListener> logoutListener;
+    std::vector<std::shared_ptr<FakeDockWindow>> dockWindows;  // every one made, in order
+
+private:
+    CallList m_calls;
+    std::shared_ptr<hubwindowtest::FakeHubWindowFactory> m_hubWindowFactory;
+    std::set<Object> m_withheld;
+};
+
+}  // namespace plugintest
