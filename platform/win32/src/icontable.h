@@ -12,8 +12,9 @@
 
 namespace win32 {
 
-// The icon groups that simulation controls gave modules, the icons that LoadImageW made
-// and the bitmaps of GetIconInfo. The lock guards the tables.
+// The icon groups that simulation controls gave modules, every live icon (those that
+// LoadImageW made and those that GDI+ made, with no module) with its size, and the
+// bitmaps of GetIconInfo. Icon handles are never given twice. The lock guards the tables.
 class IconTable {
 public:
     static IconTable& instance();

@@ -1,5 +1,7 @@
 #pragma once
-// Icons of a module's icon-group resources, and the GDI bitmaps that describe them.
+// Icons of a module's icon-group resources, and the GDI bitmaps that describe them. The
+// icons that GDI+ makes (win32/gdiplus.h) are icons here too: destroyed with DestroyIcon
+// and described by GetIconInfo.
 //
 // An icon group is a resource of its module, found by its number: on the original
 // platform the resource compiler builds it from an .ico file. Here it is a data file
@@ -38,11 +40,13 @@ extern "C" {
 // valid size), for LR_LOADFROMFILE and for any other kind of image. LR_SHARED is not
 // simulated: every call gives a new icon. Recorded.
 HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
-// Describes an icon that LoadImageW made: its hot spot (its centre) and two new bitmaps
-// of its size (the mask and the colour image), which the caller deletes with
-// DeleteObject. FALSE, with ERROR_INVALID_CURSOR_HANDLE, for any other handle.
+// Describes a live icon (one that LoadImageW or GDI+ made): its hot spot (its centre)
+// and two new bitmaps of its size (the mask and the colour image), which the caller
+// deletes with DeleteObject. FALSE, with ERROR_INVALID_CURSOR_HANDLE, for any other
+// handle.
 BOOL GetIconInfo(HICON icon, ICONINFO* info);
-// FALSE, with ERROR_INVALID_ICON_HANDLE, for a handle that is no live icon of LoadImageW.
+// Destroys a live icon, one that LoadImageW or GDI+ (Bitmap::GetHICON) made; FALSE, with
+// ERROR_INVALID_ICON_HANDLE, for any other handle, one destroyed already included.
 // Recorded.
 BOOL DestroyIcon(HICON icon);
 // Deletes a bitmap that GetIconInfo made; FALSE for any other handle.

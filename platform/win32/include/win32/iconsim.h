@@ -16,10 +16,11 @@ namespace win32::sim {
 // resources; declaring it again replaces its sizes.
 void addModuleIcon(HMODULE module, UINT resourceId, std::vector<int> sizes);
 
-// An icon that LoadImageW made and DestroyIcon has not destroyed.
+// An icon that LoadImageW or GDI+ (Bitmap::GetHICON) made and DestroyIcon has not
+// destroyed.
 struct IconSnapshot {
     HICON handle = nullptr;
-    HMODULE module = nullptr;
+    HMODULE module = nullptr;  // null, with resource 0, for an icon that GDI+ made
     UINT resourceId = 0;
     int width = 0;
     int height = 0;
