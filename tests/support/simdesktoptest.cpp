@@ -1,5 +1,6 @@
 #include "support/simdesktoptest.h"
 
+#include "com/sim.h"
 #include "oq/sim.h"
 #include "plekcoreutils/sim.h"
 #include "pluginresources/sim.h"
@@ -12,6 +13,7 @@ namespace {
 
 void ResetDesktop() {
     win32::sim::reset();
+    com::sim::reset();
     OQ::sim::reset();
     PlekCoreUtils::sim::reset();
     pluginutils::sim::reset();

@@ -103,6 +103,9 @@ void* SimHost::interfaceFor(REFIID riid) {
     if (riid == IOptionsDialogHost::iid) {
         return static_cast<IOptionsDialogHost*>(this);
     }
+    if (riid == ICustomStatusHost::iid) {
+        return static_cast<ICustomStatusHost*>(this);
+    }
     return nullptr;
 }
 

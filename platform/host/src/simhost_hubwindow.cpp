@@ -3,12 +3,27 @@
 // proximity panel and the notification centre). Each call is recorded and succeeds.
 
 #include "callformat.h"
+#include "host/menuitemsstruct.h"
 #include "host/sim.h"
 
 namespace host::sim {
 namespace {
 
 const char* BoolText(BOOL value) { return value != FALSE ? "true" : "false"; }
+
+// "[40390 \"Top left\" false true, ...]": id, label, checked and enabled of each item.
+std::string ItemsText(const std::shared_ptr<MenuItemsStruct>& items) {
+    if (!items) {
+        return "null";
+    }
+    std::string text = "[";
+    for (const auto& item : items->items) {
+        text += (text.size() > 1 ? ", " : "") + std::to_string(item->itemId) + " " +
+                Quoted(item->label.Get()) + " " + (item->checked ? "true" : "false") + " " +
+                (item->enabled ? "true" : "false");
+    }
+    return text + "]";
+}
 
 }  // namespace
 
@@ -25,10 +40,9 @@ HRESULT SimHost::addMenu(DWORD menuId, BSTR menuName, DWORD itemId, BSTR command
 HRESULT SimHost::addMenuItems(DWORD menuId, BSTR menuName, BSTR firstText, BSTR secondText, BOOL firstFlag,
                               BOOL secondFlag, std::shared_ptr<MenuItemsStruct> items, BSTR subMenuName,
                               BSTR groupName, DWORD extra) {
-    record(
-        "IQuelvoShellMenu", "addMenuItems",
-        Join(menuId, Quoted(menuName), Quoted(firstText), Quoted(secondText), BoolText(firstFlag),
-             BoolText(secondFlag), items ? "items" : "null", Quoted(subMenuName), Quoted(groupName), extra));
+    record("IQuelvoShellMenu", "addMenuItems",
+           Join(menuId, Quoted(menuName), Quoted(firstText), Quoted(secondText), BoolText(firstFlag),
+                BoolText(secondFlag), ItemsText(items), Quoted(subMenuName), Quoted(groupName), extra));
     return S_OK;
 }
 
@@ -140,13 +154,6 @@ HRESULT SimHost::AddNotificationStatusBar(DWORD id, HWND window, BSTR name) {
 
 HRESULT SimHost::RemoveNotificationStatusBar(DWORD id) {
     record("INotificationCenterHost", "RemoveNotificationStatusBar", std::to_string(id));
-    return S_OK;
-}
-
-// --- IOptionsDialogHost -------------------------------------------------------------
-
-HRESULT SimHost::OpenOptionsDialog(BSTR tabName) {
-    record("IOptionsDialogHost", "OpenOptionsDialog", Quoted(tabName));
     return S_OK;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "layoutpictures.h"
 #include "plekcoreutils/stringutils.h"
 #include "xmldocument.h"
 
@@ -136,11 +137,20 @@ public:
         return element;
     }
 
-    // Every element child of `node` must be named `name`; other nodes (text, comments)
-    // are passed over.
-    bool children(const xmlNode* node, const char* name, std::vector<LayoutElement>& into) {
+    // Every element child of `node` must be named `name` (or, where pictures are
+    // allowed, be a valid picture, whose number no other picture has); other nodes
+    // (text, comments) are passed over.
+    bool children(const xmlNode* node, const char* name, std::vector<LayoutElement>& into,
+                  bool picturesAllowed = false) {
         for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
             if (child->type != XML_ELEMENT_NODE) {
+                continue;
+            }
+            if (picturesAllowed && IsXmlElement(child, "picture")) {
+                const auto picture = ParseLayoutPicture(child);
+                if (!picture || !m_pictures.insert(picture->number).second) {
+                    return false;
+                }
                 continue;
             }
             if (!IsXmlElement(child, name)) {
@@ -157,6 +167,7 @@ public:
 
 private:
     std::set<UINT> m_numbers;
+    std::set<UINT> m_pictures;
 };
 
 }  // namespace
@@ -172,7 +183,7 @@ std::optional<Layout> ParseLayout(std::string_view document) {
     }
     Layout layout;
     Parser parser;
-    if (!parser.children(root, "template", layout)) {
+    if (!parser.children(root, "template", layout, true)) {
         return std::nullopt;
     }
     return layout;

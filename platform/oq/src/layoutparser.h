@@ -12,6 +12,7 @@
 //   </layout>
 //
 // <layout> holds <template> elements, and each template or element holds <element>s.
+// Beside the templates <layout> may hold <picture> elements (src/layoutpictures.h).
 // Attributes: number (required; the element number, a decimal number above 0, unique in
 // the whole layout), id (the id attribute, a decimal number above 0), class (default
 // "window"), rect ("left,top,right,bottom" in the template's coordinates at 96 dpi:

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "commandregistry.h"
+#include "journal.h"
+#include "journaltext.h"
+#include "win32/uiqueue.h"
 
 namespace pluginutils {
 
@@ -22,6 +25,14 @@ bool CommandManager::removeCommandByName(const std::string& name) {
 bool CommandManager::runCommandByName(const std::string& name,
                                       std::shared_ptr<QuelvoSelectionContextStruct> context) {
     return CommandRegistry::instance().run(name, std::move(context));
+}
+
+void CommandManager::runCommandByNameAsync(const std::string& name,
+                                           std::shared_ptr<QuelvoSelectionContextStruct> context) {
+    Journal::instance().record("CommandManager.runCommandByNameAsync(" + QuotedText(name) + ")");
+    win32::uiqueue::post([name, context = std::move(context)]() mutable {
+        CommandRegistry::instance().run(name, std::move(context));
+    });
 }
 
 }  // namespace pluginutils

@@ -4,7 +4,10 @@
 #include "commandregistry.h"
 #include "fteregistry.h"
 #include "journal.h"
+#include "ownerdrawnmenurecords.h"
 #include "pluginutils/windowutils.h"
+#include "screenreaderstate.h"
+#include "shortcutregistry.h"
 #include "taskbarregistry.h"
 #include "telephonysettings.h"
 #include "timerregistry.h"
@@ -73,6 +76,8 @@ bool clickTaskBarMenuItem(const std::wstring& argument) {
 
 std::vector<HWND> registeredTaskBarButtons() { return TaskBarRegistry::instance().buttonWindows(); }
 
+void setScreenReaderRunning(bool running) { SetScreenReaderRunning(running); }
+
 void setWorkingSetKilobytes(std::optional<std::uint64_t> kilobytes) { FixWorkingSetKilobytes(kilobytes); }
 
 void reset() {
@@ -81,6 +86,9 @@ void reset() {
     CommandRegistry::instance().reset();
     TaskBarRegistry::instance().reset();
     WindowUtils::setIsSessionEnding(false);
+    SetScreenReaderRunning(false);
+    ShortcutRegistry::instance().reset();
+    OwnerDrawnMenuRecords::instance().reset();
     FixWorkingSetKilobytes(std::nullopt);
     FteRegistry::instance().reset();
     ActivityState::instance().reset();

@@ -6,6 +6,7 @@
 #include "journal.h"
 #include "journaltext.h"
 #include "win32/monitor.h"
+#include "win32/window.h"
 
 namespace pluginutils {
 namespace {
@@ -38,6 +39,15 @@ void WindowUtils::setIsSessionEnding(bool ending) {
 }
 
 bool WindowUtils::isSessionEnding() { return g_sessionEnding; }
+
+HWND WindowUtils::GetTopParent(HWND window) {
+    HWND top = window;
+    for (HWND parent = top == nullptr ? nullptr : GetParent(top); parent != nullptr;
+         parent = GetParent(parent)) {
+        top = parent;
+    }
+    return top;
+}
 
 RECT WindowUtils::GetMonitorWorkingAreaFromRect(const RECT& rect) {
     MONITORINFO info;

@@ -41,6 +41,8 @@ void SimLoggerService::setLogLevel(LogLevel level) {
 
 std::shared_ptr<LogLevelCapability> SimLoggerService::getLogLevelCapability() const { return m_capability; }
 
+void SimLoggerService::onApplicationExit() { m_calls.emplace_back("onApplicationExit"); }
+
 void SimLoggerService::flushLogs(std::shared_ptr<FlushResultCallback> callback) {
     m_calls.emplace_back("flushLogs");
     m_pendingFlushes.push_back(std::move(callback));

@@ -10,6 +10,7 @@
 #include "quelvoutils/automationutils.h"
 #include "quelvoutils/configutils.h"
 #include "systemstate.h"
+#include "uilog.h"
 #include "userfolders.h"
 
 namespace quelvoutils::sim {
@@ -29,6 +30,8 @@ void setUserFolder(UserFolder folder, std::string path) {
 }
 
 void setPerMonitorDpi(bool aware) { SystemState::instance().setPerMonitorDpi(aware); }
+
+void setOSVersion(int version) { SystemState::instance().setOsVersion(version); }
 
 void setNonClientDpiScalingResult(HRESULT result) {
     SystemState::instance().setNonClientDpiScalingResult(result);
@@ -87,7 +90,10 @@ std::vector<std::wstring> automationClientRecords() {
     return AutomationInspector::records(*AutomationUtils::GetClientInstance());
 }
 
+std::size_t uiLogFlushes() { return UiLog::instance().flushes(); }
+
 void reset() {
+    UiLog::instance().reset();
     CommandLineRelay::instance().reset();
     UserFolders::instance().reset();
     SystemState::instance().reset();

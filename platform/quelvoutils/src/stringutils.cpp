@@ -11,6 +11,32 @@ bool caseInsensitiveStringEquals(std::wstring_view left, std::wstring_view right
     return PlekCoreUtils::caseInsensitiveStringEquals(left, right);
 }
 
+bool caseInsensitiveStringEquals(std::string_view left, std::string_view right) {
+    return PlekCoreUtils::caseInsensitiveStringEquals(left, right);
+}
+
+int caseInsensitiveStringCompare(std::wstring_view left, std::wstring_view right) {
+    return PlekCoreUtils::caseInsensitiveStringCompare(left, right);
+}
+
+namespace {
+
+template <class Char>
+std::basic_string<Char> Trimmed(std::basic_string_view<Char> text, const Char* blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::basic_string_view<Char>::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(blanks);
+    return std::basic_string<Char>(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+std::wstring trim(std::wstring_view text) { return Trimmed(text, L" \t\r\n"); }
+
+std::string trim(std::string_view text) { return Trimmed(text, " \t\r\n"); }
+
 bool toBool(std::wstring_view text, bool defaultValue) {
     if (caseInsensitiveStringEquals(text, L"true")) {
         return true;

@@ -47,8 +47,19 @@ void SystemState::setMemoryUsage(std::wstring workingSet, std::wstring privateBy
     m_privateBytes = std::move(privateBytes);
 }
 
+int SystemState::osVersion() const {
+    std::lock_guard lock(m_lock);
+    return m_osVersion;
+}
+
+void SystemState::setOsVersion(int version) {
+    std::lock_guard lock(m_lock);
+    m_osVersion = version;
+}
+
 void SystemState::reset() {
     std::lock_guard lock(m_lock);
+    m_osVersion = DefaultOsVersion;
     m_perMonitorDpi = false;
     m_scalingResult = S_OK;
     m_scalingWindows.clear();

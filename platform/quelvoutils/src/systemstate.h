@@ -23,12 +23,15 @@ public:
     std::vector<HWND> nonClientDpiScalingWindows() const;
     void memoryUsage(std::wstring& workingSet, std::wstring& privateBytes) const;
     void setMemoryUsage(std::wstring workingSet, std::wstring privateBytes);
+    int osVersion() const;
+    void setOsVersion(int version);
     void reset();
 
 private:
     SystemState() = default;
 
     static constexpr const wchar_t* DefaultMemoryUsage = L"0 KB";
+    static constexpr int DefaultOsVersion = 10;
 
     mutable std::mutex m_lock;
     bool m_perMonitorDpi = false;
@@ -36,6 +39,7 @@ private:
     std::vector<HWND> m_scalingWindows;
     std::wstring m_workingSet = DefaultMemoryUsage;
     std::wstring m_privateBytes = DefaultMemoryUsage;
+    int m_osVersion = DefaultOsVersion;
 };
 
 }  // namespace quelvoutils

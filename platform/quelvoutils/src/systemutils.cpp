@@ -6,6 +6,10 @@ namespace quelvoutils {
 
 bool SystemUtils::isPerMonitorDPI() { return SystemState::instance().perMonitorDpi(); }
 
+SystemUtils::WIN_OSVERSION SystemUtils::GetOSVersion() {
+    return static_cast<WIN_OSVERSION>(SystemState::instance().osVersion());
+}
+
 HRESULT SystemUtils::enableNonClientDpiScaling(HWND window) {
     return SystemState::instance().enableNonClientDpiScaling(window);
 }

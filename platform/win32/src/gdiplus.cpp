@@ -5,30 +5,28 @@
 
 #include "gdiplusbitmapstate.h"
 #include "gdiplusicons.h"
-#include "win32/metrics.h"
+#include "icontable.h"
 
 namespace Gdiplus {
 namespace {
 
 BYTE Channel(ARGB argb, int shift) { return static_cast<BYTE>((argb >> shift) & 0xFF); }
 
-// The size an icon's picture has: its own for an icon GDI+ made, the desktop's default
-// icon size for any other (what LoadImageW gives with LR_DEFAULTSIZE).
+// The live icon's size, as the icon table knows it, and what GDI+ drew on it if GDI+
+// made it; a failed state for a null handle or one that is no live icon.
 std::shared_ptr<BitmapState> StateOfIcon(HICON icon) {
     auto state = std::make_shared<BitmapState>();
     state->source = icon;
-    if (icon == nullptr) {
+    const auto live = win32::IconTable::instance().find(icon);
+    if (!live) {
         state->status = InvalidParameter;
         return state;
     }
+    state->width = static_cast<UINT>(live->width);
+    state->height = static_cast<UINT>(live->height);
     if (const auto made = win32::GdiplusIcons::instance().find(icon)) {
-        state->width = made->width;
-        state->height = made->height;
         state->texts = made->texts;
-        return state;
     }
-    state->width = static_cast<UINT>(GetSystemMetrics(SM_CXICON));
-    state->height = static_cast<UINT>(GetSystemMetrics(SM_CYICON));
     return state;
 }
 
@@ -109,8 +107,10 @@ Status Bitmap::GetHICON(HICON* icon) const {
         return GetLastStatus();
     }
     const BitmapState& state = State();
-    *icon = win32::GdiplusIcons::instance().add(
-        win32::sim::GdiplusIcon{state.source, state.width, state.height, state.texts});
+    *icon = win32::IconTable::instance().add(nullptr, 0, static_cast<int>(state.width),
+                                             static_cast<int>(state.height));
+    win32::GdiplusIcons::instance().add(
+        *icon, win32::sim::GdiplusIcon{state.source, state.width, state.height, state.texts});
     return Ok;
 }
 

@@ -9,13 +9,10 @@ GdiplusIcons& GdiplusIcons::instance() {
     return icons;
 }
 
-HICON GdiplusIcons::add(sim::GdiplusIcon icon) {
+void GdiplusIcons::add(HICON handle, sim::GdiplusIcon icon) {
     std::lock_guard lock(m_lock);
-    const auto handle = reinterpret_cast<HICON>(m_nextHandle);
-    m_nextHandle += 4;
     m_icons.emplace(handle, std::move(icon));
     m_order.push_back(handle);
-    return handle;
 }
 
 std::optional<sim::GdiplusIcon> GdiplusIcons::find(HICON icon) const {

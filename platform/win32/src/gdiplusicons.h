@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -11,14 +10,14 @@
 
 namespace win32 {
 
-// The icons that GDI+ made, each with the drawing it carries, and the count of bitmaps
-// alive. Icon handles lie in a range of their own and are never given twice. The lock
-// guards the table only.
+// The drawings on the icons that GDI+ made, kept after the icons are destroyed, and the
+// count of bitmaps alive. The icons themselves (handles, sizes, whether they live) are
+// the icon table's. The lock guards the records only.
 class GdiplusIcons {
 public:
     static GdiplusIcons& instance();
 
-    HICON add(sim::GdiplusIcon icon);
+    void add(HICON handle, sim::GdiplusIcon icon);
     std::optional<sim::GdiplusIcon> find(HICON icon) const;
     std::vector<HICON> all() const;
 
@@ -32,7 +31,6 @@ private:
     mutable std::mutex m_lock;
     std::map<HICON, sim::GdiplusIcon> m_icons;
     std::vector<HICON> m_order;
-    std::uintptr_t m_nextHandle = 0x7600000;
     std::size_t m_liveBitmaps = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <cwchar>
 #include <string>
 
+#include "moduletable.h"
+
 extern "C" BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* module) {
     if (module == nullptr) {
         return FALSE;
@@ -28,6 +30,12 @@ extern "C" BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMO
 extern "C" DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity) {
     if (buffer == nullptr || capacity == 0) {
         return 0;
+    }
+    if (const auto simulated = win32::ModuleTable::instance().path(module)) {
+        const auto count = static_cast<DWORD>(std::min<std::size_t>(simulated->size(), capacity - 1));
+        std::wmemcpy(buffer, simulated->data(), count);
+        buffer[count] = L'\0';
+        return count;
     }
     std::string path;
     if (module == nullptr) {

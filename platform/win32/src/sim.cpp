@@ -4,12 +4,19 @@
 #include "cursorstate.h"
 #include "desktop.h"
 #include "display.h"
+#include "eventtable.h"
 #include "gdiplusicons.h"
 #include "hotkeytable.h"
+#include "icontable.h"
+#include "inputstate.h"
 #include "journal.h"
+#include "menutable.h"
 #include "messageboxscript.h"
+#include "moduletable.h"
 #include "notificationarea.h"
+#include "popupmenusession.h"
 #include "registrytree.h"
+#include "shellrecords.h"
 #include "win32/dpi.h"
 #include "win32/metrics.h"
 #include "win32/monitor.h"
@@ -176,6 +183,22 @@ std::vector<std::string> journalTexts() {
 
 void clearJournal() { Journal::instance().clear(); }
 
+namespace {
+
+// The menus, the input, the kernel objects, the modules loaded by simulation controls,
+// the icons and the shell's records.
+void ResetMenusInputAndObjects() {
+    PopupMenuSession::instance().reset();
+    MenuTable::instance().reset();
+    InputState::instance().reset();
+    EventTable::instance().reset();
+    ModuleTable::instance().reset();
+    IconTable::instance().reset();
+    ShellRecords::instance().reset();
+}
+
+}  // namespace
+
 void reset() {
     Desktop::instance().reset();
     WindowManager::instance().reset();
@@ -185,6 +208,7 @@ void reset() {
     RegistryTree::instance().reset();
     WindowIcons::instance().reset();
     MessageBoxScript::instance().reset();
+    ResetMenusInputAndObjects();
     GdiplusIcons::instance().reset();
     CursorState::instance().set(nullptr);
     Journal::instance().clear();

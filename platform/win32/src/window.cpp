@@ -321,6 +321,18 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             return SetIcon(window, wParam, reinterpret_cast<HICON>(lParam));
         case WM_GETICON:
             return reinterpret_cast<LRESULT>(win32::WindowIcons::instance().get(window, wParam));
+        case WM_HOTKEY:
+            // A hot key or a key press that no one handled: the journal shows that it
+            // reached the default processing, which does nothing with it.
+            Journal::instance().record("DefWindowProcW", Arguments(HandleText(window), "WM_HOTKEY", wParam));
+            return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            Journal::instance().record(
+                "DefWindowProcW",
+                Arguments(HandleText(window), message == WM_KEYDOWN ? "WM_KEYDOWN" : "WM_SYSKEYDOWN",
+                          HexText(wParam)));
+            return 0;
         default:
             return 0;
     }

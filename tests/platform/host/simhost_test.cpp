@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/menuitemsstruct.h"
 #include "host/quelvoplugin.h"
 #include "support/simdesktoptest.h"
 #include "win32/sim.h"
@@ -77,7 +78,7 @@ TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
 TEST_F(SimHostTest, AHostInterfaceOfTheHubWindowCanBeRefusedAndOfferedAgain) {
     const IID ids[] = {IQuelvoShellMenu::iid,        IQuelvoShellMenuEvents::iid, IHubHost::iid,
                        IMenuDrawHost::iid,           IHubStatusAreaHost::iid,     IProximityHost::iid,
-                       INotificationCenterHost::iid, IOptionsDialogHost::iid};
+                       INotificationCenterHost::iid, IOptionsDialogHost::iid,     ICustomStatusHost::iid};
     for (const IID& id : ids) {
         void* object = nullptr;
         ASSERT_EQ(m_host.QueryInterface(id, &object), S_OK);
@@ -102,17 +103,31 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
     m_host.MenuChar(0x41, 0, &result, &handled);
     m_host.AddProximityStatusBar(9, nullptr, name.Get());
     m_host.RemoveNotificationStatusBar(4);
+    const com::Bstr tab(L"VideoTab");
+    m_host.OpenOptionsDialog(tab.Get());
     m_host.OpenOptionsDialog(nullptr);
+    m_host.AddCustomStatus();
+    auto items = std::make_shared<MenuItemsStruct>();
+    items->AddItem(40390, L"Top left", true, false);
+    items->AddItem(40391, nullptr, false, true);
+    const com::Bstr command(L"AlignDockCommand");
+    static_cast<IQuelvoShellMenu&>(m_host).addMenuItems(3, menu.Get(), command.Get(), nullptr, FALSE, TRUE,
+                                                        items, nullptr, nullptr, 0);
     EXPECT_FALSE(handled);
-    EXPECT_EQ(m_host.callTexts(),
-              (std::vector<std::string>{
-                  "IQuelvoShellMenu.updateMenuItemState(3, 7, false, true)",
-                  "IQuelvoShellMenuEvents.onMenuUnloaded(3)",
-                  "IMenuDrawHost.MenuChar(65)",
-                  "IProximityHost.AddProximityStatusBar(9, null, \"HubWindowProximityStatusbar\")",
-                  "INotificationCenterHost.RemoveNotificationStatusBar(4)",
-                  "IOptionsDialogHost.OpenOptionsDialog(null)",
-              }));
+    EXPECT_EQ(
+        m_host.callTexts(),
+        (std::vector<std::string>{
+            "IQuelvoShellMenu.updateMenuItemState(3, 7, false, true)",
+            "IQuelvoShellMenuEvents.onMenuUnloaded(3)",
+            "IMenuDrawHost.MenuChar(65)",
+            "IProximityHost.AddProximityStatusBar(9, null, \"HubWindowProximityStatusbar\")",
+            "INotificationCenterHost.RemoveNotificationStatusBar(4)",
+            "IOptionsDialogHost.OpenOptionsDialog(\"VideoTab\")",
+            "IOptionsDialogHost.OpenOptionsDialog(null)",
+            "ICustomStatusHost.AddCustomStatus()",
+            "IQuelvoShellMenu.addMenuItems(3, \"HubWindowMenu\", \"AlignDockCommand\", null, false, true, "
+            "[40390 \"Top left\" true false, 40391 null false true], null, null, 0)",
+        }));
 }
 
 TEST_F(SimHostTest, AnswersTheProductModeItWasLastToldAndTheLanguageScripted) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "oq/vexaacctext.h"
 #include "oq/vexamessages.h"
 #include "testdialog.h"
 
@@ -32,6 +33,15 @@ TEST_F(AccessibilityTest, EachRequestReadsTheElementsAccessibleTextAtThatMoment)
     EXPECT_EQ(announcements[2].text, L"");
     OQ::sim::reset();
     EXPECT_TRUE(OQ::sim::announcements().empty());
+}
+
+TEST_F(AccessibilityTest, TheAccessibleTextReadsBackWhatWasSet) {
+    TestDialog dialog;
+    const HVEXAWND inner = vexaGetDlgItem(dialog.Create(), 30012);
+    EXPECT_EQ(vexaGetAccText(inner), L"Inner");
+    vexaSendMessage(inner, VEXAM_SETACCTEXT, 0, reinterpret_cast<LPARAM>(L"Korvath Quelvo - Chat"));
+    EXPECT_EQ(vexaGetAccText(inner), L"Korvath Quelvo - Chat");
+    EXPECT_EQ(vexaGetAccText(nullptr), L"");
 }
 
 }  // namespace

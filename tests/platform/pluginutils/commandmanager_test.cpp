@@ -10,6 +10,7 @@
 #include "platform/pluginutils/pluginutilstest.h"
 #include "pluginutils/recordingcommand.h"
 #include "pluginutils/sim.h"
+#include "win32/sim.h"
 
 namespace {
 
@@ -107,6 +108,20 @@ TEST_F(CommandManagerTest, ACommandMayRemoveItselfWhileItRuns) {
     EXPECT_TRUE(command->removed);
     command.reset();
     EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(CommandManagerTest, AnAsynchronousRunHappensWhenTheQueueIsPumpedWithTheCommandOfThatMoment) {
+    m_manager.runCommandByNameAsync("SeachHubWindow", nullptr);
+    const auto command = std::make_shared<RecordingCommand>("SeachHubWindow");
+    m_manager.addCommand(command);  // registered before the queue runs
+    EXPECT_TRUE(command->contexts().empty());
+    EXPECT_TRUE(pluginutils::sim::commandRuns().empty());
+    win32::sim::pump();
+    EXPECT_EQ(command->contexts().size(), 1u);
+    ASSERT_EQ(pluginutils::sim::commandRuns().size(), 1u);
+    EXPECT_TRUE(pluginutils::sim::commandRuns()[0].ran);
+    EXPECT_EQ(pluginutils::sim::journal().front(),
+              "CommandManager.runCommandByNameAsync(\"SeachHubWindow\")");
 }
 
 }  // namespace

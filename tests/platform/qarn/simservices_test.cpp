@@ -87,6 +87,13 @@ TEST(SimLoggerService, AFlushIsAnsweredWhenTheTestCompletesIt) {
     EXPECT_EQ(logger.completeFlushes(true), 0u);
 }
 
+TEST(SimLoggerService, TheExitNoticeIsRecordedEachTime) {
+    SimLoggerService logger;
+    logger.onApplicationExit();
+    logger.onApplicationExit();
+    EXPECT_EQ(logger.calls(), (std::vector<std::string>{"onApplicationExit", "onApplicationExit"}));
+}
+
 TEST(SimTelephonyService, TheVideoBackgroundErrorReachesSubscribersOnTheRaisingThread) {
     SimTelephonyService telephony;
     const auto notifier = telephony.getNotifiers()->getVideoBackgroundErrorNotifier();

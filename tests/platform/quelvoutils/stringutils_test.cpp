@@ -71,6 +71,37 @@ TEST(BooleanAndNumberTexts, AreWhatToBoolReadsBack) {
     EXPECT_EQ(quelvoutils::toWideString(4294967295u), L"4294967295");
 }
 
+TEST(TrimmedTexts, LoseTheBlanksAtBothEndsOnly) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* trimmed;
+    };
+    const Case cases[] = {
+        {L"  In a meeting \t", L"In a meeting"},
+        {L"\r\n", L""},
+        {L"", L""},
+        {L"a  b", L"a  b"},
+        {L"\u00a0x", L"\u00a0x"},  // a no-break space is no blank here
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quelvoutils::trim(std::wstring_view(c.text)), c.trimmed) << c.text;
+    }
+    EXPECT_EQ(quelvoutils::trim(std::string_view(" Lunch ")), "Lunch");
+}
+
+TEST(CaseInsensitiveOrder, IsZeroForTextsEqualButForTheCase) {
+    EXPECT_EQ(quelvoutils::caseInsensitiveStringCompare(L"True", L"tRUE"), 0);
+    EXPECT_LT(quelvoutils::caseInsensitiveStringCompare(L"false", L"TRUE"), 0);
+    EXPECT_GT(quelvoutils::caseInsensitiveStringCompare(L"true ", L"TRUE"), 0);
+}
+
+TEST(NarrowCaseInsensitiveTexts, IgnoreTheCaseOfAsciiLettersOnly) {
+    EXPECT_TRUE(quelvoutils::caseInsensitiveStringEquals(std::string_view("PHONE_mode"), "phone_Mode"));
+    EXPECT_FALSE(quelvoutils::caseInsensitiveStringEquals(std::string_view("Phone_Mode"), "Phone Mode"));
+    EXPECT_FALSE(
+        quelvoutils::caseInsensitiveStringEquals(std::string_view("\xC3\x84"), "\xC3\xA4"));  // not ASCII
+}
+
 TEST(ToString, GivesAWideTextAsUtf8AndNeverTakesALiteralForABoolean) {
     EXPECT_EQ(quelvoutils::toString(L"alice"), "alice");  // not "true"
     EXPECT_EQ(quelvoutils::toString(std::wstring(L"Gr\u00FC\u00DFe \u20AC")),

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "quelvoutils/logger.h"
 #include "quelvoutils/sim.h"
 #include "support/simdesktoptest.h"
 
@@ -36,6 +37,22 @@ TEST_F(SystemUtilsTest, MemoryUsageTextsComeInTheirOrder) {
     SystemUtils::getMemoryUsage(first, second);
     EXPECT_EQ(first, L"120 MB");
     EXPECT_EQ(second, L"95 MB");
+}
+
+TEST_F(SystemUtilsTest, UiLogFlushesAreCountedUntilTheReset) {
+    quelvoutils::Logger::UILogFlush();
+    quelvoutils::Logger::UILogFlush();
+    EXPECT_EQ(quelvoutils::sim::uiLogFlushes(), 2u);
+    quelvoutils::sim::reset();
+    EXPECT_EQ(quelvoutils::sim::uiLogFlushes(), 0u);
+}
+
+TEST_F(SystemUtilsTest, TheOperatingSystemIsTenUntilTheSimulationSaysOtherwise) {
+    EXPECT_EQ(SystemUtils::GetOSVersion(), SystemUtils::WIN_10);
+    quelvoutils::sim::setOSVersion(SystemUtils::WIN_8_1);
+    EXPECT_EQ(SystemUtils::GetOSVersion(), SystemUtils::WIN_8_1);
+    quelvoutils::sim::reset();
+    EXPECT_EQ(SystemUtils::GetOSVersion(), SystemUtils::WIN_10);
 }
 
 }  // namespace

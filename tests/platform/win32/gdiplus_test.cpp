@@ -6,7 +6,11 @@
 #include <string>
 
 #include "support/simdesktoptest.h"
+#include "support/testmodule.h"
+#include "win32/error.h"
 #include "win32/gdiplussim.h"
+#include "win32/icon.h"
+#include "win32/iconsim.h"
 #include "win32/metrics.h"
 #include "win32/sim.h"
 
@@ -14,10 +18,13 @@ namespace {
 
 using namespace Gdiplus;
 
-// An icon of another origin (a module's icon resource): GDI+ knows only its handle.
-const HICON kLoadedIcon = reinterpret_cast<HICON>(std::uintptr_t{0x7100010});
-
 using GdiplusTest = SimDesktopTest;
+
+// The task-bar badge's icon group (64, 32 and 16 pixels), built into the test executable,
+// at that size.
+HICON LoadBadge(int size) {
+    return static_cast<HICON>(LoadImageW(TestModule(), MAKEINTRESOURCEW(233), IMAGE_ICON, size, size, 0));
+}
 
 // Draws the text as a task-bar badge is drawn: the icon's size, a bold font of ten
 // sixteenths of its width in pixels, opaque white, centred in the whole bitmap.
@@ -38,18 +45,24 @@ HICON DrawBadge(HICON icon, const wchar_t* text) {
     return drawn;
 }
 
+// The loaded icon's size, not the desktop's icon size, is the bitmap's and the new icon's.
 TEST_F(GdiplusTest, AnIconMadeFromADrawnBitmapCarriesTheTextItsFontAndItsPlacement) {
+    win32::sim::setSystemMetric(SM_CXICON, 48);
+    win32::sim::setSystemMetric(SM_CYICON, 48);
     const struct {
         int iconSize;
         REAL fontSize;
-    } cases[] = {{32, 20}, {16, 10}, {48, 30}};
+    } cases[] = {{32, 20}, {16, 10}, {64, 40}};
     for (const auto& c : cases) {
-        win32::sim::setSystemMetric(SM_CXICON, c.iconSize);
-        win32::sim::setSystemMetric(SM_CYICON, c.iconSize);
-        const HICON drawn = DrawBadge(kLoadedIcon, L"99");
+        const HICON loaded = LoadBadge(c.iconSize);
+        const HICON drawn = DrawBadge(loaded, L"99");
         const auto icon = win32::sim::gdiplusIcon(drawn);
         ASSERT_TRUE(icon.has_value()) << c.iconSize;
-        EXPECT_EQ(icon->source, kLoadedIcon);
+        EXPECT_EQ(icon->source, loaded);
+        const auto live = win32::sim::icon(drawn);
+        ASSERT_TRUE(live.has_value()) << c.iconSize;
+        EXPECT_EQ(live->width, c.iconSize);
+        EXPECT_EQ(live->height, c.iconSize);
         EXPECT_EQ(icon->width, static_cast<UINT>(c.iconSize));
         EXPECT_EQ(icon->height, static_cast<UINT>(c.iconSize));
         ASSERT_EQ(icon->texts.size(), 1u);
@@ -69,9 +82,8 @@ TEST_F(GdiplusTest, AnIconMadeFromADrawnBitmapCarriesTheTextItsFontAndItsPlaceme
 }
 
 TEST_F(GdiplusTest, EachIconIsNewAndADrawnIconKeepsItsSizeAndDrawingWhenDrawnOnAgain) {
-    win32::sim::setSystemMetric(SM_CXICON, 16);
-    const HICON first = DrawBadge(kLoadedIcon, L"3");
-    win32::sim::setSystemMetric(SM_CXICON, 32);
+    const HICON loaded = LoadBadge(16);
+    const HICON first = DrawBadge(loaded, L"3");
     const HICON second = DrawBadge(first, L"4");
     EXPECT_NE(first, second);
     const auto icon = win32::sim::gdiplusIcon(second);
@@ -82,10 +94,53 @@ TEST_F(GdiplusTest, EachIconIsNewAndADrawnIconKeepsItsSizeAndDrawingWhenDrawnOnA
     EXPECT_EQ(icon->texts[1].text, L"4");
     EXPECT_EQ(win32::sim::gdiplusIcons(), (std::vector<HICON>{first, second}));
     EXPECT_EQ(win32::sim::gdiplusIcon(first)->texts.size(), 1u);  // made before the second text
+    EXPECT_NE(first, loaded);
 
     win32::sim::reset();
     EXPECT_FALSE(win32::sim::gdiplusIcon(first).has_value());
     EXPECT_TRUE(win32::sim::gdiplusIcons().empty());
+}
+
+// The drawn icon is an icon like any other: DestroyIcon destroys it once, and the loaded
+// icon lives on until it is destroyed itself. What was drawn stays readable.
+TEST_F(GdiplusTest, ADrawnIconIsDestroyedOnceAndItsSourceIsLeftAlive) {
+    const HICON loaded = LoadBadge(32);
+    const HICON drawn = DrawBadge(loaded, L"7");
+    ASSERT_EQ(win32::sim::liveIcons().size(), 2u);
+    ICONINFO info;
+    ASSERT_EQ(GetIconInfo(drawn, &info), TRUE);
+    EXPECT_EQ(info.xHotspot, 16u);
+    EXPECT_EQ(DeleteObject(info.hbmMask), TRUE);
+    EXPECT_EQ(DeleteObject(info.hbmColor), TRUE);
+
+    EXPECT_EQ(DestroyIcon(drawn), TRUE);
+    EXPECT_EQ(DestroyIcon(drawn), FALSE);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_ICON_HANDLE);
+    ASSERT_EQ(win32::sim::liveIcons().size(), 1u);
+    EXPECT_EQ(win32::sim::liveIcons()[0].handle, loaded);
+    EXPECT_EQ(win32::sim::gdiplusIcon(drawn)->texts.at(0).text, L"7");
+    EXPECT_EQ(DestroyIcon(loaded), TRUE);
+    EXPECT_TRUE(win32::sim::liveIcons().empty());
+}
+
+// A handle that was never an icon and an icon destroyed already (loaded, or drawn by
+// GDI+) each give a failed bitmap, as a null icon does (below).
+TEST_F(GdiplusTest, ABitmapOfNoLiveIconFails) {
+    const HICON destroyedLoaded = LoadBadge(16);
+    const HICON destroyedDrawn = DrawBadge(LoadBadge(16), L"1");
+    DestroyIcon(destroyedLoaded);
+    DestroyIcon(destroyedDrawn);
+    const struct {
+        const char* name;
+        HICON icon;
+    } cases[] = {{"never made", reinterpret_cast<HICON>(std::uintptr_t{0x7100010})},
+                 {"loaded, destroyed", destroyedLoaded},
+                 {"drawn, destroyed", destroyedDrawn}};
+    for (const auto& c : cases) {
+        const std::unique_ptr<Bitmap> bitmap(Bitmap::FromHICON(c.icon));
+        EXPECT_EQ(bitmap->GetLastStatus(), InvalidParameter) << c.name;
+        EXPECT_EQ(bitmap->GetWidth(), 0u) << c.name;
+    }
 }
 
 TEST_F(GdiplusTest, ANullIconMakesAFailedBitmapOnWhichEverythingFails) {
@@ -106,7 +161,7 @@ TEST_F(GdiplusTest, ANullIconMakesAFailedBitmapOnWhichEverythingFails) {
 }
 
 TEST_F(GdiplusTest, DrawStringRefusesWhatItCannotDrawAndCountsTheLengthGiven) {
-    const std::unique_ptr<Bitmap> bitmap(Bitmap::FromHICON(kLoadedIcon));
+    const std::unique_ptr<Bitmap> bitmap(Bitmap::FromHICON(LoadBadge(16)));
     const std::unique_ptr<Graphics> graphics(Graphics::FromImage(bitmap.get()));
     const FontFamily family(L"Segoe UI");
     const FontFamily noFamily(L"");

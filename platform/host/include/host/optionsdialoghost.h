@@ -16,8 +16,8 @@ struct IOptionsDialogHost : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE OptionsDialogReserved7() = 0;
     virtual HRESULT STDMETHODCALLTYPE OptionsDialogReserved8() = 0;
     virtual HRESULT STDMETHODCALLTYPE OptionsDialogReserved9() = 0;
-    // 10: opens the client's options dialog at the tab of that name (empty or null: the
-    // default tab).
+    // 10: opens the client's options dialog at the tab of that name ("VideoTab"; empty or
+    // null: the default tab).
     virtual HRESULT STDMETHODCALLTYPE OpenOptionsDialog(BSTR tabName) = 0;
 
 protected:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/customstatushost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
 #include "host/menudrawhost.h"
@@ -65,7 +66,8 @@ class SimHost final : public IPluginRuntime,
                       public IHubStatusAreaHost,
                       public IProximityHost,
                       public INotificationCenterHost,
-                      public IOptionsDialogHost {
+                      public IOptionsDialogHost,
+                      public ICustomStatusHost {
 public:
     SimHost();
     ~SimHost();
@@ -260,6 +262,9 @@ public:
     HRESULT STDMETHODCALLTYPE OptionsDialogReserved8() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE OptionsDialogReserved9() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE OpenOptionsDialog(BSTR tabName) override;
+
+    // --- ICustomStatusHost -----------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE AddCustomStatus() override;
 
 private:
     void* interfaceFor(REFIID riid);

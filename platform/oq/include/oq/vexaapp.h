@@ -5,7 +5,9 @@
 
 #include <cstddef>
 
+#include "com/comptr.h"
 #include "oq/vexaapi.h"
+#include "oq/vexapic.h"
 #include "oq/wndmsgmap.h"
 
 namespace OQ {
@@ -58,6 +60,10 @@ public:
     // A numbered 32-bit value; 0 until set.
     DWORD GetAppValue(UINT index) const;
     void SetAppValue(UINT index, DWORD value);
+
+    // The picture of that number in the module's loaded layout resources (the first
+    // loaded first), made for the DPI; empty when none of them names such a picture.
+    com::ComPtr<IVexaPic> GetVexaPicture(HINSTANCE module, UINT pictureId, UINT dpi) const;
 
 private:
     CVexaApp() = default;

@@ -23,6 +23,11 @@ public:
     // may be empty) and returns when it has run. False when no command has the name or
     // the command is not enabled; then nothing runs.
     bool runCommandByName(const std::string& name, std::shared_ptr<QuelvoSelectionContextStruct> context);
+    // Queues the run on the UI queue and returns at once: the command of that name runs
+    // as runCommandByName runs it when the queue is pumped, after the current message
+    // (and is recorded then); nothing runs when no enabled command has the name by then.
+    void runCommandByNameAsync(const std::string& name,
+                               std::shared_ptr<QuelvoSelectionContextStruct> context);
 
 private:
     CommandManager() = default;

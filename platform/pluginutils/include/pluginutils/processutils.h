@@ -14,6 +14,10 @@ public:
     // Closes the error boxes that the screen reader left open over the client, so that
     // none outlives it. The simulated desktop has no such boxes: the call is recorded.
     static void closeAllJawsErrorMessageBoxes();
+
+    // Whether a screen reader runs on the desktop now (false until a simulation control
+    // says otherwise).
+    static bool checkIfScreenReaderIsRunning();
 };
 
 }  // namespace pluginutils

@@ -78,6 +78,11 @@ bool clickTaskBarMenuItem(const std::wstring& argument);
 // The windows whose task-bar buttons are registered now.
 std::vector<HWND> registeredTaskBarButtons();
 
+// --- Process -----------------------------------------------------------------------
+// Whether a screen reader runs (ProcessUtils::checkIfScreenReaderIsRunning; at the
+// start: no).
+void setScreenReaderRunning(bool running);
+
 // --- Memory logger -----------------------------------------------------------------
 // The working set (in KB) that the memory logger reports instead of measuring the
 // process; nothing: measure again.
@@ -85,7 +90,8 @@ void setWorkingSetKilobytes(std::optional<std::uint64_t> kilobytes);
 
 // Back to the start: nothing saved or registered, no callback timer (running ones are
 // ended), no commands or runs, an empty jump list offered, no task-bar buttons, the
-// session not ending, the memory measured, an empty journal.
+// session not ending, no screen reader, the memory measured, no shortcut keys (the
+// keyboard hook removed), no owner-drawn menus shown, an empty journal.
 void reset();
 
 }  // namespace pluginutils::sim

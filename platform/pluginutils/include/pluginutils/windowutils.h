@@ -26,6 +26,10 @@ public:
     // The same within the work area of the rectangle's monitor
     // (GetMonitorWorkingAreaFromRect).
     static RECT AdjustWindowPosition(const RECT& rect, int margin, double maxFraction);
+
+    // The outermost window reached from the window through its parents and owners
+    // (GetParent); the window itself when it has none, null for null.
+    static HWND GetTopParent(HWND window);
 };
 
 }  // namespace pluginutils

@@ -30,6 +30,9 @@ public:
     // Operation 9: writes the logs out, then calls the callback with the result. The
     // service holds the callback until it answers.
     virtual void flushLogs(std::shared_ptr<FlushResultCallback> callback) = 0;
+    // Operation 10: the client is exiting (the client calls it around its shutdown
+    // request); the service finishes its logs.
+    virtual void onApplicationExit() = 0;
 };
 
 }  // namespace QarnUnified

@@ -27,6 +27,8 @@ public:
     void setLogLevel(LogLevel level) override;
     std::shared_ptr<LogLevelCapability> getLogLevelCapability() const override;
     void flushLogs(std::shared_ptr<FlushResultCallback> callback) override;
+    // Recorded as "onApplicationExit".
+    void onApplicationExit() override;
 
     // --- Simulation controls ---------------------------------------------------------
     // The level as the framework changes it; notifies the observers when it changes.

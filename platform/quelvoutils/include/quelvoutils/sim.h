@@ -59,12 +59,20 @@ void setUserFolder(UserFolder folder, std::string path);
 // --- The machine and the process (quelvoutils/systemutils.h) ------------------------
 
 void setPerMonitorDpi(bool aware);
+// What GetOSVersion answers from now on (10 at the start); any number, so that a test can
+// give a system below 10 or one the library does not know.
+void setOSVersion(int version);
 // What enableNonClientDpiScaling answers from now on (S_OK at the start).
 void setNonClientDpiScalingResult(HRESULT result);
 // The windows enableNonClientDpiScaling was called with, in order.
 std::vector<HWND> nonClientDpiScalingWindows();
 // The two texts getMemoryUsage gives ("0 KB" each at the start).
 void setMemoryUsage(std::wstring workingSet, std::wstring privateBytes);
+
+// --- The UI log (quelvoutils/logger.h) ---------------------------------------------
+
+// How often Logger::UILogFlush was called since the last reset.
+std::size_t uiLogFlushes();
 
 // --- UI automation (quelvoutils/automationutils.h) ----------------------------------
 

@@ -10,6 +10,15 @@ namespace quelvoutils {
 // Whether the two texts are equal when the case of the ASCII letters A-Z is ignored;
 // every other character must match exactly. Never depends on the process locale.
 bool caseInsensitiveStringEquals(std::wstring_view left, std::wstring_view right);
+// The same for narrow (UTF-8) texts.
+bool caseInsensitiveStringEquals(std::string_view left, std::string_view right);
+// Orders the texts as the core utility library does, with the case of the ASCII letters
+// ignored: below 0, 0 (equal) or above 0.
+int caseInsensitiveStringCompare(std::wstring_view left, std::wstring_view right);
+
+// The text without the blanks (spaces, tabs, line breaks) at its start and its end.
+std::wstring trim(std::wstring_view text);
+std::string trim(std::string_view text);
 
 // A configuration text as a boolean: "true" and "false", the ASCII letters compared
 // without regard to case, give true and false; any other text gives `defaultValue`.

@@ -11,7 +11,22 @@ namespace quelvoutils {
 
 class SystemUtils {
 public:
+    // The versions of the operating system that the library tells apart, by their
+    // numbers: a number of 10 or more is a system with the task bar's button extras
+    // (overlay icons, thumbnail toolbars).
+    enum WIN_OSVERSION : int {
+        WIN_UNKNOWN = 0,
+        WIN_7 = 7,
+        WIN_8 = 8,
+        WIN_8_1 = 9,
+        WIN_10 = 10,
+        WIN_11 = 11,
+    };
+
     SystemUtils() = delete;
+
+    // The operating system's version (WIN_10 until a simulation control says otherwise).
+    static WIN_OSVERSION GetOSVersion();
 
     // Whether the process is aware of each monitor's DPI (false until a simulation
     // control says otherwise).

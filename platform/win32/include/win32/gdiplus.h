@@ -156,11 +156,12 @@ private:
 class Bitmap final : public Image {
 public:
     // A new bitmap (the caller deletes it) of the icon's size holding the icon's
-    // picture; InvalidParameter for a null icon. An icon that Bitmap::GetHICON made keeps
-    // its size and what was drawn on it; every other icon has the desktop's default icon
-    // size (SM_CXICON x SM_CYICON), the size LoadImageW gives with LR_DEFAULTSIZE.
+    // picture: the size LoadImageW gave it, or for an icon that Bitmap::GetHICON made its
+    // size and what was drawn on it. InvalidParameter for a null icon and for a handle
+    // that is no live icon (one destroyed already, say).
     static Bitmap* FromHICON(HICON icon);
-    // Makes a new icon (the caller destroys it) from the bitmap as drawn so far.
+    // Makes a new icon of the bitmap's size from the bitmap as drawn so far; the caller
+    // destroys it with DestroyIcon.
     Status GetHICON(HICON* icon) const;
 
 private:

@@ -34,7 +34,8 @@ struct GdiplusIcon {
     std::vector<GdiplusText> texts;
 };
 
-// The drawing of an icon that GDI+ made; nothing for any other handle.
+// The drawing of an icon that GDI+ made, also after DestroyIcon; nothing for any other
+// handle.
 std::optional<GdiplusIcon> gdiplusIcon(HICON icon);
 // Every icon that GDI+ made since the last reset, in order.
 std::vector<HICON> gdiplusIcons();

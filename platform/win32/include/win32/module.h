@@ -14,6 +14,9 @@ inline constexpr DWORD DLL_THREAD_DETACH = 3;
 inline constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT = 0x2;
 inline constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS = 0x4;
 
+// An exported function, as GetProcAddress gives it; the caller casts it to its type.
+using FARPROC = LONG_PTR (*)();
+
 extern "C" {
 // With GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, `moduleNameOrAddress` is an address
 // inside a loaded module (the executable or a shared library) and `module` receives
@@ -24,4 +27,14 @@ BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* modul
 // The module's file path (the executable's for a null module), cut to the buffer;
 // returns the number of characters written, 0 when the module is unknown.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity);
+
+// The loaded module of that file name (the ASCII letters compared without regard to
+// case; ".dll" is added to a name without an extension) or, when the name holds a
+// folder, of that path. Only the modules that a simulation control loaded are found
+// by name (win32/kernelsim.h); null, with the last error ERROR_MOD_NOT_FOUND, for any
+// other name. Recorded.
+HMODULE GetModuleHandleW(LPCWSTR name);
+// The module's export of that name; null, with the last error ERROR_PROC_NOT_FOUND, when
+// it has none, or for a module that no simulation control loaded. Recorded.
+FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 }

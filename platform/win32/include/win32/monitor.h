@@ -27,6 +27,9 @@ HMONITOR MonitorFromWindow(HWND window, DWORD flags);
 // The monitor that the rectangle (screen coordinates) overlaps most; when it overlaps
 // none, as MonitorFromWindow chooses by `flags`.
 HMONITOR MonitorFromRect(const RECT* rect, DWORD flags);
+// The monitor that holds the point (screen coordinates); when none does, as
+// MonitorFromWindow chooses by `flags`.
+HMONITOR MonitorFromPoint(POINT point, DWORD flags);
 // FALSE for a monitor that does not exist or a record whose cbSize is not 40.
 BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info);
 }

@@ -38,6 +38,7 @@ struct HICON__;
 struct HMENU__;
 struct HDC__;
 struct HMONITOR__;
+struct HBITMAP__;
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
@@ -45,6 +46,8 @@ using HICON = HICON__*;
 using HMENU = HMENU__*;
 using HDC = HDC__*;
 using HMONITOR = HMONITOR__*;
+using HBITMAP = HBITMAP__*;
+using HGDIOBJ = void*;
 using HCURSOR = HICON;
 using HANDLE = void*;
 

@@ -1,0 +1,25 @@
+#include "pluginutils/menusim.h"
+
+#include "ownerdrawnmenurecords.h"
+#include "shortcutregistry.h"
+
+namespace pluginutils::sim {
+namespace {
+
+constexpr int kDeleteImageClickX = -4;
+
+}  // namespace
+
+std::vector<OwnerDrawnMenu> shownOwnerDrawnMenus() { return OwnerDrawnMenuRecords::instance().shown(); }
+
+win32::sim::PopupMenuScript deleteImageClick(UINT commandId) {
+    win32::sim::PopupMenuScript script;
+    script.commandId = commandId;
+    script.byMouse = true;
+    script.clickX = kDeleteImageClickX;
+    return script;
+}
+
+std::vector<Shortcut> registeredShortcuts() { return ShortcutRegistry::instance().registered(); }
+
+}  // namespace pluginutils::sim

@@ -1,0 +1,25 @@
+#include "ownerdrawnmenurecords.h"
+
+namespace pluginutils {
+
+OwnerDrawnMenuRecords& OwnerDrawnMenuRecords::instance() {
+    static OwnerDrawnMenuRecords records;
+    return records;
+}
+
+void OwnerDrawnMenuRecords::add(sim::OwnerDrawnMenu menu) {
+    std::lock_guard lock(m_mutex);
+    m_shown.push_back(std::move(menu));
+}
+
+std::vector<sim::OwnerDrawnMenu> OwnerDrawnMenuRecords::shown() const {
+    std::lock_guard lock(m_mutex);
+    return m_shown;
+}
+
+void OwnerDrawnMenuRecords::reset() {
+    std::lock_guard lock(m_mutex);
+    m_shown.clear();
+}
+
+}  // namespace pluginutils

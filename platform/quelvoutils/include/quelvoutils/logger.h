@@ -1,0 +1,16 @@
+#pragma once
+// The client's UI log: the log that the user-interface code of the client writes
+// beside the framework's logs.
+
+namespace quelvoutils {
+
+class Logger {
+public:
+    Logger() = delete;
+
+    // Writes out what the UI log holds, before a problem report collects the logs. The
+    // simulated client has no UI log file: each flush is counted (quelvoutils/sim.h).
+    static void UILogFlush();
+};
+
+}  // namespace quelvoutils

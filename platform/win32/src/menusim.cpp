@@ -1,0 +1,25 @@
+#include "win32/menusim.h"
+
+#include "menutable.h"
+#include "popupmenusession.h"
+
+namespace win32::sim {
+
+std::optional<MenuSnapshot> menu(HMENU handle) { return MenuTable::instance().snapshot(handle); }
+
+std::vector<HMENU> menus() { return MenuTable::instance().live(); }
+
+void scriptPopupMenu(PopupMenuScript script) { PopupMenuSession::instance().queue(std::move(script)); }
+
+std::size_t scriptedPopupMenus() { return PopupMenuSession::instance().queued(); }
+
+HMENU openPopupMenu() { return PopupMenuSession::instance().openMenu(); }
+
+bool highlightMenuItem(int position) {
+    const HMENU open = PopupMenuSession::instance().openMenu();
+    return open != nullptr && MenuTable::instance().highlight(open, position);
+}
+
+std::vector<ShownPopupMenu> shownPopupMenus() { return PopupMenuSession::instance().shown(); }
+
+}  // namespace win32::sim
