@@ -1,6 +1,10 @@
 #include "hubwindow/hubwindowfactory.h"
 
-// None of these subsystems is part of the plug-in yet.
+#include "hubwindow/hubwindow.h"
+#include "lifecycle/hubpasswordlistener.h"
+#include "lifecycle/proxysettingsmonitor.h"
+
+// The subsystems not part of the plug-in yet give none.
 
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow&) { return nullptr; }
 
@@ -29,14 +33,19 @@ std::shared_ptr<QarnUnified::LoggerServiceObserver> HubWindowFactory::CreateLogg
     return nullptr;
 }
 
-std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMonitor(IPluginRuntime*,
-                                                                                    std::function<void()>) {
-    return nullptr;
+std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMonitor(
+    IPluginRuntime* runtime, std::function<void()> onChanged) {
+    return std::make_shared<ProxySettingsMonitor>(runtime, std::move(onChanged));
 }
 
+// The listener opens the dialog through the window, on the UI thread, while it exists.
 std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePasswordListener(
-    QarnUnified::ServiceFactory*, std::weak_ptr<CHubWindow>) {
-    return nullptr;
+    QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubPasswordListener>(serviceFactory, [window = std::move(window)] {
+        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
+            alive->OnChangePassword();
+        }
+    });
 }
 
 std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(HWND, int) {
