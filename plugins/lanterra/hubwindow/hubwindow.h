@@ -122,6 +122,8 @@ public:
     // Runs the handlers of the menu commands that have this id (the host reports a chosen
     // item of a shell menu).
     void OnMenuCommand(DWORD commandId);
+    // Opens the change-password dialog (the menu command, and the password listener).
+    void OnChangePassword();
     // A menu command's label, id and name, as the menus contribute them to the host.
     const HubMenuCommandEntry& MenuCommand(HubMenuCommand command) const { return m_menuCommands[command]; }
 

@@ -9,10 +9,14 @@ void CHubWindow::OnMenuCommand(DWORD commandId) {
     }
 }
 
+void CHubWindow::OnChangePassword() {
+    WithMenus("CHubWindow::OnChangePassword", &IHubMenus::OnChangePassword);
+}
+
 void CHubWindow::RunMenuCommand(HubMenuCommand command, DWORD commandId) {
     switch (command) {
         case ChangePasswordCommand:
-            WithMenus("CHubWindow::OnChangePassword", &IHubMenus::OnChangePassword);
+            OnChangePassword();
             break;
         case ResetQuelvoCommand:
             FireLocalEvent(LocalEventNames::onResetQuelvoRequestedEvent.Get());

@@ -3,6 +3,8 @@
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/notificationareamenu.h"
 #include "hubwindow/taskbaricon.h"
+#include "lifecycle/hubpasswordlistener.h"
+#include "lifecycle/proxysettingsmonitor.h"
 #include "pluginutils/taskbarbutton"
 
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow& window) {
@@ -38,14 +40,19 @@ std::shared_ptr<QarnUnified::LoggerServiceObserver> HubWindowFactory::CreateLogg
     return nullptr;
 }
 
-std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMonitor(IPluginRuntime*,
-                                                                                    std::function<void()>) {
-    return nullptr;
+std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMonitor(
+    IPluginRuntime* runtime, std::function<void()> onChanged) {
+    return std::make_shared<ProxySettingsMonitor>(runtime, std::move(onChanged));
 }
 
+// The listener opens the dialog through the window, on the UI thread, while it exists.
 std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePasswordListener(
-    QarnUnified::ServiceFactory*, std::weak_ptr<CHubWindow>) {
-    return nullptr;
+    QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubPasswordListener>(serviceFactory, [window = std::move(window)] {
+        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
+            alive->OnChangePassword();
+        }
+    });
 }
 
 std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(

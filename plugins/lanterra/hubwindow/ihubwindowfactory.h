@@ -20,6 +20,7 @@
 #include "hubwindow/itaskbaricon.h"
 #include "lifecycle/iproxysettingsmonitor.h"
 #include "qarn/loggerservice.h"
+#include "qarn/passwordresetcallback.h"
 #include "qarn/servicefactory.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedobserver.h"
@@ -45,7 +46,7 @@ public:
         QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND window) = 0;
     virtual std::shared_ptr<QarnUnified::LoggerServiceObserver> CreateLoggerObserver(
         std::shared_ptr<QarnUnified::LoggerService> loggerService, std::weak_ptr<CHubWindow> window) = 0;
-    // `onChanged` runs on the monitor's own thread after each change.
+    // `onChanged` runs on the UI thread after each change the monitor sees on its thread.
     virtual std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
         IPluginRuntime* runtime, std::function<void()> onChanged) = 0;
     virtual std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(

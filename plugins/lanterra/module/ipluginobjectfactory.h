@@ -17,7 +17,6 @@
 #include "module/idocktoolbarhandler.h"
 #include "qarn/configservice.h"
 #include "qarn/contactservice.h"
-#include "qarn/instantmessageconversationservice.h"
 #include "qarn/presenceservice.h"
 #include "qarn/servicefactory.h"
 #include "qarn/systemservice.h"
@@ -41,7 +40,6 @@ public:
         std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
         std::shared_ptr<CHubWindow> hubWindow) = 0;
     virtual std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
-        std::shared_ptr<QarnUnified::InstantMessageConversationService> conversations,
         std::shared_ptr<QarnUnified::PresenceService> presence,
         std::shared_ptr<QarnUnified::ConfigService> config, IPluginRuntime* runtime,
         bool teamMessagingMode) = 0;

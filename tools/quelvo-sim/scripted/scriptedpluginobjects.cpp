@@ -27,12 +27,11 @@ public:
         return controller;
     }
     std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
-        std::shared_ptr<QarnUnified::InstantMessageConversationService> conversations,
         std::shared_ptr<QarnUnified::PresenceService> presence,
         std::shared_ptr<QarnUnified::ConfigService> config, IPluginRuntime* runtime,
         bool teamMessagingMode) override {
-        return m_library.CreateImpServicesSetter(std::move(conversations), std::move(presence),
-                                                 std::move(config), runtime, teamMessagingMode);
+        return m_library.CreateImpServicesSetter(std::move(presence), std::move(config), runtime,
+                                                 teamMessagingMode);
     }
     std::shared_ptr<ILogoutListener> CreateLogoutListener(IPluginRuntime* runtime,
                                                           QarnUnified::ServiceFactory* serviceFactory,

@@ -171,10 +171,10 @@ public:
         controller = std::make_shared<FakeLifecycleController>(m_calls);
         return controller;
     }
-    std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
-        std::shared_ptr<QarnUnified::InstantMessageConversationService>,
-        std::shared_ptr<QarnUnified::PresenceService>, std::shared_ptr<QarnUnified::ConfigService>,
-        IPluginRuntime*, bool teamMessagingMode) override {
+    std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(std::shared_ptr<QarnUnified::PresenceService>,
+                                                                std::shared_ptr<QarnUnified::ConfigService>,
+                                                                IPluginRuntime*,
+                                                                bool teamMessagingMode) override {
         m_calls->push_back("Objects.CreateImpServicesSetter(" + Flag(teamMessagingMode) + ")");
         if (m_withheld.count(Object::ImpServicesSetter) != 0) {
             return nullptr;
