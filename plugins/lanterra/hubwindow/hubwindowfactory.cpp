@@ -1,17 +1,23 @@
 #include "hubwindow/hubwindowfactory.h"
 
-// None of these subsystems is part of the plug-in yet.
+#include "hubwindow/hubmenus.h"
+#include "hubwindow/hubwindowshortcuts.h"
+
+// The menus and the keyboard shortcuts are made; the other subsystems are not part of
+// the plug-in yet.
 
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow&) { return nullptr; }
 
 std::shared_ptr<IHubAutomation> HubWindowFactory::CreateAutomation(CHubWindow&) { return nullptr; }
 
-std::shared_ptr<IHubMenus> HubWindowFactory::CreateMenus(std::weak_ptr<CHubWindow>) { return nullptr; }
+std::shared_ptr<IHubMenus> HubWindowFactory::CreateMenus(std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubMenus>(std::move(window));
+}
 
 std::shared_ptr<ITaskBarIcon> HubWindowFactory::CreateTaskBarIcon(HWND, IPluginRuntime*) { return nullptr; }
 
-std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak_ptr<CHubWindow>) {
-    return nullptr;
+std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubWindowShortcuts>(std::move(window));
 }
 
 std::shared_ptr<CertificateWindow::IInvalidCertificateHandler>
@@ -40,6 +46,17 @@ std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePass
 }
 
 std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(HWND, int) {
+    return nullptr;
+}
+
+std::shared_ptr<IChangePasswordDialog> HubWindowFactory::CreateChangePasswordDialog(
+    IPluginRuntime*, IQuelvoPlugin*, QarnUnified::ServiceFactory*, HWND) {
+    return nullptr;
+}
+
+std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime*, IQuelvoPlugin*,
+                                                                  QarnUnified::ServiceFactory*,
+                                                                  std::function<void()>) {
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The plug-in's factory of the hub window's other subsystems. Each operation makes the
-// object once its subsystem exists in the plug-in; until then it gives an empty reference
-// and the hub window goes without it.
+// object once its subsystem exists in the plug-in (the menus and the keyboard shortcuts
+// so far); until then it gives an empty reference and the hub window goes without it.
 
 #include "hubwindow/ihubwindowfactory.h"
 
@@ -23,6 +23,12 @@ public:
     std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) override;
     std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) override;
+    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(
+        IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+        HWND parent) override;
+    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin,
+                                                    QarnUnified::ServiceFactory* serviceFactory,
+                                                    std::function<void()> onClosed) override;
     std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
                                                         IQuelvoPlugin* hostPlugin, DWORD hubId) override;
 };
