@@ -26,7 +26,6 @@ HubMenus::HubMenus(std::weak_ptr<CHubWindow> window)
     m_runtime = hub->GetPluginRuntime();
     m_hostPlugin = hub->HostPlugin();
     m_serviceFactory = hub->ServiceFactory();
-    m_factory = hub->Factory();
     m_shellMenu = hub->HostShellMenu();
     m_shellMenuEvents = hub->HostShellMenuEvents();
     m_hubHost = hub->HostHub();

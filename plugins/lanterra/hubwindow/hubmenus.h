@@ -171,7 +171,6 @@ private:
     IPluginRuntime* m_runtime = nullptr;                      // not owned
     IQuelvoPlugin* m_hostPlugin = nullptr;                    // not owned
     QarnUnified::ServiceFactory* m_serviceFactory = nullptr;  // not owned
-    std::shared_ptr<IHubWindowFactory> m_factory;
     com::ComPtr<IQuelvoShellMenu> m_shellMenu;
     com::ComPtr<IQuelvoShellMenuEvents> m_shellMenuEvents;
     com::ComPtr<IHubHost> m_hubHost;

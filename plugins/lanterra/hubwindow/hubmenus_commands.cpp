@@ -11,6 +11,7 @@
 #include "common/uithreaddispatch.h"
 #include "host/optionsdialoghost.h"
 #include "hubwindow/hubmenus.h"
+#include "hubwindow/hubwindow.h"
 #include "hubwindow/hubwindowmessages.h"
 #include "hubwindow/problemreportsource.h"
 #include "module/lanterra.h"
@@ -152,8 +153,8 @@ void HubMenus::ShowAboutDialog() {
     if (m_aboutDialog) {
         return;
     }
-    if (m_factory) {
-        m_aboutDialog = m_factory->CreateAboutDialog(
+    if (const std::shared_ptr<CHubWindow> window = m_window.lock()) {
+        m_aboutDialog = window->Factory()->CreateAboutDialog(
             m_runtime, m_hostPlugin, m_serviceFactory, [menus = weak_from_this()] {
                 DispatchToUiThread(menus, [](HubMenus& alive) { alive.OnAsyncDialogClosed(); });
             });
@@ -185,9 +186,9 @@ void HubMenus::OnChangePassword() {
     if (!m_changePasswordDialog) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnChangePassword"},
                 L"Creating Change Password Window");
-        if (m_factory) {
-            m_changePasswordDialog =
-                m_factory->CreateChangePasswordDialog(m_runtime, m_hostPlugin, m_serviceFactory, m_hWnd);
+        if (const std::shared_ptr<CHubWindow> window = m_window.lock()) {
+            m_changePasswordDialog = window->Factory()->CreateChangePasswordDialog(m_runtime, m_hostPlugin,
+                                                                                   m_serviceFactory, m_hWnd);
         }
         if (!m_changePasswordDialog) {
             HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnChangePassword"},

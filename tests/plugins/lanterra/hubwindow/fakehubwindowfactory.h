@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "hubwindow/hubmenus.h"
+#include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
 #include "win32/window.h"
 
@@ -373,14 +375,21 @@ public:
     std::shared_ptr<IHubAutomation> CreateAutomation(CHubWindow&) override {
         return Make<FakeAutomation>(Made::Automation, "CreateAutomation");
     }
-    std::shared_ptr<IHubMenus> CreateMenus(std::weak_ptr<CHubWindow>) override {
+    std::shared_ptr<IHubMenus> CreateMenus(std::weak_ptr<CHubWindow> window) override {
+        if (realMenus) {
+            hubMenus = std::make_shared<HubMenus>(std::move(window));
+            return hubMenus;
+        }
         menus = Make<FakeMenus>(Made::Menus, "CreateMenus");
         return menus;
     }
     std::shared_ptr<ITaskBarIcon> CreateTaskBarIcon(HWND, IPluginRuntime*) override {
         return Make<FakeTaskBarIcon>(Made::TaskBarIcon, "CreateTaskBarIcon");
     }
-    std::shared_ptr<IHubWindowShortcuts> CreateShortcuts(std::weak_ptr<CHubWindow>) override {
+    std::shared_ptr<IHubWindowShortcuts> CreateShortcuts(std::weak_ptr<CHubWindow> window) override {
+        if (realShortcuts) {
+            return std::make_shared<HubWindowShortcuts>(std::move(window));
+        }
         return Make<FakeShortcuts>(Made::Shortcuts, "CreateShortcuts");
     }
     std::shared_ptr<CertificateWindow::IInvalidCertificateHandler> CreateInvalidCertificateHandler(
@@ -440,6 +449,7 @@ public:
             return nullptr;
         }
         aboutDialog = std::make_shared<FakeAboutDialog>(m_calls, std::move(onClosed));
+        aboutDialog->makesWindow = aboutDialogMakesWindow;
         return aboutDialog;
     }
 
@@ -454,7 +464,12 @@ public:
         return hubScreen;
     }
 
+    // The plug-in's own menus and shortcuts in place of the fakes.
+    bool realMenus = false;
+    bool realShortcuts = false;
+    bool aboutDialogMakesWindow = true;
     std::shared_ptr<FakeMenus> menus;
+    std::shared_ptr<HubMenus> hubMenus;
     std::shared_ptr<FakeHubScreen> hubScreen;
     std::shared_ptr<FakeCertificateHandler> certificateHandler;
     std::shared_ptr<FakeProxySettingsMonitor> proxySettingsMonitor;
