@@ -388,7 +388,8 @@ public:
     }
     std::shared_ptr<IHubWindowShortcuts> CreateShortcuts(std::weak_ptr<CHubWindow> window) override {
         if (realShortcuts) {
-            return std::make_shared<HubWindowShortcuts>(std::move(window));
+            hubShortcuts = std::make_shared<HubWindowShortcuts>(std::move(window));
+            return hubShortcuts;
         }
         return Make<FakeShortcuts>(Made::Shortcuts, "CreateShortcuts");
     }
@@ -470,6 +471,7 @@ public:
     bool aboutDialogMakesWindow = true;
     std::shared_ptr<FakeMenus> menus;
     std::shared_ptr<HubMenus> hubMenus;
+    std::shared_ptr<HubWindowShortcuts> hubShortcuts;
     std::shared_ptr<FakeHubScreen> hubScreen;
     std::shared_ptr<FakeCertificateHandler> certificateHandler;
     std::shared_ptr<FakeProxySettingsMonitor> proxySettingsMonitor;
