@@ -148,6 +148,14 @@ private:
     std::wstring LocalizedText(UINT stringId) const;
 
     // hubmenus_items.cpp
+    struct ItemPair {
+        HubMenuCommand signInItem;
+        HubMenuCommand hubItem;
+        const char* method;
+        const wchar_t* addedText;
+        const wchar_t* removedText;
+    };
+    void ShowItemPair(bool shown, const ItemPair& pair);
     void ContributeUsageDataItems(DWORD menuId, const std::wstring& menuName);
     void ContributeDockPositions(DWORD menuId, const std::wstring& menuName);
     bool IsUsageDataAllowed() const;

@@ -146,20 +146,8 @@ void HubMenus::OnEnablePrtChanged() {
 }
 
 void HubMenus::addReportProblemMenu(bool enable) {
-    if (!m_menusLoaded) {
-        return;
-    }
-    if (enable) {
-        ContributeToSignInMenu(LgnViewPRTCommand, false, true);
-        ContributeToHubMenu(HubViewPRTCommand, false, true);
-        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::addReportProblemMenu"},
-                L"Adding menu item Report a problem");
-        return;
-    }
-    Remove(m_loadedSignInMenuId, LgnViewPRTCommand);
-    Remove(m_loadedHubMenuId, HubViewPRTCommand);
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::addReportProblemMenu"},
-            L"Removing menu item Report a problem");
+    ShowItemPair(enable, {LgnViewPRTCommand, HubViewPRTCommand, "CHubWindow::addReportProblemMenu",
+                          L"Adding menu item Report a problem", L"Removing menu item Report a problem"});
 }
 
 void HubMenus::onEnableKorvathQuelvoHelpChanged() {
@@ -175,20 +163,25 @@ void HubMenus::onEnableKorvathQuelvoHelpChanged() {
 }
 
 void HubMenus::addKorvathQuelvoHelpMenu(bool enable) {
+    ShowItemPair(enable, {LgnKorvathQuelvoHelpCommand, HubKorvathQuelvoHelpCommand,
+                          "CHubWindow::addKorvathQuelvoHelpMenu", L"Adding menu item Korvath Quelvo help",
+                          L"Removing menu item Korvath Quelvo help"});
+}
+
+// Once the menus are loaded: the sign-in menu's item and the hub menu's, added or removed.
+void HubMenus::ShowItemPair(bool shown, const ItemPair& pair) {
     if (!m_menusLoaded) {
         return;
     }
-    if (enable) {
-        ContributeToSignInMenu(LgnKorvathQuelvoHelpCommand, false, true);
-        ContributeToHubMenu(HubKorvathQuelvoHelpCommand, false, true);
-        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::addKorvathQuelvoHelpMenu"},
-                L"Adding menu item Korvath Quelvo help");
+    if (shown) {
+        ContributeToSignInMenu(pair.signInItem, false, true);
+        ContributeToHubMenu(pair.hubItem, false, true);
+        HostLog({m_runtime, LogLevel::Trace, pair.method}, pair.addedText);
         return;
     }
-    Remove(m_loadedSignInMenuId, LgnKorvathQuelvoHelpCommand);
-    Remove(m_loadedHubMenuId, HubKorvathQuelvoHelpCommand);
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::addKorvathQuelvoHelpMenu"},
-            L"Removing menu item Korvath Quelvo help");
+    Remove(m_loadedSignInMenuId, pair.signInItem);
+    Remove(m_loadedHubMenuId, pair.hubItem);
+    HostLog({m_runtime, LogLevel::Trace, pair.method}, pair.removedText);
 }
 
 // Whether the menus are loaded does not matter here.
