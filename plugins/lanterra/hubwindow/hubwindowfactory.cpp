@@ -1,12 +1,18 @@
 #include "hubwindow/hubwindowfactory.h"
 
 #include "hubwindow/hubmenus.h"
+#include "hubwindow/hubwindow.h"
 #include "hubwindow/hubwindowshortcuts.h"
+#include "hubwindow/notificationareamenu.h"
+#include "hubwindow/taskbaricon.h"
+#include "pluginutils/taskbarbutton"
 
-// The menus and the keyboard shortcuts are made; the other subsystems are not part of
-// the plug-in yet.
+std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow& window) {
+    return std::make_shared<pluginutils::TaskBarButtonImpl<CHubWindow>>(&window);
+}
 
-std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow&) { return nullptr; }
+// The menus and the keyboard shortcuts are made too; the other subsystems are not part
+// of the plug-in yet.
 
 std::shared_ptr<IHubAutomation> HubWindowFactory::CreateAutomation(CHubWindow&) { return nullptr; }
 
@@ -14,7 +20,9 @@ std::shared_ptr<IHubMenus> HubWindowFactory::CreateMenus(std::weak_ptr<CHubWindo
     return std::make_shared<HubMenus>(std::move(window));
 }
 
-std::shared_ptr<ITaskBarIcon> HubWindowFactory::CreateTaskBarIcon(HWND, IPluginRuntime*) { return nullptr; }
+std::shared_ptr<ITaskBarIcon> HubWindowFactory::CreateTaskBarIcon(HWND window, IPluginRuntime* runtime) {
+    return TaskBarIcon::initFlashInfo(window, runtime);
+}
 
 std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak_ptr<CHubWindow> window) {
     return std::make_shared<HubWindowShortcuts>(std::move(window));
@@ -45,8 +53,9 @@ std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePass
     return nullptr;
 }
 
-std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(HWND, int) {
-    return nullptr;
+std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(
+    HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) {
+    return std::make_shared<NotificationAreaMenu>(window, dpi, std::move(owner));
 }
 
 std::shared_ptr<IChangePasswordDialog> HubWindowFactory::CreateChangePasswordDialog(

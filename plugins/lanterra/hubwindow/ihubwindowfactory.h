@@ -18,6 +18,7 @@
 #include "hubwindow/ihubtaskbarbutton.h"
 #include "hubwindow/ihubwindowshortcuts.h"
 #include "hubwindow/inotificationareamenu.h"
+#include "hubwindow/inotificationareamenuowner.h"
 #include "hubwindow/itaskbaricon.h"
 #include "lifecycle/iproxysettingsmonitor.h"
 #include "qarn/loggerservice.h"
@@ -51,7 +52,9 @@ public:
         IPluginRuntime* runtime, std::function<void()> onChanged) = 0;
     virtual std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) = 0;
-    virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) = 0;
+    // The menu holds its owner (the window's notification-area icon) weakly.
+    virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
+        HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) = 0;
 
     // When a menu command opens them. The about box calls `onClosed` on the UI thread when
     // the user has closed it.
