@@ -134,6 +134,19 @@ public:
     };
     // The hub menu or the sign-in menu; nothing without the menus.
     std::optional<ShellMenu> GetShellMenu(bool hubMenu) const;
+    // The menus, null when the window has none; what the host brings for the two shell
+    // menus goes to them.
+    IHubMenus* Menus() const { return m_menus.get(); }
+    // The host loaded one of the two shell menus.
+    void HandleLocalMenuLoadedEvent(DWORD menuId, BSTR menuName);
+    // The detailed-logging item of the hub menu (the logger service's level changed).
+    void AddEnableDetailedLogging();
+    // The settings menu under the settings button that the current view shows.
+    void ShowSettingsMenuFromButton();
+    // The tab shortcuts on the hub screen, once it is made again.
+    void RegisterTabShortcuts();
+    // Removes the notification-centre status bar and the proximity panel and name strip.
+    void DestroyHubStatusbars();
     // The Reset item of the sign-in menu: contributed now, or pending until the menus load.
     void UpdateResetMenuItem(bool enabled);
     // The sign-in view's cancel-browser item, while the single-sign-on browser shows.
@@ -218,6 +231,17 @@ public:
                                                   void (CHubWindow::*member)(Parameters...), Bound... bound) {
         return MakeUiThreadCallback(std::move(window), member, bound...);
     }
+
+    // --- What the window's subsystems read of it --------------------------------------------
+    IQuelvoPlugin* HostPlugin() const { return m_hostPlugin; }
+    QarnUnified::ServiceFactory* ServiceFactory() const { return m_serviceFactory; }
+    const std::shared_ptr<IHubWindowFactory>& Factory() const { return m_factory; }
+    const com::ComPtr<IQuelvoShellMenu>& HostShellMenu() const { return m_shellMenu; }
+    const com::ComPtr<IQuelvoShellMenuEvents>& HostShellMenuEvents() const { return m_shellMenuEvents; }
+    const com::ComPtr<IHubHost>& HostHub() const { return m_hubHost; }
+    DWORD HubId() const { return m_hubId; }
+    bool IsSignInViewShown() const { return m_signInViewShown; }
+    bool IsOneWindowMode() const { return m_oneWindowMode; }
 
     // --- Bases ------------------------------------------------------------------------------
     BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
@@ -333,7 +357,7 @@ private:
     LRESULT OnSessionChange(WPARAM wParam, LPARAM lParam);
     void RestoreFocusTarget();
     void OnDetailedLog();
-    POINT GetSettingsButtonPoint() const;
+    POINT GetSettingsButtonPoint(int buttonId) const;
 
     // hubwindow_exit.cpp
     void addTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
@@ -413,6 +437,11 @@ private:
     // they are made.
     std::array<SubscriptionHolder, 8> m_subscriptions;
     com::ComPtr<IProximityHost> m_proximityHost;
+    // The status bars added after sign-in: proximity panel, proximity name strip,
+    // notification centre (0: none).
+    DWORD m_proximityStatusBarId = 0;
+    DWORD m_proximityNameStripId = 0;
+    DWORD m_notificationStatusBarId = 0;
     com::ComPtr<IHubStatusAreaHost> m_statusAreaHost;
     com::ComPtr<INotificationCenterHost> m_notificationCenterHost;
     WindowState m_lastWindowState = pluginutils::IZizurWindowInfo::RESTORED;

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "certificatewindow/invalidcertificatehandler/iinvalidcertificatehandler.h"
+#include "dialogs/iaboutdialog.h"
+#include "dialogs/ichangepassworddialog.h"
 #include "host/pluginruntime.h"
 #include "host/quelvoplugin.h"
 #include "hubscreen/ihubscreenview.h"
@@ -54,6 +56,16 @@ public:
     // The menu holds its owner (the window's notification-area icon) weakly.
     virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
         HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) = 0;
+
+    // When a menu command opens them. The about box calls `onClosed` on the UI thread when
+    // the user has closed it.
+    virtual std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(
+        IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+        HWND parent) = 0;
+    virtual std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime* runtime,
+                                                            IQuelvoPlugin* hostPlugin,
+                                                            QarnUnified::ServiceFactory* serviceFactory,
+                                                            std::function<void()> onClosed) = 0;
 
     // When the window mode is applied after sign-in; its window does not exist yet.
     virtual std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,

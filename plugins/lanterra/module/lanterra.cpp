@@ -126,19 +126,6 @@ HRESULT CLanterra::removeBadgeFromTaskbarIcon(DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::flashTaskbarIcon(DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR, bool) { return E_NOTIMPL; }
 
-HRESULT CLanterra::addMenu(DWORD, BSTR, DWORD, BSTR, BSTR, BOOL, BOOL, BSTR, BSTR, DWORD) {
-    return E_NOTIMPL;
-}
-HRESULT CLanterra::addMenuItems(DWORD, BSTR, BSTR, BSTR, BOOL, BOOL, std::shared_ptr<MenuItemsStruct>, BSTR,
-                                BSTR, DWORD) {
-    return E_NOTIMPL;
-}
-HRESULT CLanterra::updateMenuItem(DWORD, DWORD, BSTR, BOOL, BOOL) { return E_NOTIMPL; }
-HRESULT CLanterra::updateMenuItemState(DWORD, DWORD, BOOL, BOOL) { return E_NOTIMPL; }
-HRESULT CLanterra::removeMenuItem(DWORD, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::onMenuLoaded(DWORD, BSTR, Payload) { return E_NOTIMPL; }
-HRESULT CLanterra::onMenuCommand(DWORD, DWORD, Payload, BSTR) { return E_NOTIMPL; }
-
 HRESULT CLanterra::addStatusBarItem(DWORD, DWORD, DWORD, bool, DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::removeStatusBarItem(DWORD, DWORD) { return E_NOTIMPL; }
 HRESULT CLanterra::addStatusBarStatusItem(DWORD, DWORD, DWORD, BSTR, bool) { return E_NOTIMPL; }

@@ -13,6 +13,8 @@
 //                            and the login analytics event
 //   lanterra_hub.cpp         the hub's view switch, the window mode and the settings
 //                            reactions as far as the start-up needs them
+//   lanterra_shellmenu.cpp   the host's items for the two shell menus, their loading and
+//                            their chosen commands
 // The objects of the other subsystems come from an IPluginObjectFactory; what the
 // object would ask of one that does not exist is skipped.
 //
@@ -50,6 +52,7 @@
 #include "oq/vexaapi.h"
 
 class Bambi;
+class IBambi;
 class CHubWindow;
 class CPrtListener;
 class ConfigChangeListener;
@@ -207,6 +210,9 @@ public:
     void switchPluginToHubView();
     // Shows the docked window at its position, when it exists.
     void DisplayDockedWindow();
+    // The message-box broker, whose answers come back through the object; empty before
+    // start-up made it.
+    std::shared_ptr<IBambi> MessageBoxBroker() const;
 
 private:
     using ConfigValuePtr = std::shared_ptr<QarnUnified::ConfigValue>;

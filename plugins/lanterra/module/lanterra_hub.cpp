@@ -69,6 +69,7 @@ void CLanterra::switchWindowMode() {
             L"The window mode is not available yet; the hub screen is made as it is.");
     if (m_hubWindow && !m_hubWindow->GetHubScreen()) {
         m_hubWindow->CreateHubScreenView();
+        m_hubWindow->RegisterTabShortcuts();
     }
 }
 

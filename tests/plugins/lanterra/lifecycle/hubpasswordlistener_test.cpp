@@ -35,6 +35,11 @@ class FakeChangePasswordDialog final : public IChangePasswordDialog,
 public:
     BOOL ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&, DWORD) override { return FALSE; }
 
+    // What the hub window asks of the dialog is not the listener's concern.
+    HWND CreateDialogWindow() override { return nullptr; }
+    HWND GetWindow() const override { return nullptr; }
+    bool HasPolicyRules() const override { return false; }
+
     HVEXAWND GetDialogWindow() const override { return m_hVexaWnd; }
     void OnPasswordPolicyRulesRetrieved(std::shared_ptr<QarnUnified::PasswordPolicyRules> rules) override {
         calls.push_back("rules(" + std::to_string(rules ? rules->rules.size() : 0) + ")");
