@@ -18,6 +18,7 @@
 //   hubwindow_exit.cpp          exit, bringing to the front, flashing, the jump list
 //   hubwindow_menus.cpp         the menu commands and what goes to the menus
 //   hubwindow_certificate.cpp   the certificate-prompt handler
+//   hubwindow_hubinterface.cpp  what the plug-in object's hub interface asks of it
 // Decisions over values (sizes, hit codes, texts, command lines) are pure functions in
 // files of their own.
 //
@@ -197,6 +198,15 @@ public:
     HICON MainIcon(pluginresources::IconsUtils::IconSize size) const;
     // Shows `icon` in the notification area when it differs from the icon shown.
     void ShowTrayIcon(HICON icon);
+
+    // --- What the plug-in object's hub interface asks ---------------------------------------
+    // Whether the system's active window is this window; logged.
+    bool getIsActive() const;
+    // The colour theme changed: the hub screen's tab rail is laid out for it.
+    void ApplyTheme();
+    // Destroys the hub screen's window and lets go of the hub screen, so that the window
+    // mode can make it anew; nothing without one.
+    void DestroyHubScreenView();
 
     // --- The certificate-prompt handler -------------------------------------------------
     // Removes the handler from the framework and stops it; a second call finds none.

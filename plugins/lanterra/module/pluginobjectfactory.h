@@ -3,7 +3,7 @@
 // window with the library's own factory of the window's subsystems; each other object
 // is made once its subsystem exists in the library, and until then it gives an empty
 // reference (no sign-in life cycle, text-processor set-up, forced-logout listener or
-// docked window yet).
+// docked window, problem-report listener or "UpdateSizeCmd" yet).
 
 #include "module/ipluginobjectfactory.h"
 
@@ -28,4 +28,8 @@ public:
     std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler& handler, IPluginRuntime* runtime,
                                                   QarnUnified::ServiceFactory* serviceFactory,
                                                   HWND hubWindow) override;
+    std::shared_ptr<IPrtListener> CreatePrtListener(HWND hubWindow,
+                                                    QarnUnified::ServiceFactory* serviceFactory,
+                                                    IPluginRuntime* runtime) override;
+    std::shared_ptr<pluginutils::Command> CreateUpdateSizeCommand(CHubWindow& hubWindow) override;
 };

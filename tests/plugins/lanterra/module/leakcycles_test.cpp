@@ -124,6 +124,7 @@ protected:
         m_host.clearJournal();
         m_framework.clearRequests();
         m_system->clearCalls();
+        m_telephony->clearCalls();
         win32::sim::reset();
         OQ::sim::reset();
         pluginutils::sim::clearJournal();
