@@ -19,6 +19,7 @@
 //   hubwindow_trayicon.cpp      the presence icons of the notification area
 //   hubwindow_menus.cpp         the menu commands and what goes to the menus
 //   hubwindow_certificate.cpp   the certificate-prompt handler
+//   hubwindow_hubinterface.cpp  what the plug-in object's hub interface asks of it
 // Decisions over values (sizes, hit codes, texts, command lines) are pure functions in
 // files of their own.
 //
@@ -219,6 +220,15 @@ public:
     void ShowTrayIcon(HICON icon);
     // The presence icon of the host's presence icon number (0 offline ... 6), or null.
     HICON GetStatusIcon(int iconId) const;
+
+    // --- What the plug-in object's hub interface asks ---------------------------------------
+    // Whether the system's active window is this window; logged.
+    bool getIsActive() const;
+    // The colour theme changed: the hub screen's tab rail is laid out for it.
+    void ApplyTheme();
+    // Destroys the hub screen's window and lets go of the hub screen, so that the window
+    // mode can make it anew; nothing without one.
+    void DestroyHubScreenView();
 
     // --- The certificate-prompt handler -------------------------------------------------
     // Removes the handler from the framework and stops it; a second call finds none.

@@ -29,3 +29,12 @@ std::shared_ptr<IDockWindow> PluginObjectFactory::CreateDockWindow(IDockToolbarH
                                                                    QarnUnified::ServiceFactory*, HWND) {
     return nullptr;
 }
+
+std::shared_ptr<IPrtListener> PluginObjectFactory::CreatePrtListener(HWND, QarnUnified::ServiceFactory*,
+                                                                     IPluginRuntime*) {
+    return nullptr;
+}
+
+std::shared_ptr<pluginutils::Command> PluginObjectFactory::CreateUpdateSizeCommand(CHubWindow&) {
+    return nullptr;
+}

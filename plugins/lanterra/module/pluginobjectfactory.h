@@ -3,7 +3,7 @@
 // window with the library's own factory of the window's subsystems, the text-processor
 // set-up and the forced-logout listener; each other object is made once its subsystem
 // exists in the library, and until then it gives an empty reference (no sign-in life
-// cycle or docked window yet).
+// cycle, docked window, problem-report listener or "UpdateSizeCmd" yet).
 
 #include "module/ipluginobjectfactory.h"
 
@@ -27,4 +27,8 @@ public:
     std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler& handler, IPluginRuntime* runtime,
                                                   QarnUnified::ServiceFactory* serviceFactory,
                                                   HWND hubWindow) override;
+    std::shared_ptr<IPrtListener> CreatePrtListener(HWND hubWindow,
+                                                    QarnUnified::ServiceFactory* serviceFactory,
+                                                    IPluginRuntime* runtime) override;
+    std::shared_ptr<pluginutils::Command> CreateUpdateSizeCommand(CHubWindow& hubWindow) override;
 };

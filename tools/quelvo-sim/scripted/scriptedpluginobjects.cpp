@@ -43,6 +43,13 @@ public:
                                                   HWND hub) override {
         return m_library.CreateDockWindow(handler, runtime, serviceFactory, hub);
     }
+    std::shared_ptr<IPrtListener> CreatePrtListener(HWND hub, QarnUnified::ServiceFactory* serviceFactory,
+                                                    IPluginRuntime* runtime) override {
+        return m_library.CreatePrtListener(hub, serviceFactory, runtime);
+    }
+    std::shared_ptr<pluginutils::Command> CreateUpdateSizeCommand(CHubWindow& hubWindow) override {
+        return m_library.CreateUpdateSizeCommand(hubWindow);
+    }
 
 private:
     PluginObjectFactory m_library;

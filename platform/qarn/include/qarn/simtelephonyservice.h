@@ -60,6 +60,8 @@ public:
     std::size_t videoBackgroundErrorSubscriberCount() const;
     // The plug-in's calls that change something, e.g. "setVideoBackgroundMode(10)".
     const std::vector<std::string>& calls() const { return m_calls; }
+    // Forgets the calls recorded so far.
+    void clearCalls() { m_calls.clear(); }
 
 private:
     std::shared_ptr<SimTelephonyNotifiers> m_notifiers;

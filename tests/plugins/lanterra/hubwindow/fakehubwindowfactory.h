@@ -5,6 +5,7 @@
 // gives an empty reference, as the plug-in's own factory does until the subsystem
 // exists).
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -258,7 +259,7 @@ public:
                     std::shared_ptr<QarnUnified::TelephonyService>) override {
         Add(parent != nullptr ? "CreateView" : "CreateView(null)");
         window = CreateFakeWindow(L"HubScreen", WS_CHILD, 380, 600, vexaGetHWND(parent));
-        for (const int item : {20208, 26001, 27027, 22380, 22318, 22374}) {
+        for (const int item : {20208, 26001, 27027, 22380, 22318, 22374, 22342}) {
             items.emplace_back(item, CreateFakeWindow(L"", WS_CHILD, 10, 10, window));
         }
     }
@@ -279,6 +280,26 @@ public:
     }
     void SelectTabAt(int position) override {
         Add("SelectTabAt(" + Number(static_cast<unsigned>(position)) + ")");
+        if (selectTabAt) {
+            selectTabAt(position);
+        }
+    }
+    void SelectTab(DWORD tabId, bool focus) override {
+        Add("SelectTab(" + Number(tabId) + ", " + (focus ? "focus" : "no focus") + ")");
+    }
+    std::shared_ptr<ITabPanel> GetTabPanel() const override { return tabPanel; }
+    void AddStatusBarPane(DWORD paneId, bool rightSide, DWORD priority) override {
+        Add("AddStatusBarPane(" + Number(paneId) + ", " + (rightSide ? "right" : "left") + ", " +
+            Number(priority) + ")");
+    }
+    void AddStatusBarStatusPane(DWORD paneId, DWORD priority, const std::wstring& text,
+                                bool spinner) override {
+        Add("AddStatusBarStatusPane(" + Number(paneId) + ", " + Number(priority) + ", " + Narrow(text) +
+            ", " + (spinner ? "spinner" : "no spinner") + ")");
+    }
+    void RemoveStatusBarPane(DWORD paneId) override { Add("RemoveStatusBarPane(" + Number(paneId) + ")"); }
+    void OnSwitchRoomChatTab(bool show) override {
+        Add(std::string("OnSwitchRoomChatTab(") + (show ? "true" : "false") + ")");
     }
     void FocusSearchArea() override { Add("FocusSearchArea"); }
     void EndHostRegistration() override { Add("EndHostRegistration"); }
@@ -296,6 +317,9 @@ public:
 
     HWND window = nullptr;
     std::vector<std::pair<int, HWND>> items;
+    // The rail a test gives the hub screen, and what selecting by position does to it.
+    std::shared_ptr<ITabPanel> tabPanel;
+    std::function<void(int)> selectTabAt;
 
 private:
     void Add(const std::string& call) { m_calls->push_back("HubScreen." + call); }

@@ -127,6 +127,7 @@ protected:
         m_system->clearCalls();
         m_presence->clearCalls();
         QarnUnified::sim::resetTextProcessor();
+        m_telephony->clearCalls();
         win32::sim::reset();
         OQ::sim::reset();
         pluginutils::sim::clearJournal();
