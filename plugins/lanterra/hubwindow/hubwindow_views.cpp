@@ -101,6 +101,7 @@ void CHubWindow::SwitchToHubView() {
         }
     }
     UpdateWindowVisibilityState();
+    ShowFirstRunTour();
 }
 
 void CHubWindow::HideLoginView() {
@@ -223,9 +224,8 @@ void CHubWindow::RebuildSignOutJumpListItem() {
         return;
     }
     removeTaskBarMenuItems(menu);
-    m_signOutItem = MakeJumpListItem(
-        LocalizedText(kSignOutString), L"sigout", kSignOutIconGroup,
-        [](CHubWindow& window) { window.WithMenus("CHubWindow::OnSignOut", &IHubMenus::OnSignOut); });
+    m_signOutItem = MakeJumpListItem(LocalizedText(kSignOutString), L"sigout", kSignOutIconGroup,
+                                     [](CHubWindow& window) { window.OnSignOut(); });
     addTaskBarMenuItems(menu);
 }
 
@@ -262,12 +262,14 @@ void CHubWindow::AddHubStatusbars() {
         m_notificationCenterHost->AddNotificationStatusBar(
             m_runtime->NewId(), HubScreenItem(kNotificationCenterSlot),
             com::Bstr(L"HubWindowNotificationStatusbar").Get());
+        UpdateNotificationStatusbarHeight(TabLabelsShown());
     }
     if (m_proximityHost) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"},
                 L"Add new proximity panel on hub window");
         m_proximityHost->AddProximityStatusBar(m_runtime->NewId(), HubScreenItem(kProximitySlot),
                                                com::Bstr(L"HubWindowProximityStatusbar").Get());
+        UpdateProximityStatusbarHeight(TabLabelsShown());
         m_proximityHost->AddProximityNameStrip(m_runtime->NewId(), HubScreenItem(kProximityNameStrip),
                                                com::Bstr(L"HubWindowProximityNameStrip").Get());
     }
@@ -281,9 +283,4 @@ HWND CHubWindow::HubScreenItem(int itemId) const {
         return nullptr;
     }
     return m_hubScreen->GetItemWindow(itemId);
-}
-
-void CHubWindow::StartAutomaticLogout() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::StartAutomaticLogout"},
-            L"The automatic logout is not available; skipped.");
 }

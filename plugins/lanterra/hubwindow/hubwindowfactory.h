@@ -1,11 +1,13 @@
 #pragma once
 // The plug-in's factory of the hub window's other subsystems. Each operation makes the
 // object once its subsystem exists in the plug-in; until then it gives an empty reference
-// and the hub window goes without it.
+// and the hub window goes without it. Kept in shared ownership: the objects it makes may
+// ask it for more (the proxy-authentication callback for its dialogs) while it lives.
 
 #include "hubwindow/ihubwindowfactory.h"
 
-class HubWindowFactory final : public IHubWindowFactory {
+class HubWindowFactory final : public IHubWindowFactory,
+                               public std::enable_shared_from_this<HubWindowFactory> {
 public:
     std::shared_ptr<IHubTaskBarButton> CreateTaskBarButton(CHubWindow& window) override;
     std::shared_ptr<IHubAutomation> CreateAutomation(CHubWindow& window) override;
@@ -25,4 +27,10 @@ public:
     std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) override;
     std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
                                                         IQuelvoPlugin* hostPlugin, DWORD hubId) override;
+    std::shared_ptr<IAutomaticLogoutController> CreateAutomaticLogoutController(
+        std::uint32_t thresholdMs, IPluginRuntime* runtime,
+        std::weak_ptr<IAutoLogoutHandler> handler) override;
+    std::shared_ptr<IProxyCredentialsDialog> CreateProxyCredentialsDialog(
+        IPluginRuntime* runtime, std::string message,
+        IProxyCredentialsDialog::ResultCallable onClosed) override;
 };

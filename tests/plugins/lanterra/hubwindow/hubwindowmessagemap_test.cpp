@@ -71,7 +71,7 @@ TEST_F(MessageMapTest, WhileUnloadingOnlyTheTaskBarButtonsMessagesPass) {
 
     m_window->SetUnloading(false);
     Send(WM_HUB_SIGN_OUT);
-    EXPECT_EQ(*m_calls, (std::vector<std::string>{"Menus.OnSignOut"}));
+    EXPECT_EQ(*m_calls, (std::vector<std::string>{"Menus.DestroyHubStatusbars"}));
 }
 
 // Maximised reports 1 (shown) to the host but saves 3; minimised reports 0 and saves 2.
@@ -292,8 +292,8 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
         {"get focus target", WM_HUB_GET_FOCUS_TARGET, reinterpret_cast<WPARAM>(&target), 0, {}},
         {"automation", WM_COMMAND, ID_AUTOMATION_COMMAND, 0, {}},
         {"report problem", WM_HUB_REPORT_PROBLEM, 0, 0, {"Menus.OnCreateProblemReport(1433)"}},
-        {"options", WM_HUB_OPEN_OPTIONS, 0, 0, {"Menus.OnOpenOptions"}},
-        {"sign out", WM_HUB_SIGN_OUT, 0, 0, {"Menus.OnSignOut"}},
+        {"options", WM_HUB_OPEN_OPTIONS, 0, 0, {}},
+        {"sign out", WM_HUB_SIGN_OUT, 0, 0, {"Menus.DestroyHubStatusbars"}},
     };
     m_host.setAutomationMode(true);
     for (const Case& c : cases) {
@@ -303,6 +303,7 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
     }
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(target, nullptr);
+    EXPECT_TRUE(HostCalls("IOptionsDialogHost.").empty());
     EXPECT_TRUE(Logged(
         L"Ignored message 3024 from process 5100: the hub window takes it only from its own process."));
 
@@ -318,6 +319,7 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
     }
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(target, remembered);
+    EXPECT_EQ(HostCalls("IOptionsDialogHost.").size(), 1u);
     EXPECT_EQ(win32::sim::sendGetMinMaxInfo(Window()).record.ptMinTrackSize.x, 388);
     EXPECT_EQ(win32::sim::sendSizing(Window(), WMSZ_BOTTOM, dragged).record.bottom, WindowRect().top + 611);
 }

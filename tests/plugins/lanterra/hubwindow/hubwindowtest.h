@@ -36,6 +36,8 @@ protected:
         m_previousModule = PluginModule::Instance();
         PluginModule::SetInstance(TestModule());
         ASSERT_EQ(OQ::CVexaApp::GetCurrentSession()->LoadVexaResource(TestModule(), L"VEXARES.XML", 0), TRUE);
+        ASSERT_EQ(OQ::CVexaApp::GetCurrentSession()->LoadVexaResource(TestModule(), L"TESTHUBSCREEN.XML", 0),
+                  TRUE);
     }
 
     void TearDown() override {
