@@ -16,6 +16,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "qarn/contactservice.h"
 #include "win32/sim.h"
+#include "signoutcommands.h"
 #include "windowcommands.h"
 
 namespace {
@@ -75,6 +76,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     registerServices();
     defineCommands();
     definePluginCommands();
+    defineSignOutCommands();
 }
 
 // The framework's services that the plug-in looks up, besides the configuration.
@@ -244,7 +246,8 @@ bool SimulatedClient::config(const std::string& key, const std::string& value) {
 }
 
 bool SimulatedClient::dump(const std::string& path) {
-    const auto desktop = DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework});
+    auto desktop = DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework});
+    AddSignOutDump(desktop, m_framework);
     if (path.empty()) {
         m_streams.dumps << desktop.dump(2) << "\n";
         return true;
