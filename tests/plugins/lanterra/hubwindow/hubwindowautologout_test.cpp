@@ -88,8 +88,10 @@ TEST_F(AutomaticLogoutTest, TheLimitGivesAControllerOnlyFromOneTo479MinutesAndAW
         EXPECT_EQ(Calls("Factory.CreateAutomaticLogoutController").size(), c.controller ? 1u : 0u);
     }
     SignInWith(L"479");
-    EXPECT_EQ(Controller()->thresholdMs, 28740000u);
-    EXPECT_EQ(Controller()->handler.lock().get(), static_cast<IAutoLogoutHandler*>(m_window.get()));
+    const std::shared_ptr<FakeAutomaticLogoutController> controller = Controller();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->thresholdMs, 28740000u);
+    EXPECT_EQ(controller->handler.lock().get(), static_cast<IAutoLogoutHandler*>(m_window.get()));
 }
 
 // The change reaches the window on the UI thread; the new controller watches before the
@@ -141,19 +143,24 @@ TEST_F(AutomaticLogoutTest, TheTimeOutSignsOutDropsTheControllerAndBringsTheWind
     ShowWindow(Window(), SW_SHOW);
     SignInWith(L"15");
     ClearJournals();
-    const std::shared_ptr<IAutoLogoutHandler> handler = Controller()->handler.lock();
+    const std::shared_ptr<FakeAutomaticLogoutController> controller = Controller();
+    ASSERT_TRUE(controller);
+    const std::shared_ptr<IAutoLogoutHandler> handler = controller->handler.lock();
     ASSERT_TRUE(handler);
     handler->logoutOnInactivityTimeout();
     EXPECT_TRUE(Logged(L"Logging out Quelvo on inactivity timeout."));
     EXPECT_EQ(HostCalls("IHubHost.SignOutHub").size(), 1u);
-    EXPECT_FALSE(Controller());
+    EXPECT_EQ(controller.use_count(), 1);  // the window let go of it
     EXPECT_EQ(m_framework.config()->subscriberCount(L"ForceLogoutTimerDesktop"), 0u);
     EXPECT_EQ(GetForegroundWindow(), Window());
 }
 
 TEST_F(AutomaticLogoutTest, TheTimeOutAfterTheWindowIsDestroyedSignsOutWithoutBringingAWindowForward) {
     SignInWith(L"15");
-    const std::shared_ptr<IAutoLogoutHandler> handler = Controller()->handler.lock();
+    const std::shared_ptr<FakeAutomaticLogoutController> controller = Controller();
+    ASSERT_TRUE(controller);
+    const std::shared_ptr<IAutoLogoutHandler> handler = controller->handler.lock();
+    ASSERT_TRUE(handler);
     DestroyWindow(Window());
     ClearJournals();
     handler->logoutOnInactivityTimeout();
