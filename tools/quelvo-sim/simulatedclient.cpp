@@ -18,6 +18,7 @@
 #include "signinlistenercommands.h"
 #include "traycommands.h"
 #include "win32/sim.h"
+#include "signoutcommands.h"
 #include "windowcommands.h"
 
 namespace {
@@ -79,6 +80,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     definePluginCommands();
     defineTrayCommands();
     defineSignInListenerCommands();
+    defineSignOutCommands();
 }
 
 // The framework's services that the plug-in looks up, besides the configuration.
@@ -282,8 +284,9 @@ bool SimulatedClient::config(const std::string& key, const std::string& value) {
 bool SimulatedClient::dump(const std::string& path) {
     const auto presence = std::dynamic_pointer_cast<QarnUnified::sim::SimPresenceService>(
         m_framework.getService(QarnUnified::PresenceService::TypeName));
-    const auto desktop =
+    auto desktop =
         DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework, presence.get()});
+    AddSignOutDump(desktop, m_framework);
     if (path.empty()) {
         m_streams.dumps << desktop.dump(2) << "\n";
         return true;

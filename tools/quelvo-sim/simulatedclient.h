@@ -2,6 +2,7 @@
 // The simulated client: plays the host and the service framework around the plug-in,
 // and answers one command line at a time with what changed.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,6 +90,17 @@ private:
     bool taskbar();
     bool presence(const std::vector<std::string>& arguments);
     bool customStatus(QarnUnified::sim::SimPresenceService& service, const std::string& rest);
+    // signoutcommands.cpp: the clock, the automatic logout, the proxy credentials, the
+    // automation commands and the sign-out.
+    void defineSignOutCommands();
+    void advanceClock(std::uint64_t ms);
+    bool idle(const std::string& minutes);
+    bool wait(const std::string& milliseconds);
+    bool autoLogout(const std::string& action, const std::string& reason);
+    bool proxyAuth(const std::string& text);
+    bool proxyAnswer(const std::vector<std::string>& arguments);
+    bool automation(const std::string& text);
+    bool signOut();
 
     std::string m_pluginPath;
     Streams m_streams;

@@ -60,4 +60,7 @@ public:
     // slots, 22318 the area above the status bar, 22374 the status-bar area), null when there is none.
     virtual HWND GetWindow() const = 0;
     virtual HWND GetItemWindow(int itemId) const = 0;
+    // The hub screen as a window of the window class library, in which its layout items
+    // (the rail slots, the coach marks' targets) are found by id; null until created.
+    virtual HVEXAWND GetVexaWindow() const = 0;
 };

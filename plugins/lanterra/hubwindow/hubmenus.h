@@ -91,12 +91,6 @@ public:
     void OnChangePassword() override;
     void OnCreateProblemReport(UINT trigger) override;
     void ShowAboutDialog() override;
-    // Dock, tab-label, options and sign-out commands are the hub window's own.
-    void OnShowDockedWindow(UINT) override {}
-    void OnShowTabButtonText(UINT) override {}
-    void AlignDock(UINT) override {}
-    void OnOpenOptions() override {}
-    void OnSignOut() override {}
     void OnSendUsageDataToKorvath() override;
     void OnRefreshConfiguraion() override;
     void OnOpenKorvathQuelvoHelp() override;

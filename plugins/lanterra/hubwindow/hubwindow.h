@@ -20,6 +20,10 @@
 //   hubwindow_menus.cpp         the menu commands and what goes to the menus
 //   hubwindow_certificate.cpp   the certificate-prompt handler
 //   hubwindow_hubinterface.cpp  what the plug-in object's hub interface asks of it
+//   hubwindow_dock.cpp          the docked-window and tab-label commands, the rail slots
+//   hubwindow_signout.cpp       sign-out and the options dialog
+//   hubwindow_autologout.cpp    the automatic logout
+//   hubwindow_firstrun.cpp      the first-run coach marks
 // Decisions over values (sizes, hit codes, texts, command lines) are pure functions in
 // files of their own.
 //
@@ -49,21 +53,25 @@
 #include "host/pluginruntime.h"
 #include "host/proximityhost.h"
 #include "host/quelvoplugin.h"
+#include "host/quelvoselectioncontextstruct.h"
 #include "host/quelvoshellmenu.h"
 #include "host/quelvoshellmenuevents.h"
 #include "hubscreen/ihubscreenview.h"
 #include "hubwindow/hubmenucommands.h"
 #include "hubwindow/hubsigninstate.h"
 #include "hubwindow/hubwindowpositionmonitor.h"
+#include "hubwindow/iautologouthandler.h"
 #include "hubwindow/ihubwindowfactory.h"
 #include "hubwindow/ihubwindowview.h"
 #include "hubwindow/statusicons.h"
 #include "hubwindow/trackingsizes.h"
 #include "hubwindow/trayiconimpl.h"
+#include "lifecycle/iautomaticlogoutcontroller.h"
 #include "lifecycle/ilifecycleview.h"
 #include "lifecycle/ilifecycleviewobserver.h"
 #include "oq/vexadialogimpl.h"
 #include "pluginresources/iconsutils.h"
+#include "pluginutils/ftemetadata.h"
 #include "pluginutils/izizurwindowinfo.h"
 #include "pluginutils/taskbarmenu.h"
 #include "pluginutils/winmemorylogger.h"
@@ -79,6 +87,7 @@ class CHubWindow : public OQ::CVexaDialogImpl<CHubWindow, ATL::CWindow>,
                    public CTrayIconImpl<CHubWindow>,
                    public IHubWindowView,
                    public ILifecycleViewObserver,
+                   public IAutoLogoutHandler,
                    public quelvoutils::CommandLineObserver,
                    public std::enable_shared_from_this<CHubWindow>,
                    public pluginutils::ZizurManageWindow<CHubWindow> {
@@ -209,9 +218,6 @@ public:
     // Flashes the task-bar button, unless the window is in front and `force` is false;
     // whether it flashes.
     bool flashTaskbarIcon(bool force);
-    // The automatic logout's time-out: signs out, then brings a window that still exists
-    // to the front.
-    void logoutOnInactivityTimeout();
 
     // --- The notification-area icon ---------------------------------------------------------
     // The host's "MainIcon" in the size asked for; null when the host or the module has none.
@@ -229,6 +235,44 @@ public:
     // Destroys the hub screen's window and lets go of the hub screen, so that the window
     // mode can make it anew; nothing without one.
     void DestroyHubScreenView();
+
+    // --- Dock, tab labels, options and sign-out ---------------------------------------------
+    // "ShowDockedWindowCommand": shows or hides the docked window ("DockedWindow" and the
+    // local event that the plug-in object acts on).
+    void OnShowDockedWindow(UINT commandId);
+    // "ShowTabButtonText" chosen (its entry's id), or "ShowTabLabel" changed (any other
+    // number): the tab labels follow the user's choice, else the administrator's.
+    void OnShowTabButtonText(UINT commandId);
+    // One of the six dock-position commands: writes "DockedWindowPosition".
+    void AlignDock(UINT commandId);
+    // The heights of the tab rail's notification and proximity slots for the labels.
+    void UpdateNotificationStatusbarHeight(bool labelsShown);
+    void UpdateProximityStatusbarHeight(bool labelsShown);
+    // Opens the host's options dialog at its default tab.
+    void OnOpenOptions();
+    // Signs out with the clean-up of the signed-in period; the view changes when the host
+    // reports the sign-out.
+    void OnSignOut();
+    // The sign-out request with the login-time clean-up.
+    void Logout();
+
+    // --- The automatic logout (IAutoLogoutHandler) ------------------------------------------
+    void suspendAutomaticLogout(std::string reason) override;
+    void resumeAutomaticLogoutControl(std::string reason) override;
+    void logoutOnInactivityTimeout() override;
+
+    // --- The first-run coach marks ------------------------------------------------------------
+    // No tour in automation mode or with "EnableFTE" "FALSE".
+    bool FteEnabled() const;
+    // Describes the five coach marks to the coach-mark manager.
+    void InitFteMetaData();
+    // Binds the coach marks to their controls on the hub screen and starts the tour.
+    void SetUpFte();
+    // The coach mark of that name bound to the hub screen's control; empty when the
+    // manager knows no such coach mark.
+    std::shared_ptr<pluginutils::FTEMetaData> BindFteTarget(const std::wstring& name, UINT targetId);
+    // The target's rectangle in screen pixels; empty when there is nothing to point at.
+    std::shared_ptr<RECT> GetFteTargetRect(OQ::CVexaWindow target) const;
 
     // --- The certificate-prompt handler -------------------------------------------------
     // Removes the handler from the framework and stops it; a second call finds none.
@@ -262,6 +306,18 @@ public:
     void OnViewSizeRestored() override;
 
 private:
+    // The configuration values the window keeps, in the order of m_configValues.
+    enum ConfigValueIndex : std::size_t {
+        DockedWindowValue,
+        DockedWindowPositionValue,
+        TabButtonTextValue,
+        ShowTabLabelValue,
+        TelemetryEnabledUserPreferenceValue,
+        TelemetryEnabledValue,
+        ScreenReaderValue,
+        QuelvoHelpLinkValue,
+    };
+
     // The placement as the window manager keeps it, or, when nothing was saved yet, the
     // window's current rectangle in the RESTORED state.
     struct WindowInfo {
@@ -310,6 +366,20 @@ private:
     void InsertSettingsItem();
     void AddHubStatusbars();
     HWND HubScreenItem(int itemId) const;
+    void ShowFirstRunTour();
+
+    // hubwindow_dock.cpp
+    void SetRailSlotHeight(int itemId, bool labelsShown);
+    std::optional<bool> TabLabelsUserChoice() const;
+    bool TabLabelsShown() const;
+
+    // hubwindow_firstrun.cpp
+    void ForgetFteMetaData();
+
+    // hubwindow_signout.cpp
+    void doLogout();
+
+    // hubwindow_autologout.cpp
     void StartAutomaticLogout();
 
     // hubwindow_placement.cpp
@@ -395,7 +465,6 @@ private:
     void OnDockedWindowPositionConfigChanged();
     void OnScreenReaderConfigChanged();
     void onSendDataToKorvathConfigChanged();
-    void OnShowTabButtonText(UINT commandId);
     void onEnableKorvathQuelvoHelpChanged();
     // Runs an operation of the menus; without them, logs that it was skipped.
     template <class... Parameters, class... Arguments>
@@ -479,4 +548,10 @@ private:
     // "&Settings" went into the hub pop-up menu of the menus the window holds.
     bool m_settingsItemInserted = false;
     SubscriptionHolder m_forceLogoutTimerSubscription;
+    // Present while automatic logout is on and the user is signed in.
+    std::shared_ptr<IAutomaticLogoutController> m_automaticLogout;
+    // The coach-mark manager holds coach marks that this window described.
+    bool m_fteDescribed = false;
+    std::shared_ptr<QuelvoSelectionContextStruct> m_selectionContext =
+        std::make_shared<QuelvoSelectionContextStruct>();
 };

@@ -68,16 +68,6 @@ void CHubWindow::bringWindowToForeground() {
             L"CHubWindow::bringWindowToForeground Exit");
 }
 
-// The sign-out is the menus' until the window signs out itself.
-void CHubWindow::logoutOnInactivityTimeout() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::logoutOnInactivityTimeout"},
-            L"Logging out Quelvo on inactivity timeout.");
-    WithMenus("CHubWindow::Logout", &IHubMenus::OnSignOut);
-    if (IsWindow() != FALSE) {
-        bringWindowToForeground();
-    }
-}
-
 bool CHubWindow::getIsForeground() const {
     const bool foreground = GetForegroundWindow() == m_hWnd;
     HostLog({m_runtime, LogLevel::Trace, "CHubWindow::getIsForeground"}, L"getIsForeground() returning: ",

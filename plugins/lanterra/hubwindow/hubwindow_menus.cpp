@@ -44,7 +44,7 @@ void CHubWindow::RunMenuCommand(HubMenuCommand command, DWORD commandId) {
             WithMenus("CHubWindow::ShowAboutDialog", &IHubMenus::ShowAboutDialog);
             break;
         case ShowDockedWindowCommand:
-            WithMenus("CHubWindow::OnShowDockedWindow", &IHubMenus::OnShowDockedWindow, commandId);
+            OnShowDockedWindow(commandId);
             break;
         case ShowTabButtonText:
             OnShowTabButtonText(commandId);
@@ -64,7 +64,7 @@ void CHubWindow::RunMenuCommand(HubMenuCommand command, DWORD commandId) {
             WithMenus("CHubWindow::OnOpenKorvathQuelvoHelp", &IHubMenus::OnOpenKorvathQuelvoHelp);
             break;
         default:
-            WithMenus("CHubWindow::AlignDock", &IHubMenus::AlignDock, commandId);
+            AlignDock(commandId);
             break;
     }
 }
@@ -95,10 +95,6 @@ void CHubWindow::OnScreenReaderConfigChanged() {
 
 void CHubWindow::onSendDataToKorvathConfigChanged() {
     WithMenus("CHubWindow::onSendDataToKorvathConfigChanged", &IHubMenus::onSendDataToKorvathConfigChanged);
-}
-
-void CHubWindow::OnShowTabButtonText(UINT commandId) {
-    WithMenus("CHubWindow::OnShowTabButtonText", &IHubMenus::OnShowTabButtonText, commandId);
 }
 
 void CHubWindow::onEnableKorvathQuelvoHelpChanged() {

@@ -101,6 +101,7 @@ void CHubWindow::SwitchToHubView() {
         }
     }
     UpdateWindowVisibilityState();
+    ShowFirstRunTour();
 }
 
 void CHubWindow::HideLoginView() {
@@ -229,9 +230,8 @@ void CHubWindow::RebuildSignOutJumpListItem() {
         return;
     }
     removeTaskBarMenuItems(menu);
-    m_signOutItem = MakeJumpListItem(
-        LocalizedText(kSignOutString), L"sigout", kSignOutIconGroup,
-        [](CHubWindow& window) { window.WithMenus("CHubWindow::OnSignOut", &IHubMenus::OnSignOut); });
+    m_signOutItem = MakeJumpListItem(LocalizedText(kSignOutString), L"sigout", kSignOutIconGroup,
+                                     [](CHubWindow& window) { window.OnSignOut(); });
     addTaskBarMenuItems(menu);
 }
 
@@ -269,6 +269,7 @@ void CHubWindow::AddHubStatusbars() {
         m_notificationCenterHost->AddNotificationStatusBar(
             m_notificationStatusBarId, HubScreenItem(kNotificationCenterSlot),
             com::Bstr(L"HubWindowNotificationStatusbar").Get());
+        UpdateNotificationStatusbarHeight(TabLabelsShown());
     }
     if (m_proximityHost) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"},
@@ -276,6 +277,7 @@ void CHubWindow::AddHubStatusbars() {
         m_proximityStatusBarId = m_runtime->NewId();
         m_proximityHost->AddProximityStatusBar(m_proximityStatusBarId, HubScreenItem(kProximitySlot),
                                                com::Bstr(L"HubWindowProximityStatusbar").Get());
+        UpdateProximityStatusbarHeight(TabLabelsShown());
         m_proximityNameStripId = m_runtime->NewId();
         m_proximityHost->AddProximityNameStrip(m_proximityNameStripId, HubScreenItem(kProximityNameStrip),
                                                com::Bstr(L"HubWindowProximityNameStrip").Get());
@@ -310,9 +312,4 @@ HWND CHubWindow::HubScreenItem(int itemId) const {
         return nullptr;
     }
     return m_hubScreen->GetItemWindow(itemId);
-}
-
-void CHubWindow::StartAutomaticLogout() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::StartAutomaticLogout"},
-            L"The automatic logout is not available; skipped.");
 }

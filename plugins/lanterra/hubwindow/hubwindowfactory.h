@@ -2,11 +2,16 @@
 // The plug-in's factory of the hub window's other subsystems. Each operation makes the
 // object once its subsystem exists in the plug-in; until then it gives an empty reference
 // and the hub window goes without it. Made now: the task-bar button, its flashing, the
-// notification-area menu, the menus and the keyboard shortcuts.
+// notification-area menu, the menus, the keyboard shortcuts, the automation interpreter,
+// the proxy-authentication callback, the logger observer, the password listener, the
+// proxy-settings monitor and the automatic-logout controller. Kept in shared ownership:
+// the objects it makes may ask it for more (the proxy-authentication callback for its
+// dialogs) while it lives.
 
 #include "hubwindow/ihubwindowfactory.h"
 
-class HubWindowFactory final : public IHubWindowFactory {
+class HubWindowFactory final : public IHubWindowFactory,
+                               public std::enable_shared_from_this<HubWindowFactory> {
 public:
     std::shared_ptr<IHubTaskBarButton> CreateTaskBarButton(CHubWindow& window) override;
     std::shared_ptr<IHubAutomation> CreateAutomation(CHubWindow& window) override;
@@ -33,4 +38,10 @@ public:
                                                     std::function<void()> onClosed) override;
     std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
                                                         IQuelvoPlugin* hostPlugin, DWORD hubId) override;
+    std::shared_ptr<IAutomaticLogoutController> CreateAutomaticLogoutController(
+        std::uint32_t thresholdMs, IPluginRuntime* runtime,
+        std::weak_ptr<IAutoLogoutHandler> handler) override;
+    std::shared_ptr<IProxyCredentialsDialog> CreateProxyCredentialsDialog(
+        IPluginRuntime* runtime, std::string message,
+        IProxyCredentialsDialog::ResultCallable onClosed) override;
 };

@@ -2,9 +2,10 @@
 // The hub window's menus and the commands behind them: the model of the two shell menus
 // (the sign-in menu and the hub menu) with the hub window's settings pop-up, the menu
 // items that follow the configuration, and the handlers of the menu commands and of the
-// private messages that open dialogs or sign out. Made by the hub window when its caption
-// is set up; the hub window forwards to it, and the plug-in object hands it what the
-// host brings for the two menus.
+// private messages that open dialogs. Made by the hub window when its caption is set up;
+// the hub window forwards to it, and the plug-in object hands it what the host brings
+// for the two menus. The dock, tab-label, options and sign-out commands are the hub
+// window's own.
 
 #include <memory>
 #include <string>
@@ -67,14 +68,9 @@ public:
     virtual void OnCreateProblemReport(UINT trigger) = 0;
     // Opens the about box; nothing while one is open.
     virtual void ShowAboutDialog() = 0;
-    virtual void OnShowDockedWindow(UINT commandId) = 0;
-    virtual void OnShowTabButtonText(UINT commandId) = 0;
-    virtual void AlignDock(UINT commandId) = 0;
     virtual void OnSendUsageDataToKorvath() = 0;
     virtual void OnRefreshConfiguraion() = 0;
     virtual void OnOpenKorvathQuelvoHelp() = 0;
-    virtual void OnOpenOptions() = 0;
-    virtual void OnSignOut() = 0;
 
     // --- What follows the configuration and the framework ------------------------------
     virtual void OnVbgError() = 0;

@@ -4,15 +4,19 @@
 // skips what it would have asked of it, with a log line. HubWindowFactory is the
 // plug-in's own; tests give the hub window one that makes fakes.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "certificatewindow/invalidcertificatehandler/iinvalidcertificatehandler.h"
 #include "dialogs/iaboutdialog.h"
 #include "dialogs/ichangepassworddialog.h"
+#include "dialogs/iproxycredentialsdialog.h"
 #include "host/pluginruntime.h"
 #include "host/quelvoplugin.h"
 #include "hubscreen/ihubscreenview.h"
+#include "hubwindow/iautologouthandler.h"
 #include "hubwindow/ihubautomation.h"
 #include "hubwindow/ihubmenus.h"
 #include "hubwindow/ihubtaskbarbutton.h"
@@ -20,6 +24,7 @@
 #include "hubwindow/inotificationareamenu.h"
 #include "hubwindow/inotificationareamenuowner.h"
 #include "hubwindow/itaskbaricon.h"
+#include "lifecycle/iautomaticlogoutcontroller.h"
 #include "lifecycle/iproxysettingsmonitor.h"
 #include "qarn/loggerservice.h"
 #include "qarn/passwordresetcallback.h"
@@ -70,4 +75,15 @@ public:
     // When the window mode is applied after sign-in; its window does not exist yet.
     virtual std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
                                                                 IQuelvoPlugin* hostPlugin, DWORD hubId) = 0;
+
+    // At sign-in and whenever the automatic-logout limit changes: a controller that
+    // watches the idle time against `thresholdMs`; its timer does not run yet.
+    virtual std::shared_ptr<IAutomaticLogoutController> CreateAutomaticLogoutController(
+        std::uint32_t thresholdMs, IPluginRuntime* runtime, std::weak_ptr<IAutoLogoutHandler> handler) = 0;
+
+    // When a proxy asks for credentials (by the proxy-authentication callback, on the UI
+    // thread): the dialog that asks the user, showing `message`; its window does not exist
+    // yet.
+    virtual std::shared_ptr<IProxyCredentialsDialog> CreateProxyCredentialsDialog(
+        IPluginRuntime* runtime, std::string message, IProxyCredentialsDialog::ResultCallable onClosed) = 0;
 };

@@ -12,9 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubmenus.h"
 #include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
+#include "oq/vexaapp.h"
+#include "support/testmodule.h"
 #include "win32/window.h"
 
 namespace hubwindowtest {
@@ -105,14 +108,9 @@ public:
         Add("OnCreateProblemReport(" + Number(trigger) + ")");
     }
     void ShowAboutDialog() override { Add("ShowAboutDialog"); }
-    void OnShowDockedWindow(UINT id) override { Add("OnShowDockedWindow(" + Number(id) + ")"); }
-    void OnShowTabButtonText(UINT id) override { Add("OnShowTabButtonText(" + Number(id) + ")"); }
-    void AlignDock(UINT id) override { Add("AlignDock(" + Number(id) + ")"); }
     void OnSendUsageDataToKorvath() override { Add("OnSendUsageDataToKorvath"); }
     void OnRefreshConfiguraion() override { Add("OnRefreshConfiguraion"); }
     void OnOpenKorvathQuelvoHelp() override { Add("OnOpenKorvathQuelvoHelp"); }
-    void OnOpenOptions() override { Add("OnOpenOptions"); }
-    void OnSignOut() override { Add("OnSignOut"); }
     void OnVbgError() override { Add("OnVbgError"); }
     void OnDockedWindowConfigChanged() override { Add("OnDockedWindowConfigChanged"); }
     void OnDockedWindowPositionConfigChanged() override { Add("OnDockedWindowPositionConfigChanged"); }
@@ -248,6 +246,94 @@ public:
     std::function<void()> onChanged;
 };
 
+class FakeAutomaticLogoutController final : public IAutomaticLogoutController {
+public:
+    FakeAutomaticLogoutController(CallList calls, std::uint32_t threshold,
+                                  std::weak_ptr<IAutoLogoutHandler> owner)
+        : thresholdMs(threshold), handler(std::move(owner)), m_calls(std::move(calls)) {}
+    ~FakeAutomaticLogoutController() override { Add("destroyed"); }
+    void startInactivityTimer() override { Add("startInactivityTimer"); }
+    void stopInactivityTimer() override { Add("stopInactivityTimer"); }
+    void suspendAutomaticLogoutControl(const std::string& reason) override {
+        Add("suspend(" + reason + ")");
+        reasons.push_back(reason);
+    }
+    void resumeAutomaticLogoutControl(std::string reason) override { Add("resume(" + reason + ")"); }
+    std::vector<std::string> GetPauseReasons() const override { return reasons; }
+    void TakeOverPauseReasons(const IAutomaticLogoutController& previous) override {
+        for (const std::string& reason : previous.GetPauseReasons()) {
+            Add("takeOver(" + reason + ")");
+        }
+    }
+
+    std::vector<std::string> reasons;
+
+    const std::uint32_t thresholdMs;
+    const std::weak_ptr<IAutoLogoutHandler> handler;
+
+private:
+    void Add(const std::string& call) {
+        m_calls->push_back("AutomaticLogout(" + Number(thresholdMs) + ")." + call);
+    }
+
+    CallList m_calls;
+};
+
+// A proxy-credentials dialog whose window is a plain native window; the test plays the
+// user's answer with Answer.
+class FakeProxyCredentialsDialog final : public IProxyCredentialsDialog {
+public:
+    FakeProxyCredentialsDialog(CallList calls, std::string text, ResultCallable onClosed)
+        : message(std::move(text)), m_calls(std::move(calls)), m_onClosed(std::move(onClosed)) {}
+    ~FakeProxyCredentialsDialog() override {
+        if (window != nullptr) {
+            DestroyWindow(window);
+        }
+    }
+
+    bool Create() override {
+        m_calls->push_back("ProxyDialog.Create(" + message + ")");
+        if (failCreate) {
+            return false;
+        }
+        window = CreateFakeWindow(L"Proxy Authentication Required", WS_POPUP, 364, 209, nullptr);
+        return window != nullptr;
+    }
+    HWND GetWindow() const override { return window; }
+    void Destroy() override {
+        m_calls->push_back("ProxyDialog.Destroy");
+        DestroyWindow(window);
+        window = nullptr;
+    }
+    std::wstring GetUserName() const override { return userName; }
+    qarn::SecureString GetPassword() const override { return qarn::SecureString(password); }
+
+    // The user typed these (the fields as they stand).
+    void Type(std::wstring user, std::string secret) {
+        userName = std::move(user);
+        password = std::move(secret);
+    }
+    // OK keeps the fields; Cancel empties them. Either ends the dialog with its result.
+    void Answer(bool cancelled) {
+        if (cancelled) {
+            Type(L"", "");
+        }
+        if (m_onClosed) {
+            m_onClosed(cancelled);
+        }
+    }
+
+    const std::string message;
+    HWND window = nullptr;
+    std::wstring userName;
+    std::string password;
+    bool failCreate = false;
+
+private:
+    CallList m_calls;
+    ResultCallable m_onClosed;
+};
+
 // A hub screen whose window is a hidden child of the native window that hosts its parent,
 // with a native child window for each layout item that the hub window and the plug-in
 // ask for.
@@ -262,9 +348,17 @@ public:
         for (const int item : {20208, 26001, 27027, 22380, 22318, 22374, 22342}) {
             items.emplace_back(item, CreateFakeWindow(L"", WS_CHILD, 10, 10, window));
         }
+        // The layout items as the window class library has them, from the tests' own
+        // layout (template 20115 of "TESTHUBSCREEN.XML", loaded by the fixture).
+        layout = OQ::CVexaApp::GetCurrentSession()->CreateVexaDialog(TestModule(), kLayoutTemplate, window,
+                                                                     &m_noHandling);
     }
     void DestroyView() override {
         Add("DestroyView");
+        if (layout != nullptr) {
+            DestroyWindow(vexaGetHWND(layout));
+            layout = nullptr;
+        }
         DestroyWindow(window);
         window = nullptr;
     }
@@ -314,17 +408,27 @@ public:
         }
         return nullptr;
     }
+    HVEXAWND GetVexaWindow() const override { return layout; }
 
+    static constexpr UINT kLayoutTemplate = 20115;
     HWND window = nullptr;
+    HVEXAWND layout = nullptr;
     std::vector<std::pair<int, HWND>> items;
     // The rail a test gives the hub screen, and what selecting by position does to it.
     std::shared_ptr<ITabPanel> tabPanel;
     std::function<void(int)> selectTabAt;
 
 private:
+    // The layout's dialog takes every message as the default processing does.
+    struct NoHandling final : OQ::CWndMsgMap {
+        BOOL ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&, DWORD) override { return FALSE; }
+        void Attach(HVEXAWND) override {}
+    };
+
     void Add(const std::string& call) { m_calls->push_back("HubScreen." + call); }
 
     CallList m_calls;
+    NoHandling m_noHandling;
 };
 
 // A dialog whose window is a plain native window of the fakes, made when it is shown.
@@ -392,7 +496,9 @@ enum class Made {
     NotificationAreaMenu,
     HubScreen,
     ChangePasswordDialog,
-    AboutDialog
+    AboutDialog,
+    AutomaticLogoutController,
+    ProxyCredentialsDialog
 };
 
 class FakeHubWindowFactory final : public IHubWindowFactory {
@@ -432,11 +538,18 @@ public:
             Make<FakeCertificateHandler>(Made::CertificateHandler, "CreateInvalidCertificateHandler");
         return certificateHandler;
     }
+    // The real callback, asking this factory for its dialogs.
     std::shared_ptr<QarnUnified::ProxyCallback> CreateProxyAuthenticationCallback(
-        QarnUnified::ServiceFactory*, IPluginRuntime*, HWND) override {
-        return Offered(Made::ProxyCallback, "CreateProxyAuthenticationCallback")
-                   ? std::make_shared<QarnUnified::ProxyCallback>()
-                   : nullptr;
+        QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND) override {
+        if (!Offered(Made::ProxyCallback, "CreateProxyAuthenticationCallback")) {
+            return nullptr;
+        }
+        return std::make_shared<HttpProxyAuthenticateRequiredCallbackImpl>(
+            serviceFactory, runtime,
+            [this](IPluginRuntime* dialogRuntime, std::string message,
+                   IProxyCredentialsDialog::ResultCallable done) {
+                return CreateProxyCredentialsDialog(dialogRuntime, std::move(message), std::move(done));
+            });
     }
     std::shared_ptr<QarnUnified::LoggerServiceObserver> CreateLoggerObserver(
         std::shared_ptr<QarnUnified::LoggerService>, std::weak_ptr<CHubWindow>) override {
@@ -499,6 +612,28 @@ public:
         return hubScreen;
     }
 
+    std::shared_ptr<IAutomaticLogoutController> CreateAutomaticLogoutController(
+        std::uint32_t thresholdMs, IPluginRuntime*, std::weak_ptr<IAutoLogoutHandler> handler) override {
+        if (!Offered(Made::AutomaticLogoutController,
+                     "CreateAutomaticLogoutController(" + Number(thresholdMs) + ")")) {
+            return nullptr;
+        }
+        auto controller =
+            std::make_shared<FakeAutomaticLogoutController>(m_calls, thresholdMs, std::move(handler));
+        automaticLogout = controller;
+        return controller;
+    }
+    std::shared_ptr<IProxyCredentialsDialog> CreateProxyCredentialsDialog(
+        IPluginRuntime*, std::string message, IProxyCredentialsDialog::ResultCallable onClosed) override {
+        if (!Offered(Made::ProxyCredentialsDialog, "CreateProxyCredentialsDialog")) {
+            return nullptr;
+        }
+        auto dialog =
+            std::make_shared<FakeProxyCredentialsDialog>(m_calls, std::move(message), std::move(onClosed));
+        proxyDialogs.push_back(dialog);
+        return dialog;
+    }
+
     // The plug-in's own menus and shortcuts in place of the fakes.
     bool realMenus = false;
     bool realShortcuts = false;
@@ -507,6 +642,10 @@ public:
     std::shared_ptr<HubMenus> hubMenus;
     std::shared_ptr<HubWindowShortcuts> hubShortcuts;
     std::shared_ptr<FakeHubScreen> hubScreen;
+    // The last controller made (weakly: the window owns it).
+    std::weak_ptr<FakeAutomaticLogoutController> automaticLogout;
+    // Every dialog made, in order (weakly: the callback owns them).
+    std::vector<std::weak_ptr<FakeProxyCredentialsDialog>> proxyDialogs;
     std::shared_ptr<FakeCertificateHandler> certificateHandler;
     std::shared_ptr<FakeProxySettingsMonitor> proxySettingsMonitor;
     std::shared_ptr<FakeMenuHost> notificationAreaMenu;

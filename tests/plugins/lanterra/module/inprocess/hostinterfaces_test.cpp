@@ -117,11 +117,12 @@ TEST_F(HostInterfacesTest, AResetSignsOutWithOrWithoutALifeCycle) {
         }
         Init();
         m_calls->clear();
+        m_system->clearCalls();
         EXPECT_EQ(As<IQuelvoResetEvent>()->onResetRequested(), S_OK);
         EXPECT_EQ(Calls("Lifecycle.SetResetPending"),
                   lifecycle ? std::vector<std::string>{"Lifecycle.SetResetPending(true)"}
                             : std::vector<std::string>{});
-        EXPECT_EQ(Calls("Menus.OnSignOut"), (std::vector<std::string>{"Menus.OnSignOut"})) << lifecycle;
+        EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"SystemService.signOut(false)"})) << lifecycle;
         EXPECT_EQ(As<IQuelvoLogin>()->renewSSOSession(), S_OK);
         EXPECT_EQ(Calls("Lifecycle.RenewSSOSessionRequested").size(), lifecycle ? 1u : 0u);
         Unload();
