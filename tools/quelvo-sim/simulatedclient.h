@@ -13,6 +13,7 @@
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
 #include "qarn/sim.h"
+#include "signinsupportcommands.h"
 
 class SimulatedClient {
 public:
@@ -48,6 +49,7 @@ private:
     };
 
     void defineCommands();
+    void defineSignInSupportCommands();
     bool error(const std::string& text);
 
     bool load();
@@ -79,6 +81,7 @@ private:
     std::string m_pluginPath;
     Streams m_streams;
     host::sim::SimHost m_host;
+    SignInSupportCommands m_signInSupport{m_host};
     QarnUnified::sim::SimServiceFactory m_framework;
     host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;
