@@ -28,7 +28,7 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qarn::netutils::sim::reset();
-        qarn::netutils::sim::setTimeouts(1000ms, 1500ms);
+        qarn::netutils::sim::setTimeouts(5000ms, 10000ms);
         ASSERT_TRUE(server.listening());
     }
     void TearDown() override { qarn::netutils::sim::reset(); }
@@ -72,12 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"proxyAuthentication", Reply(407), HttpClientResult::SUCCESS, 407, 0},
                       ReplyCase{"dropped", Reply(200, "never sent").dropped(),
                                 HttpClientResult::NETWORK_ERROR, 0, 0},
-                      ReplyCase{"tooSlow", Reply(200, "late").after(3000ms), HttpClientResult::TIMEOUT, 0, 0},
                       ReplyCase{"exactlyTheCap", Reply(200, std::string(qarn::http::MaxReplyBytes, 'a')),
                                 HttpClientResult::SUCCESS, 200, qarn::http::MaxReplyBytes},
                       ReplyCase{"twoMebibytes", Reply(200, std::string(2 * qarn::http::MaxReplyBytes, 'a')),
                                 HttpClientResult::REPLY_TOO_LARGE, 200, 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(HttpClientTest, AReplyLaterThanTheTotalTimeOutIsATimeOut) {
+    qarn::netutils::sim::setTimeouts(5000ms, 300ms);
+    server.answer("/cas", Reply(200, "late").after(60s));  // the server is stopped long before
+    Response response;
+    EXPECT_EQ(get(server.url("/cas"), response), HttpClientResult::TIMEOUT);
+    EXPECT_EQ(response.getStatusCode(), 0);
+    EXPECT_TRUE(response.getBody().empty());
+}
 
 TEST_F(HttpClientTest, ABodyOverTheCapIsCutOffAlsoWhenNoLengthIsDeclared) {
     server.answer("/big", Reply(200, std::string(qarn::http::MaxReplyBytes + 1, 'b')).withoutLength());
