@@ -1,5 +1,6 @@
 #include "simulatedclient.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "desktopdump.h"
@@ -14,6 +15,7 @@
 #include "host/quelvotoolbar.h"
 #include "hresultnames.h"
 #include "plekcoreutils/stringutils.h"
+#include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
 #include "signinlistenercommands.h"
 #include "traycommands.h"
@@ -22,6 +24,9 @@
 #include "windowcommands.h"
 
 namespace {
+
+// Longer than any download's time-outs with its one retry.
+constexpr std::chrono::seconds kPoolIdleTimeout{90};
 
 struct HostInterface {
     const char* name;
@@ -78,9 +83,12 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     registerServices();
     defineCommands();
     definePluginCommands();
+    defineSignInSupportCommands();
     defineTrayCommands();
     defineSignInListenerCommands();
     defineSignOutCommands();
+    // Downloads and other slow work run on a real pool thread, as in the client.
+    PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Worker);
 }
 
 // The framework's services that the plug-in looks up, besides the configuration.
@@ -102,6 +110,28 @@ SimulatedClient::~SimulatedClient() {
     if (m_library) {
         unload();
     }
+}
+
+void SimulatedClient::defineSignInSupportCommands() {
+    const auto answered = [this](const std::string& problem) {
+        return problem.empty() || error(problem);
+    };
+    m_commands["boxes"] = {"boxes", "list the open message boxes with their buttons", 0, 0,
+                           [this, answered](const auto&) {
+                               return answered(m_signInSupport.boxes(m_streams.transcript));
+                           }};
+    m_commands["answer"] = {"answer CODE", "the user answers the message box on top with a button's code", 1,
+                            1, [this, answered](const auto& args) {
+                                return answered(m_signInSupport.answer(args[0], m_streams.transcript));
+                            }};
+    m_commands["network"] = {"network up|down", "the network is usable or not", 1, 1,
+                             [this, answered](const auto& args) {
+                                 return answered(m_signInSupport.network(args[0], m_streams.transcript));
+                             }};
+    m_commands["serve"] = {"serve URL STATUS BODYFILE", "answer requests for URL from a loopback server", 3,
+                           3, [this, answered](const auto& args) {
+                               return answered(m_signInSupport.serve(args, m_streams.transcript));
+                           }};
 }
 
 void SimulatedClient::defineCommands() {
@@ -249,6 +279,11 @@ bool SimulatedClient::unload() {
     }
     if (m_plugin != nullptr) {
         release();
+    }
+    // The library's code may still run on the pool thread: it closes only once the pool
+    // is idle.
+    if (!PlekCoreUtils::sim::waitForPoolIdle(kPoolIdleTimeout)) {
+        return error("a task of the plug-in still runs on the pool; the library stays open");
     }
     m_library.reset();
     m_streams.transcript << "unloaded\n";

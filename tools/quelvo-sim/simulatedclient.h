@@ -15,6 +15,7 @@
 #include "host/sim.h"
 #include "qarn/sim.h"
 #include "qarn/simpresenceservice.h"
+#include "signinsupportcommands.h"
 
 class SimulatedClient {
 public:
@@ -50,6 +51,7 @@ private:
     };
 
     void defineCommands();
+    void defineSignInSupportCommands();
     bool error(const std::string& text);
 
     bool load();
@@ -105,6 +107,7 @@ private:
     std::string m_pluginPath;
     Streams m_streams;
     host::sim::SimHost m_host;
+    SignInSupportCommands m_signInSupport{m_host};
     QarnUnified::sim::SimServiceFactory m_framework;
     host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;

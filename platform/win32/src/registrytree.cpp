@@ -6,6 +6,8 @@
 
 #include "eventtable.h"
 
+#include "win32/registrydelete.h"
+
 namespace win32 {
 namespace {
 
@@ -315,7 +317,7 @@ std::optional<RegistryTree::OpenKey> RegistryTree::resolve(HKEY key) {
         return OpenKey{&m_root, L"", ~REGSAM{0}};
     }
     const auto found = m_open.find(key);
-    if (found == m_open.end()) {
+    if (found == m_open.end() || found->second.key == nullptr) {  // not open, or its key was deleted
         return std::nullopt;
     }
     return found->second;
@@ -355,6 +357,68 @@ const RegistryTree::Value* RegistryTree::findValue(HKEY key, LPCWSTR valueName, 
 RegistryTree::Opening RegistryTree::record(const std::wstring& path, REGSAM desired, Opening opening) {
     m_openings.push_back(sim::RegistryOpening{path, desired, opening.result, opening.created});
     return opening;
+}
+
+LSTATUS RegistryTree::deleteTree(HKEY key, LPCWSTR subKey) {
+    std::lock_guard lock(m_lock);
+    const std::optional<OpenKey> from = resolve(key);
+    if (!from) {
+        return ERROR_INVALID_HANDLE;
+    }
+    if ((from->access & (KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS)) !=
+        (KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS)) {
+        return ERROR_ACCESS_DENIED;
+    }
+    std::vector<std::wstring> names = Folded(SplitPath(subKey == nullptr ? L"" : subKey));
+    if (names.empty()) {
+        // The key stays; what it holds goes.
+        for (const auto& child : from->key->subKeys) {
+            if (!grantsDeleteThroughout(*child.second)) {
+                return ERROR_ACCESS_DENIED;
+            }
+        }
+        for (const auto& child : from->key->subKeys) {
+            forgetHandlesInto(*child.second);
+        }
+        from->key->subKeys.clear();
+        from->key->values.clear();
+        return ERROR_SUCCESS;
+    }
+    const std::wstring last = names.back();
+    names.pop_back();
+    Key* parent = Find(*from->key, names);
+    if (parent == nullptr) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    const auto target = parent->subKeys.find(last);
+    if (target == parent->subKeys.end()) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    if (!grantsDeleteThroughout(*target->second)) {
+        return ERROR_ACCESS_DENIED;
+    }
+    forgetHandlesInto(*target->second);
+    parent->subKeys.erase(target);
+    return ERROR_SUCCESS;
+}
+
+bool RegistryTree::grantsDeleteThroughout(const Key& key) {
+    if ((key.granted & DELETE) == 0) {
+        return false;
+    }
+    return std::all_of(key.subKeys.begin(), key.subKeys.end(),
+                       [](const auto& child) { return grantsDeleteThroughout(*child.second); });
+}
+
+void RegistryTree::forgetHandlesInto(const Key& key) {
+    for (auto& open : m_open) {
+        if (open.second.key == &key) {
+            open.second.key = nullptr;
+        }
+    }
+    for (const auto& child : key.subKeys) {
+        forgetHandlesInto(*child.second);
+    }
 }
 
 }  // namespace win32

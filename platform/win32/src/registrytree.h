@@ -31,6 +31,9 @@ public:
     LSTATUS set(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize);
     LSTATUS close(HKEY key);
     LSTATUS notify(HKEY key, bool watchSubtree, DWORD filter, HANDLE event, bool asynchronous);
+    // Deletes the sub-key with all below it (RegDeleteTreeW); handles open on a deleted
+    // key are kept for closing only.
+    LSTATUS deleteTree(HKEY key, LPCWSTR subKey);
 
     void setValue(const std::wstring& path, const std::wstring& valueName, const std::wstring& text);
     void setBinaryValue(const std::wstring& path, const std::wstring& valueName,
@@ -85,6 +88,8 @@ private:
         return key;
     }
     static Key& create(Key& from, const std::vector<std::wstring>& names);
+    static bool grantsDeleteThroughout(const Key& key);
+    void forgetHandlesInto(const Key& key);
     // The value a handle opened with the right `needed` reads, or null with the reason.
     const Value* findValue(HKEY key, LPCWSTR valueName, LSTATUS& result, REGSAM needed);
     Opening record(const std::wstring& path, REGSAM desired, Opening opening);

@@ -422,6 +422,35 @@ TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithoutALifeCycle) {
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
 }
 
+// The commands around the sign-in screens, as far as they can run without a screen that
+// shows a box: the network's state, an address served from the loopback server, and
+// what each refuses.
+TEST_F(QuelvoSimTest, TheSignInSupportCommandsAnswerAndRefuseWhatTheyCannotDo) {
+    const std::string body = file("discovery.xml", "<federatedSSO/>");
+    const Result result =
+        runScript("network down\nnetwork up\nboxes\nserve https://cas.example.invalid/d 200 " + body +
+                  "\nanswer 8\nanswer x\nnetwork sideways\nserve file:///etc/passwd 200 " + body +
+                  "\nserve https://a.invalid/ 99 " + body + "\nserve https://a.invalid/ 200 " + m_dir +
+                  "/missing.xml\n");
+    EXPECT_EQ(result.status, 1) << result.out << result.err;
+    for (const char* line : {"network down", "network up", "no open message boxes"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_TRUE(
+        Contains(result.out, "serving https://cas.example.invalid/d: 200, 15 bytes, from http://127.0.0.1:"))
+        << result.out;
+    for (const std::string line : {
+             "error: there is no open message box",
+             "error: usage: answer CODE (a number)",
+             "error: usage: network up|down",
+             "error: serve: the address must begin with http:// or https://",
+             "error: serve: the status must be a number from 100 to 599",
+         }) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_TRUE(Contains(result.out, "error: serve: cannot read " + m_dir + "/missing.xml")) << result.out;
+}
+
 // The notification icon and its presence menu, the task-bar button and the user's
 // presence, as the simulated user sees and drives them.
 TEST_F(QuelvoSimTest, TheTrayMenuTheTaskBarAndThePresence) {
