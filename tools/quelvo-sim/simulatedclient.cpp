@@ -75,6 +75,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     registerServices();
     defineCommands();
     definePluginCommands();
+    defineLifecycleCommands();
 }
 
 // The framework's services that the plug-in looks up, besides the configuration.

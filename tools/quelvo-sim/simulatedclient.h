@@ -58,6 +58,11 @@ private:
     // simulatedclient_plugin.cpp: the host's calls of the plug-in object and the
     // framework's reports.
     void definePluginCommands();
+    // The framework's life-cycle state, power events and the sign-in screen (lifecyclecommands.cpp).
+    void defineLifecycleCommands();
+    bool frameworkState(const std::string& state);
+    bool power(const std::string& event);
+    bool screen();
     bool requirePlugin();
     bool init();
     bool startPlugin();

@@ -63,12 +63,6 @@ std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
 QARN_CALLBACK_BASE_NAME(InvalidCertificateCallback)
 QARN_CALLBACK_BASE_NAME(ForcedLogoutCallback)
 QARN_CALLBACK_BASE_NAME(PasswordResetCallback)
-QARN_CALLBACK_BASE_NAME(LifeCycleCallback)
-QARN_CALLBACK_BASE_NAME(UnsupportedAuthenticatorCallback)
-QARN_CALLBACK_BASE_NAME(SSOSessionExpiryPromptCallback)
-QARN_CALLBACK_BASE_NAME(RefreshTokenAboutToExpirePromptCallback)
-QARN_CALLBACK_BASE_NAME(ProviderResetDataCallback)
-QARN_CALLBACK_BASE_NAME(SSOBrowser)
 
 #undef QARN_CALLBACK_BASE_NAME
 

@@ -1,9 +1,9 @@
 #pragma once
 // The library's factory of the plug-in object's other subsystems. It makes the hub
-// window with the library's own factory of the window's subsystems; each other object
-// is made once its subsystem exists in the library, and until then it gives an empty
-// reference (no sign-in life cycle, text-processor set-up, forced-logout listener or
-// docked window yet).
+// window with the library's own factory of the window's subsystems and the life-cycle
+// controller with the library's screen factory; each other object is made once its
+// subsystem exists in the library, and until then it gives an empty reference (no
+// text-processor set-up, forced-logout listener or docked window yet).
 
 #include "module/ipluginobjectfactory.h"
 

@@ -365,12 +365,14 @@ TEST_F(QuelvoSimTest, ThePluginCommandsAnswerWhatTheyCannotDo) {
     }
 }
 
-// Without a life cycle of its own the production library takes the documented path:
-// the sign-in flow is missing, the hub window is there and the plug-in stops cleanly.
-TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithoutALifeCycle) {
+// The production library with its own life-cycle controller, which has no sign-in
+// screens yet: it follows the framework's state, the hub window is there and the
+// plug-in stops cleanly.
+TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithItsLifeCycle) {
     const Result result = runScript("start\nevent SetHubVisibilityStateEvent 0 1\ndump\nstop\n");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_TRUE(Contains(result.out, "Failed to initialize lifecycle components.")) << result.out;
+    EXPECT_FALSE(Contains(result.out, "Failed to initialize lifecycle components.")) << result.out;
+    EXPECT_TRUE(Contains(result.out, "LifeCycleState changed: SIGNEDOUT(0), IsInHubView: 0")) << result.out;
     EXPECT_TRUE(Contains(result.out, "\"view\": \"sign-in\"")) << result.out;
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
 }
