@@ -28,6 +28,19 @@ namespace {
 
 using QarnUnified::sim::SimError;
 
+// An error of the list: code, secondary code, text, reason, reset recommended, category.
+SimError E(int code, int secondary = 0, std::wstring text = L"", int reason = 0, bool reset = false,
+           int category = 0) {
+    SimError error;
+    error.code = code;
+    error.secondaryCode = secondary;
+    error.text = std::move(text);
+    error.reason = reason;
+    error.resetRecommended = reset;
+    error.category = category;
+    return error;
+}
+
 class RecordingObserver final : public ILifecycleControllerObserver {
 public:
     explicit RecordingObserver(Journal journal) : m_journal(std::move(journal)) {}
@@ -200,6 +213,248 @@ TEST_F(LifecycleControllerTest, TheStateGivesTheScreenItsLookOnTheUiThread) {
         EXPECT_EQ(Count(journal, "email." + progress), 1u);
         m_controller.reset();
     }
+}
+
+// Signed out or showing the browser, Stop reports at once; otherwise each later request
+// of the framework reports, and does nothing else. Requests come from a worker thread.
+TEST_F(LifecycleControllerTest, StopReportsTheShutdownAtOnceOrAtEachLaterRequest) {
+    const std::vector<std::pair<const char*, std::function<void(QarnUnified::sim::SimLifeCycle&)>>> requests = {
+        {"signed in", [](auto& l) { l.signedIn(); }},
+        {"browser", [](auto& l) { l.requireBrowser(); }},
+        {"e-mail", [](auto& l) { l.requireEmailAddress(QarnUnified::sim::makeErrorList({E(1001)})); }},
+        {"credentials", [](auto& l) { l.requireCredentials(1201, nullptr); }},
+        {"sign-in", [](auto& l) { l.requireSignIn(QarnUnified::sim::makeErrorList({})); }},
+    };
+    for (int state = 0; state <= 7; ++state) {
+        SCOPED_TRACE("state " + std::to_string(state));
+        m_screens = std::make_shared<FakeScreenFactory>(m_journal);
+        Started();
+        m_controller->OnRetryPressed();  // the framework now holds the callback
+        LifeCycle().reportState(state);
+        win32::sim::pump();
+        Take();
+        m_controller->Stop();
+        const bool atOnce = state == 0 || state == 5;
+        EXPECT_EQ(Take(), atOnce ? std::vector<std::string>{"observer.OnReadyForShutdown"}
+                                 : std::vector<std::string>{});
+        for (const auto& [name, request] : requests) {
+            SCOPED_TRACE(name);
+            QarnUnified::sim::raiseOnWorkerThread([this, &request] { request(LifeCycle()); });
+            win32::sim::pump();
+            EXPECT_EQ(Take(), (std::vector<std::string>{"observer.OnReadyForShutdown"}));
+        }
+        // Neither the retry step nor the framework's notices start or show anything now.
+        m_system->clearCalls();
+        m_screens->controllers.at("network")->Tell(&INetworkScreenControllerOberver::OnNetworkAvailable);
+        LifeCycle().reportState(3);
+        win32::sim::pump();
+        EXPECT_EQ(Take(), (std::vector<std::string>{"observer.OnReadyForShutdown"}));
+        EXPECT_TRUE(m_system->calls().empty());
+        EXPECT_EQ(LifeCycle().stateSubscriberCount(), 0u);
+        EXPECT_TRUE(LifeCycle().sessionExpiryCallbacks().empty());
+        EXPECT_TRUE(LifeCycle().refreshTokenCallbacks().empty());
+        m_controller.reset();
+    }
+}
+
+// The framework keeps what it was handed; once the controller has gone a request does
+// nothing, and the controller's going let the callback and the browser go.
+TEST_F(LifecycleControllerTest, NothingRunsOnceTheControllerHasGone) {
+    Started();
+    m_controller->OnRetryPressed();
+    m_controller->Stop();
+    Take();
+    QarnUnified::sim::raiseOnWorkerThread([this] { LifeCycle().requireCredentials(1201, nullptr); });
+    m_controller.reset();
+    win32::sim::pump();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(LifeCycle().callback(), nullptr);
+    EXPECT_EQ(LifeCycle().browser(), nullptr);
+    EXPECT_EQ(m_system->calls().back(), "LifeCycle.stop()");
+}
+
+TEST_F(LifecycleControllerTest, TheRetryStepShowsTheSpinnerAndStartsTheLifeCycle) {
+    Started();
+    LifeCycle().reportState(3);
+    win32::sim::pump();
+    m_controller->OnSwitchedToHubView();
+    Take();
+    m_screens->controllers.at("network")->Tell(&INetworkScreenControllerOberver::OnCancelConnect);
+    EXPECT_FALSE(IsWindowEnabled(vexaGetHWND(m_frame)));
+    const std::vector<std::string> journal = Take();
+    EXPECT_EQ(Count(journal, "spinner.ShowWindow"), 1u);
+    EXPECT_EQ(Count(journal, "spinner.SetBusy"), 1u);
+    EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"LifeCycle.start(LifeCycleCallback)"}));
+}
+
+TEST_F(LifecycleControllerTest, NoNetworkShowsTheNetworkScreenAndReportsIt) {
+    Started();
+    m_controller->GetView()->DisableHostWindow();
+    m_screens->controllers.at("network")->Tell(&INetworkScreenControllerOberver::OnNoNetworkAvailable);
+    EXPECT_TRUE(IsWindowEnabled(vexaGetHWND(m_frame)));
+    const std::vector<std::string> journal = Take();
+    EXPECT_EQ(Count(journal, "network.ShowWindow"), 1u);
+    EXPECT_EQ(journal.back(), "observer.OnNetworkUnavailable");
+}
+
+TEST_F(LifecycleControllerTest, TheHubViewHidesTheScreenAndMarksTheSignIn) {
+    Started();
+    m_controller->OnRetryPressed();
+    Take();
+    m_controller->OnSwitchedToHubView();
+    m_controller->OnSwitchedToHubView();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"spinner.Disable", "spinner.HideWindow", "spinner.ShowProgressState(0)",
+                                                "email.ShowProgressState(0)", "spinner.ShowProgressState(0)",
+                                                "email.ShowProgressState(0)"}));
+    EXPECT_EQ(m_config->values().at(L"PRTSignedIn"), L"TRUE");
+}
+
+TEST_F(LifecycleControllerTest, TheCancelFlagIsReportedAsTheBrowserShownOrHidden) {
+    Started();
+    QarnUnified::sim::raiseOnWorkerThread([this] {
+        LifeCycle().reportCancelled(true);
+        LifeCycle().reportCancelled(false);
+    });
+    EXPECT_TRUE(Take().empty());
+    win32::sim::pump();
+    // Both notices read the flag when they run: false by then.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"observer.OnSingleSignOnBrowserHidden",
+                                                "observer.OnSingleSignOnBrowserHidden"}));
+    LifeCycle().reportCancelled(true);
+    win32::sim::pump();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"observer.OnSingleSignOnBrowserDisplayed"}));
+}
+
+TEST_F(LifecycleControllerTest, TheFirstErrorIsShownAsAnErrorBannerWithTheResetHintWhenAdvised) {
+    const std::wstring hint = L" Reset Korvath Quelvo to continue (File > Reset Korvath Quelvo).";
+    struct Case {
+        const char* name;
+        QarnUnified::ServiceEventList errors;
+        bool advisor;
+        bool advice;
+        std::wstring shown;  // empty: nothing
+    };
+    using QarnUnified::sim::makeErrorList;
+    const Case cases[] = {
+        {"no list", nullptr, true, true, L""},
+        {"empty list", makeErrorList({}), true, true, L""},
+        {"empty first text", makeErrorList({E(1, 0, L""), E(2, 0, L"second")}), true, true, L""},
+        {"no advice", makeErrorList({E(1, 0, L"failed", 0, true)}), false, false, L"failed"},
+        {"an advisor without advice", makeErrorList({E(1, 0, L"failed", 0, true)}), true, false, L"failed"},
+        {"advised", makeErrorList({E(1, 0, L"failed", 0, true)}), true, true, L"failed" + hint},
+        {"not recommended", makeErrorList({E(1, 0, L"failed", 0, false)}), true, true, L"failed"},
+        {"1007 with 1000", makeErrorList({E(1007, 1000, L"failed", 0, true)}), true, true, L"failed"},
+        {"1007 with 999", makeErrorList({E(1007, 999, L"failed", 0, true)}), true, true, L"failed" + hint},
+        {"1006 with 1000", makeErrorList({E(1006, 1000, L"failed", 0, true)}), true, true, L"failed" + hint},
+        {"only the first counts", makeErrorList({E(1, 0, L"first", 0, false), E(1, 0, L"second", 0, true)}), true,
+         true, L"first"},
+    };
+    Started();
+    m_controller->OnRetryPressed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_system->setResetAdviceOffered(c.advisor, c.advice);
+        Take();
+        m_controller->DisplayError(c.errors);
+        EXPECT_EQ(Take(), c.shown.empty() ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"spinner.ShowMessage(0, " +
+                                                                     PlekCoreUtils::toString(c.shown) + ")"});
+        EXPECT_EQ(LifecycleController::IsResetHintNeeded(m_system, c.errors), c.shown.ends_with(hint));
+    }
+    EXPECT_FALSE(LifecycleController::IsResetHintNeeded(nullptr, makeErrorList({E(1, 0, L"x", 0, true)})));
+}
+
+TEST_F(LifecycleControllerTest, TheSignInMessageIsANoticeOnlyForForcedSignOutsOfReasonFourOrSix) {
+    struct Case {
+        int category;
+        int reason;
+        int kind;
+    };
+    const Case cases[] = {{2, 4, 2}, {2, 6, 2}, {2, 5, 0}, {2, 0, 0}, {1, 4, 0}, {0, 6, 0}, {3, 6, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.reason));
+        SimError error;
+        error.category = c.category;
+        error.reason = c.reason;
+        EXPECT_EQ(LifecycleController::GetSignInMessageType(QarnUnified::sim::makeErrorList({error, E(0)})), c.kind);
+    }
+}
+
+TEST_F(LifecycleControllerTest, EachScreenIsBuiltOnceWithAtMostOneObserverEntry) {
+    m_controller = Make();
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<IObservableObject>(LifecycleController&)> get;
+        std::size_t entries;
+    };
+    const auto observers = [](const std::shared_ptr<IObservableObject>& screen) -> std::size_t {
+        if (const auto fake = std::dynamic_pointer_cast<FakeController>(screen)) {
+            return fake->observers;
+        }
+        if (const auto manual = std::dynamic_pointer_cast<FakeModalController<IManualSettingsController>>(screen)) {
+            return manual->observers;
+        }
+        if (const auto reset = std::dynamic_pointer_cast<FakeModalController<IResetQuelvoController>>(screen)) {
+            return reset->observers;
+        }
+        if (const auto expiry = std::dynamic_pointer_cast<FakeModalController<ISessionExpiryController>>(screen)) {
+            return expiry->observers;
+        }
+        return std::dynamic_pointer_cast<FakeModalController<ISessionAboutExpiryController>>(screen)->observers;
+    };
+    const Case cases[] = {
+        {"browser", [](auto& c) { return c.GetBrowserController(); }, 1},
+        {"email", [](auto& c) { return c.GetEmailScreenController(); }, 1},
+        {"checkEmail", [](auto& c) { return c.GetCheckEmailController(); }, 1},
+        {"spinner", [](auto& c) { return c.GetSpinnerScreenController(); }, 0},
+        {"network", [](auto& c) { return c.GetNetworkScreenController(); }, 1},
+        {"password", [](auto& c) { return c.GetNormalAuthenticationScreenController(); }, 1},
+        {"sso", [](auto& c) { return c.GetSSOSignInScreenController(); }, 1},
+        {"manualSettings", [](auto& c) { return c.GetManualSettingsController(); }, 1},
+        {"reset", [](auto& c) { return c.GetResetQuelvoController(); }, 1},
+        {"resetCertificate", [](auto& c) { return c.GetResetQuelvoCertificateController(); }, 1},
+        {"sessionExpiry", [](auto& c) { return c.GetSessionExpiryController(); }, 0},
+        {"sessionAboutExpiry", [](auto& c) { return c.GetSessionAboutExpiryController(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<IObservableObject> first = c.get(*m_controller);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(c.get(*m_controller), first);
+        EXPECT_EQ(m_screens->builds[c.name], 1);
+        EXPECT_EQ(observers(first), c.entries);
+    }
+    EXPECT_NE(m_controller->GetResetQuelvoController(), m_controller->GetResetQuelvoCertificateController());
+}
+
+// The entry through which the controller is registered carries the screen's reports.
+TEST_F(LifecycleControllerTest, TheOneEntryCarriesTheScreensReports) {
+    Started();
+    m_controller->GetCheckEmailController();
+    m_screens->controllers.at("checkEmail")->Tell(&ICheckEmailControllerOberver::OnRetryPressed);
+    EXPECT_EQ(Count(Take(), "spinner.ShowWindow"), 1u);
+    EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"LifeCycle.start(LifeCycleCallback)"}));
+}
+
+TEST_F(LifecycleControllerTest, EveryCallOfTheSingleSignOnGetterRefreshesTheResetLink) {
+    m_controller = Make();
+    m_controller->GetSSOSignInScreenController();
+    m_system->setTeamMessagingMode(true);
+    m_controller->GetSSOSignInScreenController();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"sso.UpdateResetLink(false)", "sso.UpdateResetLink(true)"}));
+}
+
+// Without the screens the controller still follows the framework: nothing is shown and
+// the sign-in waits for a network screen to answer.
+TEST_F(LifecycleControllerTest, WithoutScreensNothingIsShownOrStarted) {
+    m_screens->missing = {"browser", "email", "checkEmail", "spinner", "network", "password", "sso"};
+    Started();
+    m_controller->OnRetryPressed();
+    LifeCycle().reportState(3);
+    win32::sim::pump();
+    m_controller->DisplayError(QarnUnified::sim::makeErrorList({E(1, 0, L"failed")}));
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"LifeCycle.start(LifeCycleCallback)"}));
 }
 
 }  // namespace
