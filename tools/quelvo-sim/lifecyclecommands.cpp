@@ -14,8 +14,8 @@ namespace {
 using ScreenExport = int (*)(char*, std::size_t);
 constexpr const char* kScreenExport = "QuelvoSimScreen";
 
-constexpr std::array<const char*, 7> kStateNames = {"signedout",   "signingout",        "signedin", "signingin",
-                                                    "discovering", "browser_displayed", "resetting"};
+constexpr std::array<const char*, 7> kStateNames = {
+    "signedout", "signingout", "signedin", "signingin", "discovering", "browser_displayed", "resetting"};
 
 std::optional<int> NumberFromText(const std::string& text) {
     int number = 0;
@@ -39,12 +39,12 @@ std::optional<int> LifeCycleStateFromText(const std::string& text) {
 }
 
 void SimulatedClient::defineLifecycleCommands() {
-    m_commands["framework"] = {"framework state STATE",
-                               "the framework reports a life-cycle state (a name such as SIGNINGIN, or a number)", 2,
-                               2, [this](const auto& args) {
-                                   return args[0] == "state" ? frameworkState(args[1])
-                                                             : error("usage: framework state STATE");
-                               }};
+    m_commands["framework"] = {
+        "framework state STATE",
+        "the framework reports a life-cycle state (a name such as SIGNINGIN, or a number)", 2, 2,
+        [this](const auto& args) {
+            return args[0] == "state" ? frameworkState(args[1]) : error("usage: framework state STATE");
+        }};
     m_commands["power"] = {"power EVENT", "the machine reports a power event (3: powering down)", 1, 1,
                            [this](const auto& args) {
                                return power(args[0]);

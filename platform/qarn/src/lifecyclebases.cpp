@@ -19,7 +19,8 @@ std::string LifeCycleCallback::getName() const { return "LifeCycleCallback"; }
 void LifeCycleCallback::OnSignedIn() {}
 void LifeCycleCallback::OnSSOBrowserRequired() {}
 void LifeCycleCallback::OnUserProfileEmailAddressRequired(ServiceEventList /*errors*/) {}
-void LifeCycleCallback::OnCredentialsRequired(std::uint32_t /*authenticatorId*/, ServiceEventList /*errors*/) {}
+void LifeCycleCallback::OnCredentialsRequired(std::uint32_t /*authenticatorId*/,
+                                              ServiceEventList /*errors*/) {}
 void LifeCycleCallback::OnSignInRequired(ServiceEventList /*errors*/) {}
 void LifeCycleCallback::OnLocalAuthenticationRequired() {}
 void LifeCycleCallback::OnMeetingSiteSelectionRequired(std::shared_ptr<MeetingSiteSelection> /*sites*/) {}

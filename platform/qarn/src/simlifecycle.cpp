@@ -74,8 +74,8 @@ void SimLifeCycle::stop() {
 }
 
 void SimLifeCycle::resetData(std::shared_ptr<ProviderResetDataCallback> callback, bool keepCertificate) {
-    m_calls->push_back("LifeCycle.resetData(" + Named(callback) + ", " + (keepCertificate ? "true" : "false") +
-                       ")");
+    m_calls->push_back("LifeCycle.resetData(" + Named(callback) + ", " +
+                       (keepCertificate ? "true" : "false") + ")");
 }
 
 void SimLifeCycle::cancelSingleSignOn() { m_calls->push_back("LifeCycle.cancelSingleSignOn()"); }
@@ -84,11 +84,13 @@ void SimLifeCycle::renewSSOSession() { m_calls->push_back("LifeCycle.renewSSOSes
 
 void SimLifeCycle::refreshOAuthSession() { m_calls->push_back("LifeCycle.refreshOAuthSession()"); }
 
-void SimLifeCycle::addSSOSessionExpiryPromptCallback(std::shared_ptr<SSOSessionExpiryPromptCallback> callback) {
+void SimLifeCycle::addSSOSessionExpiryPromptCallback(
+    std::shared_ptr<SSOSessionExpiryPromptCallback> callback) {
     m_sessionExpiryCallbacks->add("addSSOSessionExpiryPromptCallback", std::move(callback));
 }
 
-void SimLifeCycle::removeSSOSessionExpiryPromptCallback(std::shared_ptr<SSOSessionExpiryPromptCallback> callback) {
+void SimLifeCycle::removeSSOSessionExpiryPromptCallback(
+    std::shared_ptr<SSOSessionExpiryPromptCallback> callback) {
     m_sessionExpiryCallbacks->remove("removeSSOSessionExpiryPromptCallback", callback);
 }
 
@@ -160,7 +162,9 @@ bool SimLifeCycle::requireSignIn(ServiceEventList errors) {
     return ask(&LifeCycleCallback::OnSignInRequired, std::move(errors));
 }
 
-bool SimLifeCycle::requireLocalAuthentication() { return ask(&LifeCycleCallback::OnLocalAuthenticationRequired); }
+bool SimLifeCycle::requireLocalAuthentication() {
+    return ask(&LifeCycleCallback::OnLocalAuthenticationRequired);
+}
 
 bool SimLifeCycle::requireMeetingSiteSelection() {
     return ask(&LifeCycleCallback::OnMeetingSiteSelectionRequired, std::make_shared<MeetingSiteSelection>());

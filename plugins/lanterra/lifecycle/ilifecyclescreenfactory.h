@@ -28,12 +28,14 @@ public:
     virtual std::shared_ptr<INetworkScreenController> CreateNetworkScreen(const ScreenInputs& inputs) = 0;
     virtual std::shared_ptr<IAuthenticationScreenController> CreateNormalAuthenticationScreen(
         const ScreenInputs& inputs) = 0;
-    virtual std::shared_ptr<IAuthenticationScreenController> CreateSSOSignInScreen(const ScreenInputs& inputs) = 0;
+    virtual std::shared_ptr<IAuthenticationScreenController> CreateSSOSignInScreen(
+        const ScreenInputs& inputs) = 0;
     virtual std::shared_ptr<IManualSettingsController> CreateManualSettings(const ScreenInputs& inputs) = 0;
     // The plain reset confirmation, or the question whether to keep the secure-phone
     // certificate: two screens, each with its own view.
     virtual std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs& inputs,
                                                                       bool certificateVariant) = 0;
     virtual std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs& inputs) = 0;
-    virtual std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(const ScreenInputs& inputs) = 0;
+    virtual std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(
+        const ScreenInputs& inputs) = 0;
 };

@@ -17,11 +17,12 @@ using QarnUnified::LifeCycleStateEnum::LifeCycleState;
 std::shared_ptr<LifecycleController> LifecycleController::Create(
     IPluginRuntime* runtime, const std::shared_ptr<IVisualWindow>& signInFrame,
     std::shared_ptr<QarnUnified::SystemService> system, std::shared_ptr<QarnUnified::ConfigService> config,
-    std::shared_ptr<QarnUnified::ContactService> contact, std::shared_ptr<Resource::IResourceLoader> resourceLoader,
-    std::shared_ptr<IBambi> bambi, std::shared_ptr<CHubWindow> hubWindow,
-    std::shared_ptr<ILifecycleScreenFactory> screens) {
+    std::shared_ptr<QarnUnified::ContactService> contact,
+    std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
+    std::shared_ptr<CHubWindow> hubWindow, std::shared_ptr<ILifecycleScreenFactory> screens) {
     std::shared_ptr<ILifecycleView> view = LifecycleView::Create(signInFrame);
-    if (!view || !system || !config || !contact || !resourceLoader || runtime == nullptr || !bambi || !screens) {
+    if (!view || !system || !config || !contact || !resourceLoader || runtime == nullptr || !bambi ||
+        !screens) {
         return nullptr;
     }
     ScreenInputs inputs{runtime,
@@ -63,8 +64,8 @@ void LifecycleController::Start() {
     m_lifeCycleStateConnection =
         Subscribe(notifiers->getStateNotifier(), &LifecycleController::OnLifeCycleStateChanged);
     OnLifeCycleStateChanged();
-    m_ssoSessionStateConnection =
-        Subscribe(notifiers->getSSOSessionStateNotifier(), &LifecycleController::OnLifeCycleSSOSessionChanged);
+    m_ssoSessionStateConnection = Subscribe(notifiers->getSSOSessionStateNotifier(),
+                                            &LifecycleController::OnLifeCycleSSOSessionChanged);
     m_cancelSingleSignOnConnection = Subscribe(lifeCycle->getSingleSignOn()->getCancelNotifier(),
                                                &LifecycleController::OnCancelSingleSignOnChanged);
     lifeCycle->addSSOSessionExpiryPromptCallback(m_frameworkCallbacks);
@@ -79,8 +80,8 @@ void LifecycleController::Start() {
 }
 
 // Each notice reaches the controller on the UI thread, while it exists and until Stop.
-SubscriptionHolder LifecycleController::Subscribe(const std::shared_ptr<QarnUnified::ChangeNotifier>& notifier,
-                                                  void (LifecycleController::*handler)()) {
+SubscriptionHolder LifecycleController::Subscribe(
+    const std::shared_ptr<QarnUnified::ChangeNotifier>& notifier, void (LifecycleController::*handler)()) {
     return notifier->connect([self = weak_from_this(), handler] {
         DispatchToUiThread(self, [handler](LifecycleController& controller) {
             if (!controller.m_stopRequested) {
@@ -103,7 +104,8 @@ void LifecycleController::Stop() {
         state == QarnUnified::LifeCycleStateEnum::BROWSER_DISPLAYED) {
         NotifyShutdown();
     }
-    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::Stop"}, L"Exit Stopping LifecycleController");
+    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::Stop"},
+            L"Exit Stopping LifecycleController");
 }
 
 void LifecycleController::NotifyShutdown() {
@@ -121,9 +123,11 @@ bool LifecycleController::ReportShutdownIfStopping() {
 
 // The framework gets the callback part with every start.
 void LifecycleController::StartLifeCycle() {
-    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::StartLifeCycle"}, L"Starting Lifecycle");
+    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::StartLifeCycle"},
+            L"Starting Lifecycle");
     m_inputs.system->getLifeCycle()->start(m_frameworkCallbacks);
-    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::StartLifeCycle"}, L"Exit Starting Lifecycle");
+    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::StartLifeCycle"},
+            L"Exit Starting Lifecycle");
 }
 
 void LifecycleController::CancelSingleSignOn() {
@@ -168,7 +172,9 @@ void LifecycleController::ShowScreen(std::shared_ptr<IView> screen, bool hideCur
     OnLifeCycleStateChanged();
 }
 
-LifeCycleState LifecycleController::CurrentState() const { return m_inputs.system->getLifeCycle()->getState(); }
+LifeCycleState LifecycleController::CurrentState() const {
+    return m_inputs.system->getLifeCycle()->getState();
+}
 
 void LifecycleController::OnLifeCycleStateChanged() {
     const LifeCycleState state = CurrentState();

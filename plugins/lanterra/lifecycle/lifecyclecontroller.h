@@ -48,15 +48,13 @@ public:
     // Empty unless the frame gives a view and the runtime, the system, configuration and
     // contact services, the resource loader, the broker and the screen factory are
     // there; the hub window may be empty. Nothing is subscribed yet.
-    static std::shared_ptr<LifecycleController> Create(IPluginRuntime* runtime,
-                                                       const std::shared_ptr<IVisualWindow>& signInFrame,
-                                                       std::shared_ptr<QarnUnified::SystemService> system,
-                                                       std::shared_ptr<QarnUnified::ConfigService> config,
-                                                       std::shared_ptr<QarnUnified::ContactService> contact,
-                                                       std::shared_ptr<Resource::IResourceLoader> resourceLoader,
-                                                       std::shared_ptr<IBambi> bambi,
-                                                       std::shared_ptr<CHubWindow> hubWindow,
-                                                       std::shared_ptr<ILifecycleScreenFactory> screens);
+    static std::shared_ptr<LifecycleController> Create(
+        IPluginRuntime* runtime, const std::shared_ptr<IVisualWindow>& signInFrame,
+        std::shared_ptr<QarnUnified::SystemService> system,
+        std::shared_ptr<QarnUnified::ConfigService> config,
+        std::shared_ptr<QarnUnified::ContactService> contact,
+        std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
+        std::shared_ptr<CHubWindow> hubWindow, std::shared_ptr<ILifecycleScreenFactory> screens);
 
     LifecycleController(std::shared_ptr<ILifecycleView> view, ScreenInputs inputs,
                         std::shared_ptr<ILifecycleScreenFactory> screens);
@@ -73,7 +71,9 @@ public:
     void OnResetQuelvoRequested() override;
     void OnSwitchedToHubView() override;
     void SetResetPending(bool pending) override { m_resetPending = pending; }
-    void SetSecurePhoneCertificatePresent(bool present) override { m_securePhoneCertificatePresent = present; }
+    void SetSecurePhoneCertificatePresent(bool present) override {
+        m_securePhoneCertificatePresent = present;
+    }
     std::shared_ptr<ILifecycleView> GetView() override { return m_lifecycleView; }
 
     // The cancel-single-sign-on notifier's target.

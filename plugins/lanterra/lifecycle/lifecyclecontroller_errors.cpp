@@ -31,8 +31,8 @@ void LifecycleController::DisplayError(const QarnUnified::ServiceEventList& erro
         return;
     }
     if (IsResetHintNeeded(m_inputs.system, errors)) {
-        text += L" " + PlekCoreUtils::toWideString(
-                           VEXALocalizationHelper::GetLocalizedString(PluginModule::Instance(), kResetHintText));
+        text += L" " + PlekCoreUtils::toWideString(VEXALocalizationHelper::GetLocalizedString(
+                           PluginModule::Instance(), kResetHintText));
     }
     HostLog({m_inputs.runtime, LogLevel::Error, "LifecycleController::DisplayError"},
             L"LifecycleController::DisplayError - ", text);

@@ -21,8 +21,8 @@ std::shared_ptr<Screen> LifecycleController::GetScreen(std::shared_ptr<Screen>& 
 // The controller is registered once, when the screen is built, through the observer
 // part named; that one entry also carries the screen's other reports.
 template <class ObserverPart, class Screen, class Build>
-std::shared_ptr<Screen> LifecycleController::GetObservedScreen(std::shared_ptr<Screen>& cache, const char* name,
-                                                               Build build) {
+std::shared_ptr<Screen> LifecycleController::GetObservedScreen(std::shared_ptr<Screen>& cache,
+                                                               const char* name, Build build) {
     const bool built = cache != nullptr;
     GetScreen(cache, name, build);
     if (cache && !built) {
@@ -32,8 +32,8 @@ std::shared_ptr<Screen> LifecycleController::GetObservedScreen(std::shared_ptr<S
 }
 
 std::shared_ptr<IBrowserController> LifecycleController::GetBrowserController() {
-    return GetObservedScreen<IBrowserControllerObserver>(m_browserController, "browser",
-                                                         [this] { return m_screens->CreateBrowser(m_inputs); });
+    return GetObservedScreen<IBrowserControllerObserver>(
+        m_browserController, "browser", [this] { return m_screens->CreateBrowser(m_inputs); });
 }
 
 std::shared_ptr<IEmailScreenController> LifecycleController::GetEmailScreenController() {
@@ -43,7 +43,8 @@ std::shared_ptr<IEmailScreenController> LifecycleController::GetEmailScreenContr
 
 std::shared_ptr<ICheckEmailController> LifecycleController::GetCheckEmailController() {
     return GetObservedScreen<ICheckEmailControllerOberver>(
-        m_checkEmailController, "check-your-e-mail", [this] { return m_screens->CreateCheckEmailScreen(m_inputs); });
+        m_checkEmailController, "check-your-e-mail",
+        [this] { return m_screens->CreateCheckEmailScreen(m_inputs); });
 }
 
 std::shared_ptr<ISpinnerScreenController> LifecycleController::GetSpinnerScreenController() {
@@ -53,10 +54,12 @@ std::shared_ptr<ISpinnerScreenController> LifecycleController::GetSpinnerScreenC
 
 std::shared_ptr<INetworkScreenController> LifecycleController::GetNetworkScreenController() {
     return GetObservedScreen<INetworkScreenControllerOberver>(
-        m_networkScreenController, "network-wait", [this] { return m_screens->CreateNetworkScreen(m_inputs); });
+        m_networkScreenController, "network-wait",
+        [this] { return m_screens->CreateNetworkScreen(m_inputs); });
 }
 
-std::shared_ptr<IAuthenticationScreenController> LifecycleController::GetNormalAuthenticationScreenController() {
+std::shared_ptr<IAuthenticationScreenController>
+LifecycleController::GetNormalAuthenticationScreenController() {
     return GetObservedScreen<IAuthenticationScreenControllerObserver>(
         m_normalAuthenticationScreenController, "user-name-and-password",
         [this] { return m_screens->CreateNormalAuthenticationScreen(m_inputs); });
@@ -65,11 +68,13 @@ std::shared_ptr<IAuthenticationScreenController> LifecycleController::GetNormalA
 // The reset link's text is set again each time the screen is about to be shown.
 std::shared_ptr<IAuthenticationScreenController> LifecycleController::GetSSOSignInScreenController() {
     GetObservedScreen<IAuthenticationScreenControllerObserver>(
-        m_ssoSignInScreenController, "single-sign-on", [this] { return m_screens->CreateSSOSignInScreen(m_inputs); });
+        m_ssoSignInScreenController, "single-sign-on",
+        [this] { return m_screens->CreateSSOSignInScreen(m_inputs); });
     if (!m_ssoSignInScreenController) {
         return nullptr;
     }
-    if (const auto view = std::dynamic_pointer_cast<ISSOSignInScreenView>(m_ssoSignInScreenController->GetView())) {
+    if (const auto view =
+            std::dynamic_pointer_cast<ISSOSignInScreenView>(m_ssoSignInScreenController->GetView())) {
         view->UpdateResetLink(m_inputs.system->isTeamMessagingMode());
     }
     return m_ssoSignInScreenController;
@@ -77,7 +82,8 @@ std::shared_ptr<IAuthenticationScreenController> LifecycleController::GetSSOSign
 
 std::shared_ptr<IManualSettingsController> LifecycleController::GetManualSettingsController() {
     return GetObservedScreen<IManualSettingsControllerObserver>(
-        m_manualSettingsController, "advanced-settings", [this] { return m_screens->CreateManualSettings(m_inputs); });
+        m_manualSettingsController, "advanced-settings",
+        [this] { return m_screens->CreateManualSettings(m_inputs); });
 }
 
 std::shared_ptr<IResetQuelvoController> LifecycleController::GetResetQuelvoController() {

@@ -8,7 +8,8 @@ void LifecycleFrameworkCallbacks::OnSignedIn() {
 }
 
 void LifecycleFrameworkCallbacks::OnSSOBrowserRequired() {
-    DispatchToUiThread(m_controller, [](LifecycleController& controller) { controller.OnSSOBrowserRequired(); });
+    DispatchToUiThread(m_controller,
+                       [](LifecycleController& controller) { controller.OnSSOBrowserRequired(); });
 }
 
 void LifecycleFrameworkCallbacks::OnUserProfileEmailAddressRequired(QarnUnified::ServiceEventList errors) {
@@ -19,9 +20,10 @@ void LifecycleFrameworkCallbacks::OnUserProfileEmailAddressRequired(QarnUnified:
 
 void LifecycleFrameworkCallbacks::OnCredentialsRequired(std::uint32_t authenticatorId,
                                                         QarnUnified::ServiceEventList errors) {
-    DispatchToUiThread(m_controller, [authenticatorId, errors = std::move(errors)](LifecycleController& controller) {
-        controller.OnCredentialsRequired(authenticatorId, errors);
-    });
+    DispatchToUiThread(m_controller,
+                       [authenticatorId, errors = std::move(errors)](LifecycleController& controller) {
+                           controller.OnCredentialsRequired(authenticatorId, errors);
+                       });
 }
 
 void LifecycleFrameworkCallbacks::OnSignInRequired(QarnUnified::ServiceEventList errors) {

@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr std::array<std::wstring_view, 7> kNames = {L"SIGNEDOUT", L"SIGNINGOUT",        L"SIGNEDIN", L"SIGNINGIN",
-                                                     L"DISCOVERING", L"BROWSER_DISPLAYED", L"RESETTING"};
+constexpr std::array<std::wstring_view, 7> kNames = {L"SIGNEDOUT", L"SIGNINGOUT",  L"SIGNEDIN",
+                                                     L"SIGNINGIN", L"DISCOVERING", L"BROWSER_DISPLAYED",
+                                                     L"RESETTING"};
 
 }  // namespace
 

@@ -11,6 +11,8 @@ class IModalDialogWindow {
 public:
     virtual ~IModalDialogWindow() = default;
     // The same as the two-argument form with true.
-    virtual void DisplayModal(std::shared_ptr<IVisualWindow> parent) { DisplayModal(std::move(parent), true); }  // 1
-    virtual void DisplayModal(std::shared_ptr<IVisualWindow> parent, bool flag) = 0;                           // 2
+    virtual void DisplayModal(std::shared_ptr<IVisualWindow> parent) {
+        DisplayModal(std::move(parent), true);
+    }                                                                                 // 1
+    virtual void DisplayModal(std::shared_ptr<IVisualWindow> parent, bool flag) = 0;  // 2
 };

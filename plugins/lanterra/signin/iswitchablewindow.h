@@ -11,7 +11,7 @@ class ISwitchableWindow : public virtual IObservableObject {
 public:
     // Makes the screen's window from its layout template as a child of `parent`.
     virtual void Initialize(std::shared_ptr<IVisualWindow> parent) = 0;  // 0
-    virtual bool HasWindow() = 0;                                       // 1
+    virtual bool HasWindow() = 0;                                        // 1
     // Shows the window and gives it the keyboard focus.
     virtual void ShowWindow() = 0;  // 2
     virtual void HideWindow() = 0;  // 3

@@ -37,8 +37,9 @@ private:
     void Add(std::string request, const ServiceEventList& errors = nullptr) {
         if (errors) {
             for (const auto& error : *errors) {
-                request += " " + std::to_string(error->getCode()) + "/" + std::to_string(error->getSecondaryCode()) +
-                           "/" + std::to_string(error->getCategory()) + "/" + std::to_string(error->getReason()) +
+                request += " " + std::to_string(error->getCode()) + "/" +
+                           std::to_string(error->getSecondaryCode()) + "/" +
+                           std::to_string(error->getCategory()) + "/" + std::to_string(error->getReason()) +
                            (error->isResetRecommended() ? "/reset" : "");
             }
         }
@@ -75,8 +76,8 @@ TEST(SimLifeCycle, RequestsReachTheCallbackOfTheLastStartOnTheCallingThread) {
                                                             "credentials 1201", "local", "sites", "signIn"}));
     EXPECT_EQ(callback->threads.front(), std::this_thread::get_id());
     EXPECT_NE(callback->threads.back(), std::this_thread::get_id());
-    EXPECT_EQ(system.calls(),
-              (std::vector<std::string>{"LifeCycle.start(LifeCycleCallback)", "LifeCycle.start(LifeCycleCallback)"}));
+    EXPECT_EQ(system.calls(), (std::vector<std::string>{"LifeCycle.start(LifeCycleCallback)",
+                                                        "LifeCycle.start(LifeCycleCallback)"}));
 
     lifeCycle->stop();
     EXPECT_EQ(lifeCycle->callback(), nullptr);
@@ -92,7 +93,8 @@ TEST(SimLifeCycle, EachReportedStateNotifiesAndTheCancelFlagAndSessionStateToo) 
     const auto state = lifeCycle->getNotifiers()->getStateNotifier()->connect(
         [&] { seen.push_back(lifeCycle->getState()); });
     const auto cancel = lifeCycle->getSingleSignOn()->getCancelNotifier()->connect([&] { ++cancels; });
-    const auto session = lifeCycle->getNotifiers()->getSSOSessionStateNotifier()->connect([&] { ++sessions; });
+    const auto session =
+        lifeCycle->getNotifiers()->getSSOSessionStateNotifier()->connect([&] { ++sessions; });
     system.lifeCycle()->reportStates({4, 3, 3, 2, 9});
     system.lifeCycle()->reportCancelled(true);
     system.lifeCycle()->reportSSOSessionState(1);

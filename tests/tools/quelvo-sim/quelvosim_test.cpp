@@ -376,18 +376,20 @@ TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
                                  "");
     EXPECT_EQ(result.status, 1) << result.out << result.err;  // the nonsense state
     for (const char* line : {"screen: spinner, ready, enabled, progress 0", "framework state: 3",
-                             "screen: spinner, busy, enabled, progress 3", "framework state: 6", "power event: 1",
-                             "power event: 3"}) {
+                             "screen: spinner, busy, enabled, progress 3", "framework state: 6",
+                             "power event: 1", "power event: 3"}) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
-    EXPECT_TRUE(HasLine(result.out + result.err, "error: usage: framework state STATE (a state's name or a number)"))
+    EXPECT_TRUE(
+        HasLine(result.out + result.err, "error: usage: framework state STATE (a state's name or a number)"))
         << result.err;
     EXPECT_TRUE(Contains(result.out, "Shutting down Quelvo in response to a Windows event.")) << result.out;
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
 
     const Result library = runScript("start\nscreen\nstop\n");
-    EXPECT_TRUE(HasLine(library.out + library.err,
-                        "error: this plug-in library shows no sign-in screens yet (load liblanterra-scripted.so)"))
+    EXPECT_TRUE(
+        HasLine(library.out + library.err,
+                "error: this plug-in library shows no sign-in screens yet (load liblanterra-scripted.so)"))
         << library.err;
 }
 

@@ -26,14 +26,15 @@ public:
     std::shared_ptr<CHubWindow> CreateHubWindow() override { return m_library.CreateHubWindow(); }
     std::shared_ptr<ILifecycleController> CreateLifecycleController(
         IPluginRuntime* runtime, std::shared_ptr<IVisualWindow> signInFrame,
-        std::shared_ptr<QarnUnified::SystemService> system, std::shared_ptr<QarnUnified::ConfigService> config,
+        std::shared_ptr<QarnUnified::SystemService> system,
+        std::shared_ptr<QarnUnified::ConfigService> config,
         std::shared_ptr<QarnUnified::ContactService> contact,
         std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
         std::shared_ptr<CHubWindow> hubWindow) override {
         auto screens = std::make_shared<ScriptedScreenFactory>();
         auto library = LifecycleController::Create(runtime, signInFrame, std::move(system), std::move(config),
-                                                   std::move(contact), std::move(resourceLoader), std::move(bambi),
-                                                   std::move(hubWindow), screens);
+                                                   std::move(contact), std::move(resourceLoader),
+                                                   std::move(bambi), std::move(hubWindow), screens);
         if (!library) {
             return nullptr;
         }

@@ -14,7 +14,8 @@ std::string ScriptedScreen::Describe() const {
     std::string text = m_name + (m_busy ? ", busy" : ", ready") + (m_enabled ? ", enabled" : ", disabled") +
                        ", progress " + std::to_string(m_progress);
     if (!m_banner.empty()) {
-        text += ", banner (" + std::to_string(m_bannerKind) + ") \"" + PlekCoreUtils::toString(m_banner) + "\"";
+        text +=
+            ", banner (" + std::to_string(m_bannerKind) + ") \"" + PlekCoreUtils::toString(m_banner) + "\"";
     }
     return text;
 }

@@ -36,7 +36,9 @@ public:
 
     // The controllers.
     std::shared_ptr<IView> GetView() override { return shared_from_this(); }
-    void ShowProgressState(QarnUnified::LifeCycleStateEnum::LifeCycleState state) override { m_progress = state; }
+    void ShowProgressState(QarnUnified::LifeCycleStateEnum::LifeCycleState state) override {
+        m_progress = state;
+    }
     void CheckNetwork() override;
 
     bool IsShown() const { return m_shown; }

@@ -26,7 +26,7 @@ struct VEXARECTF {
 namespace OQ {
 class CWndMsgMap;
 class CVexaApp;
-}
+}  // namespace OQ
 
 // The DPI of the window (for an element, of the tree it belongs to), or 0 when the
 // library does not know it.

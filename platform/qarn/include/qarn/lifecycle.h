@@ -60,8 +60,10 @@ public:
     virtual std::int64_t getSSOSessionRemainingTime() const = 0;
     virtual std::int32_t getRefreshTokenRemainingSeconds() const = 0;
     // Held until removed; removing one not held changes nothing.
-    virtual void addSSOSessionExpiryPromptCallback(std::shared_ptr<SSOSessionExpiryPromptCallback> callback) = 0;
-    virtual void removeSSOSessionExpiryPromptCallback(std::shared_ptr<SSOSessionExpiryPromptCallback> callback) = 0;
+    virtual void addSSOSessionExpiryPromptCallback(
+        std::shared_ptr<SSOSessionExpiryPromptCallback> callback) = 0;
+    virtual void removeSSOSessionExpiryPromptCallback(
+        std::shared_ptr<SSOSessionExpiryPromptCallback> callback) = 0;
     virtual void addRefreshTokenAboutToExpirePromptCallback(
         std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) = 0;
     virtual void removeRefreshTokenAboutToExpirePromptCallback(

@@ -53,7 +53,8 @@ public:
     std::int64_t getSSOSessionRemainingTime() const override { return m_sessionRemaining; }
     std::int32_t getRefreshTokenRemainingSeconds() const override { return m_refreshRemaining; }
     void addSSOSessionExpiryPromptCallback(std::shared_ptr<SSOSessionExpiryPromptCallback> callback) override;
-    void removeSSOSessionExpiryPromptCallback(std::shared_ptr<SSOSessionExpiryPromptCallback> callback) override;
+    void removeSSOSessionExpiryPromptCallback(
+        std::shared_ptr<SSOSessionExpiryPromptCallback> callback) override;
     void addRefreshTokenAboutToExpirePromptCallback(
         std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) override;
     void removeRefreshTokenAboutToExpirePromptCallback(

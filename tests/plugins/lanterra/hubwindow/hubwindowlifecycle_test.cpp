@@ -205,7 +205,8 @@ TEST_F(HubWindowLifecycleTest, WithoutBothSizesOfTheMainIconTheWindowKeepsItsIco
 TEST_F(HubWindowLifecycleTest, TheWindowObservesTheLifecycleViewWithoutBeingKeptAliveByIt) {
     Create();
     ShowWindow(Window(), SW_SHOW);
-    const auto view = LifecycleView::Create(std::make_shared<VexaWindowHandle>(vexaGetDlgItem(m_window->m_hVexaWnd, 20104)));
+    const auto view = LifecycleView::Create(
+        std::make_shared<VexaWindowHandle>(vexaGetDlgItem(m_window->m_hVexaWnd, 20104)));
     ASSERT_NE(view, nullptr);
     m_window->RegisterLifecycleObserver(view);
     view->OnSizeRequested(0, 100);

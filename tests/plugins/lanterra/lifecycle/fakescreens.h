@@ -19,7 +19,22 @@ namespace lifecycletest {
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
 
-class FakeView final : public ISSOSignInScreenView, public ObservableObject {
+// An observable object that counts its registrations and lets a test send its reports.
+class FakeObservable : public ObservableObject {
+public:
+    void AddObserver(std::weak_ptr<IObserverObject> observer) override {
+        ++observers;
+        ObservableObject::AddObserver(std::move(observer));
+    }
+    template <class Interface, class... Parameters, class... Arguments>
+    void Tell(void (Interface::*report)(Parameters...), Arguments&&... arguments) {
+        Notify(report, std::forward<Arguments>(arguments)...);
+    }
+
+    std::size_t observers = 0;
+};
+
+class FakeView final : public ISSOSignInScreenView, public FakeObservable {
 public:
     FakeView(Journal journal, std::string name) : m_journal(std::move(journal)), m_name(std::move(name)) {}
 
@@ -43,18 +58,7 @@ public:
         Add(std::string("UpdateResetLink(") + (teamMessagingMode ? "true" : "false") + ")");
     }
 
-    void AddObserver(std::weak_ptr<IObserverObject> observer) override {
-        ++observers;
-        ObservableObject::AddObserver(std::move(observer));
-    }
-    // Asks the host for room, as the browser does from its ShowWindow.
-    template <class Interface, class... Parameters, class... Arguments>
-    void Tell(void (Interface::*report)(Parameters...), Arguments&&... arguments) {
-        Notify(report, std::forward<Arguments>(arguments)...);
-    }
-
     bool externalWindow = false;  // the browser's pop-out window exists
-    std::size_t observers = 0;
 
 private:
     void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
@@ -71,10 +75,12 @@ class FakeController final : public IBrowserController,
                              public ISpinnerScreenController,
                              public INetworkScreenController,
                              public IAuthenticationScreenController,
-                             public ObservableObject {
+                             public FakeObservable {
 public:
     FakeController(Journal journal, std::string name)
-        : view(std::make_shared<FakeView>(journal, name)), m_journal(std::move(journal)), m_name(std::move(name)) {}
+        : view(std::make_shared<FakeView>(journal, name)),
+          m_journal(std::move(journal)),
+          m_name(std::move(name)) {}
 
     std::shared_ptr<IView> GetView() override { return view; }
     void ShowMessage(int, const std::wstring&) override {}
@@ -88,17 +94,7 @@ public:
             onCheckNetwork(*this);
         }
     }
-    void AddObserver(std::weak_ptr<IObserverObject> observer) override {
-        ++observers;
-        ObservableObject::AddObserver(std::move(observer));
-    }
-    template <class Interface, class... Parameters, class... Arguments>
-    void Tell(void (Interface::*report)(Parameters...), Arguments&&... arguments) {
-        Notify(report, std::forward<Arguments>(arguments)...);
-    }
-
     std::shared_ptr<FakeView> view;
-    std::size_t observers = 0;
     std::function<void(FakeController&)> onCheckNetwork;
 
 private:
@@ -107,23 +103,21 @@ private:
 };
 
 template <class Interface>
-class FakeModalController final : public Interface, public ObservableObject {
+class FakeModalController final : public Interface, public FakeObservable {
 public:
     std::shared_ptr<IModalDialogWindow> GetView() override { return nullptr; }
-    void AddObserver(std::weak_ptr<IObserverObject> observer) override {
-        ++observers;
-        ObservableObject::AddObserver(std::move(observer));
-    }
-
-    std::size_t observers = 0;
 };
 
 class FakeScreenFactory final : public ILifecycleScreenFactory {
 public:
     explicit FakeScreenFactory(Journal journal) : m_journal(std::move(journal)) {}
 
-    std::shared_ptr<IBrowserController> CreateBrowser(const ScreenInputs&) override { return Make("browser"); }
-    std::shared_ptr<IEmailScreenController> CreateEmailScreen(const ScreenInputs&) override { return Make("email"); }
+    std::shared_ptr<IBrowserController> CreateBrowser(const ScreenInputs&) override {
+        return Make("browser");
+    }
+    std::shared_ptr<IEmailScreenController> CreateEmailScreen(const ScreenInputs&) override {
+        return Make("email");
+    }
     std::shared_ptr<ICheckEmailController> CreateCheckEmailScreen(const ScreenInputs&) override {
         return Make("checkEmail");
     }
@@ -133,7 +127,8 @@ public:
     std::shared_ptr<INetworkScreenController> CreateNetworkScreen(const ScreenInputs&) override {
         return Make("network");
     }
-    std::shared_ptr<IAuthenticationScreenController> CreateNormalAuthenticationScreen(const ScreenInputs&) override {
+    std::shared_ptr<IAuthenticationScreenController> CreateNormalAuthenticationScreen(
+        const ScreenInputs&) override {
         return Make("password");
     }
     std::shared_ptr<IAuthenticationScreenController> CreateSSOSignInScreen(const ScreenInputs&) override {
@@ -142,7 +137,8 @@ public:
     std::shared_ptr<IManualSettingsController> CreateManualSettings(const ScreenInputs&) override {
         return MakeModal<IManualSettingsController>("manualSettings");
     }
-    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs&, bool certificate) override {
+    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs&,
+                                                              bool certificate) override {
         return MakeModal<IResetQuelvoController>(certificate ? "resetCertificate" : "reset");
     }
     std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs&) override {

@@ -14,9 +14,9 @@
 #include "lifecycle/ilifecyclecontrollerobserver.h"
 #include "lifecycle/lifecyclecontroller.h"
 #include "module/pluginmodule.h"
-#include "signin/vexawindowhandle.h"
 #include "oq/sim.h"
 #include "qarn/sim.h"
+#include "signin/vexawindowhandle.h"
 #include "support/recordingwindowclass.h"
 #include "support/simdesktoptest.h"
 #include "support/testmodule.h"
@@ -75,8 +75,8 @@ protected:
     }
 
     std::shared_ptr<LifecycleController> Make() {
-        return LifecycleController::Create(&m_host, std::make_shared<VexaWindowHandle>(m_frame), m_system, m_config,
-                                           m_contact, m_loader, m_bambi, nullptr, m_screens);
+        return LifecycleController::Create(&m_host, std::make_shared<VexaWindowHandle>(m_frame), m_system,
+                                           m_config, m_contact, m_loader, m_bambi, nullptr, m_screens);
     }
     // A controller observed by the recording observer and started; the journals cleared.
     void Started() {
@@ -96,7 +96,8 @@ protected:
     }
 
     Journal m_journal = std::make_shared<std::vector<std::string>>();
-    RecordingWindowClass m_windows{[](HWND, UINT, WPARAM, LPARAM) {}};
+    RecordingWindowClass m_windows{[](HWND, UINT, WPARAM, LPARAM) {
+    }};
     HVEXAWND m_frame = nullptr;
     host::sim::SimHost m_host;
     std::shared_ptr<QarnUnified::sim::SimSystemService> m_system =
@@ -104,7 +105,8 @@ protected:
     std::shared_ptr<QarnUnified::sim::SimConfigService> m_config =
         std::make_shared<QarnUnified::sim::SimConfigService>();
     std::shared_ptr<QarnUnified::ContactService> m_contact = std::make_shared<QarnUnified::ContactService>();
-    std::shared_ptr<Resource::IResourceLoader> m_loader = std::make_shared<LifecycleResourceLoader>(nullptr, &m_host);
+    std::shared_ptr<Resource::IResourceLoader> m_loader =
+        std::make_shared<LifecycleResourceLoader>(nullptr, &m_host);
     std::shared_ptr<IBambi> m_bambi = std::make_shared<Bambi>(nullptr, nullptr);
     std::shared_ptr<FakeScreenFactory> m_screens = std::make_shared<FakeScreenFactory>(m_journal);
     std::shared_ptr<RecordingObserver> m_observer = std::make_shared<RecordingObserver>(m_journal);
@@ -120,22 +122,22 @@ TEST_F(LifecycleControllerTest, ItIsMadeOnlyWithEveryRequiredInput) {
         std::shared_ptr<LifecycleController> made;
     };
     const Case cases[] = {
-        {"runtime", LifecycleController::Create(nullptr, frame, m_system, m_config, m_contact, m_loader, m_bambi,
-                                                nullptr, m_screens)},
-        {"frame", LifecycleController::Create(&m_host, noFrame, m_system, m_config, m_contact, m_loader, m_bambi,
-                                              nullptr, m_screens)},
-        {"system", LifecycleController::Create(&m_host, frame, nullptr, m_config, m_contact, m_loader, m_bambi,
-                                               nullptr, m_screens)},
-        {"config", LifecycleController::Create(&m_host, frame, m_system, nullptr, m_contact, m_loader, m_bambi,
-                                               nullptr, m_screens)},
-        {"contact", LifecycleController::Create(&m_host, frame, m_system, m_config, nullptr, m_loader, m_bambi,
-                                                nullptr, m_screens)},
-        {"loader", LifecycleController::Create(&m_host, frame, m_system, m_config, m_contact, nullptr, m_bambi,
-                                               nullptr, m_screens)},
-        {"bambi", LifecycleController::Create(&m_host, frame, m_system, m_config, m_contact, m_loader, nullptr,
-                                              nullptr, m_screens)},
-        {"screens", LifecycleController::Create(&m_host, frame, m_system, m_config, m_contact, m_loader, m_bambi,
-                                                nullptr, nullptr)},
+        {"runtime", LifecycleController::Create(nullptr, frame, m_system, m_config, m_contact, m_loader,
+                                                m_bambi, nullptr, m_screens)},
+        {"frame", LifecycleController::Create(&m_host, noFrame, m_system, m_config, m_contact, m_loader,
+                                              m_bambi, nullptr, m_screens)},
+        {"system", LifecycleController::Create(&m_host, frame, nullptr, m_config, m_contact, m_loader,
+                                               m_bambi, nullptr, m_screens)},
+        {"config", LifecycleController::Create(&m_host, frame, m_system, nullptr, m_contact, m_loader,
+                                               m_bambi, nullptr, m_screens)},
+        {"contact", LifecycleController::Create(&m_host, frame, m_system, m_config, nullptr, m_loader,
+                                                m_bambi, nullptr, m_screens)},
+        {"loader", LifecycleController::Create(&m_host, frame, m_system, m_config, m_contact, nullptr,
+                                               m_bambi, nullptr, m_screens)},
+        {"bambi", LifecycleController::Create(&m_host, frame, m_system, m_config, m_contact, m_loader,
+                                              nullptr, nullptr, m_screens)},
+        {"screens", LifecycleController::Create(&m_host, frame, m_system, m_config, m_contact, m_loader,
+                                                m_bambi, nullptr, nullptr)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.made, nullptr) << c.missing;
@@ -158,10 +160,10 @@ TEST_F(LifecycleControllerTest, StartAsksForTheNetworkCheckLast) {
     EXPECT_EQ(QarnUnified::sim::subscriptionJournal(),
               (std::vector<std::string>{"connect LifeCycle.state", "connect LifeCycle.ssoSessionState",
                                         "connect SingleSignOn.cancel"}));
-    EXPECT_EQ(frameworkAtCheck,
-              (std::vector<std::string>{"LifeCycle.addSSOSessionExpiryPromptCallback(LifeCycleCallback)",
-                                        "LifeCycle.addRefreshTokenAboutToExpirePromptCallback(LifeCycleCallback)",
-                                        "LifeCycle.setSSOBrowser(SSOBrowser)"}));
+    EXPECT_EQ(frameworkAtCheck, (std::vector<std::string>{
+                                    "LifeCycle.addSSOSessionExpiryPromptCallback(LifeCycleCallback)",
+                                    "LifeCycle.addRefreshTokenAboutToExpirePromptCallback(LifeCycleCallback)",
+                                    "LifeCycle.setSSOBrowser(SSOBrowser)"}));
     EXPECT_EQ(m_system->calls().back(), "LifeCycle.start(LifeCycleCallback)");
     const std::vector<std::string> screens = Take();
     const auto at = [&screens](const std::string& entry) {
@@ -218,13 +220,29 @@ TEST_F(LifecycleControllerTest, TheStateGivesTheScreenItsLookOnTheUiThread) {
 // Signed out or showing the browser, Stop reports at once; otherwise each later request
 // of the framework reports, and does nothing else. Requests come from a worker thread.
 TEST_F(LifecycleControllerTest, StopReportsTheShutdownAtOnceOrAtEachLaterRequest) {
-    const std::vector<std::pair<const char*, std::function<void(QarnUnified::sim::SimLifeCycle&)>>> requests = {
-        {"signed in", [](auto& l) { l.signedIn(); }},
-        {"browser", [](auto& l) { l.requireBrowser(); }},
-        {"e-mail", [](auto& l) { l.requireEmailAddress(QarnUnified::sim::makeErrorList({E(1001)})); }},
-        {"credentials", [](auto& l) { l.requireCredentials(1201, nullptr); }},
-        {"sign-in", [](auto& l) { l.requireSignIn(QarnUnified::sim::makeErrorList({})); }},
-    };
+    const std::vector<std::pair<const char*, std::function<void(QarnUnified::sim::SimLifeCycle&)>>> requests =
+        {
+            {"signed in",
+             [](auto& l) {
+                 l.signedIn();
+             }},
+            {"browser",
+             [](auto& l) {
+                 l.requireBrowser();
+             }},
+            {"e-mail",
+             [](auto& l) {
+                 l.requireEmailAddress(QarnUnified::sim::makeErrorList({E(1001)}));
+             }},
+            {"credentials",
+             [](auto& l) {
+                 l.requireCredentials(1201, nullptr);
+             }},
+            {"sign-in",
+             [](auto& l) {
+                 l.requireSignIn(QarnUnified::sim::makeErrorList({}));
+             }},
+        };
     for (int state = 0; state <= 7; ++state) {
         SCOPED_TRACE("state " + std::to_string(state));
         m_screens = std::make_shared<FakeScreenFactory>(m_journal);
@@ -303,9 +321,10 @@ TEST_F(LifecycleControllerTest, TheHubViewHidesTheScreenAndMarksTheSignIn) {
     Take();
     m_controller->OnSwitchedToHubView();
     m_controller->OnSwitchedToHubView();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"spinner.Disable", "spinner.HideWindow", "spinner.ShowProgressState(0)",
-                                                "email.ShowProgressState(0)", "spinner.ShowProgressState(0)",
-                                                "email.ShowProgressState(0)"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"spinner.Disable", "spinner.HideWindow",
+                                        "spinner.ShowProgressState(0)", "email.ShowProgressState(0)",
+                                        "spinner.ShowProgressState(0)", "email.ShowProgressState(0)"}));
     EXPECT_EQ(m_config->values().at(L"PRTSignedIn"), L"TRUE");
 }
 
@@ -346,8 +365,8 @@ TEST_F(LifecycleControllerTest, TheFirstErrorIsShownAsAnErrorBannerWithTheResetH
         {"1007 with 1000", makeErrorList({E(1007, 1000, L"failed", 0, true)}), true, true, L"failed"},
         {"1007 with 999", makeErrorList({E(1007, 999, L"failed", 0, true)}), true, true, L"failed" + hint},
         {"1006 with 1000", makeErrorList({E(1006, 1000, L"failed", 0, true)}), true, true, L"failed" + hint},
-        {"only the first counts", makeErrorList({E(1, 0, L"first", 0, false), E(1, 0, L"second", 0, true)}), true,
-         true, L"first"},
+        {"only the first counts", makeErrorList({E(1, 0, L"first", 0, false), E(1, 0, L"second", 0, true)}),
+         true, true, L"first"},
     };
     Started();
     m_controller->OnRetryPressed();
@@ -376,7 +395,8 @@ TEST_F(LifecycleControllerTest, TheSignInMessageIsANoticeOnlyForForcedSignOutsOf
         SimError error;
         error.category = c.category;
         error.reason = c.reason;
-        EXPECT_EQ(LifecycleController::GetSignInMessageType(QarnUnified::sim::makeErrorList({error, E(0)})), c.kind);
+        EXPECT_EQ(LifecycleController::GetSignInMessageType(QarnUnified::sim::makeErrorList({error, E(0)})),
+                  c.kind);
     }
 }
 
@@ -387,20 +407,8 @@ TEST_F(LifecycleControllerTest, EachScreenIsBuiltOnceWithAtMostOneObserverEntry)
         std::function<std::shared_ptr<IObservableObject>(LifecycleController&)> get;
         std::size_t entries;
     };
-    const auto observers = [](const std::shared_ptr<IObservableObject>& screen) -> std::size_t {
-        if (const auto fake = std::dynamic_pointer_cast<FakeController>(screen)) {
-            return fake->observers;
-        }
-        if (const auto manual = std::dynamic_pointer_cast<FakeModalController<IManualSettingsController>>(screen)) {
-            return manual->observers;
-        }
-        if (const auto reset = std::dynamic_pointer_cast<FakeModalController<IResetQuelvoController>>(screen)) {
-            return reset->observers;
-        }
-        if (const auto expiry = std::dynamic_pointer_cast<FakeModalController<ISessionExpiryController>>(screen)) {
-            return expiry->observers;
-        }
-        return std::dynamic_pointer_cast<FakeModalController<ISessionAboutExpiryController>>(screen)->observers;
+    const auto observers = [](const std::shared_ptr<IObservableObject>& screen) {
+        return std::dynamic_pointer_cast<FakeObservable>(screen)->observers;
     };
     const Case cases[] = {
         {"browser", [](auto& c) { return c.GetBrowserController(); }, 1},

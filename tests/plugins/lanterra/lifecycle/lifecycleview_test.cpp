@@ -22,7 +22,8 @@ class RecordingHost final : public ILifecycleViewObserver {
 public:
     explicit RecordingHost(Journal journal) : m_journal(std::move(journal)) {}
     void OnViewSizeChanged(int width, int height) override {
-        m_journal->push_back("host.OnViewSizeChanged(" + std::to_string(width) + ", " + std::to_string(height) + ")");
+        m_journal->push_back("host.OnViewSizeChanged(" + std::to_string(width) + ", " +
+                             std::to_string(height) + ")");
     }
     void OnViewSizeRestored() override { m_journal->push_back("host.OnViewSizeRestored"); }
 
@@ -40,12 +41,15 @@ protected:
         AddObserverAs<ILifecycleViewObserver>(*m_view, m_host);
     }
 
-    std::shared_ptr<FakeView> Screen(const std::string& name) { return std::make_shared<FakeView>(m_journal, name); }
+    std::shared_ptr<FakeView> Screen(const std::string& name) {
+        return std::make_shared<FakeView>(m_journal, name);
+    }
     std::vector<std::string> Take() { return std::exchange(*m_journal, {}); }
     std::size_t FrameChanges() const { return OQ::sim::frameChanges().size(); }
 
     Journal m_journal = std::make_shared<std::vector<std::string>>();
-    RecordingWindowClass m_windows{[](HWND, UINT, WPARAM, LPARAM) {}};
+    RecordingWindowClass m_windows{[](HWND, UINT, WPARAM, LPARAM) {
+    }};
     HVEXAWND m_frame = nullptr;
     std::shared_ptr<RecordingHost> m_host = std::make_shared<RecordingHost>(m_journal);
     std::shared_ptr<LifecycleView> m_view;
@@ -64,7 +68,8 @@ TEST_F(LifecycleViewTest, AScreenGetsItsWindowAndTheViewAsObserverOnce) {
     m_view->Attach(spinner);
     m_view->Attach(spinner);
     m_view->SwitchTo(spinner, false);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"spinner.Initialize", "spinner.Enable", "spinner.ShowWindow"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"spinner.Initialize", "spinner.Enable", "spinner.ShowWindow"}));
     EXPECT_EQ(spinner->observers, 1u);
     EXPECT_EQ(OQ::sim::frameChanges(), (std::vector<OQ::sim::FrameChange>{{m_frame, 0}}));
 }
@@ -81,7 +86,8 @@ TEST_F(LifecycleViewTest, SwitchingToTheScreenShownNowChangesNothing) {
     // The restore waits for the next different screen, here none; none again is no switch.
     m_view->SwitchTo(nullptr, false);
     m_view->SwitchTo(nullptr, true);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"host.OnViewSizeRestored", "spinner.Disable", "spinner.HideWindow"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"host.OnViewSizeRestored", "spinner.Disable", "spinner.HideWindow"}));
     EXPECT_EQ(FrameChanges(), 1u);
 }
 
@@ -98,9 +104,10 @@ TEST_F(LifecycleViewTest, APendingSizeRestoreGoesOutOnceBeforeTheNextScreen) {
     Take();
     m_view->SwitchTo(spinner, false);
     m_view->SwitchTo(email, false);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"host.OnViewSizeRestored", "browser.Disable", "browser.HideWindow",
-                                                "spinner.Enable", "spinner.ShowWindow", "spinner.Disable",
-                                                "spinner.HideWindow", "email.Enable", "email.ShowWindow"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"host.OnViewSizeRestored", "browser.Disable", "browser.HideWindow",
+                                        "spinner.Enable", "spinner.ShowWindow", "spinner.Disable",
+                                        "spinner.HideWindow", "email.Enable", "email.ShowWindow"}));
 }
 
 TEST_F(LifecycleViewTest, ABrowserInItsOwnWindowStaysUnlessAskedToGo) {
@@ -161,8 +168,8 @@ TEST_F(LifecycleViewTest, MessagesAndLooksReachOnlyTheScreenShownNow) {
     m_view->HideMessage();
     m_view->SetBusy();
     m_view->SetReady();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"email.ShowMessage(2, notice)", "email.HideMessage", "email.SetBusy",
-                                                "email.SetReady"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"email.ShowMessage(2, notice)", "email.HideMessage",
+                                                "email.SetBusy", "email.SetReady"}));
 }
 
 TEST_F(LifecycleViewTest, TheFrameIsEnabledAndDisabledAsAWhole) {
@@ -180,7 +187,8 @@ TEST_F(LifecycleViewTest, ASwitchRequestSwitchesWithoutHiding) {
     browser->externalWindow = true;
     Take();
     browser->Tell(&ISwitchableWindowObserver::OnSwitchRequested, std::shared_ptr<IView>(Screen("spinner")));
-    EXPECT_EQ(Take(), (std::vector<std::string>{"spinner.Initialize", "spinner.Enable", "spinner.ShowWindow"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"spinner.Initialize", "spinner.Enable", "spinner.ShowWindow"}));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ TEST(ScreenLookTest, BusyWhileWorkingReadyWhenIdleOrInTheHubViewUnchangedOtherwi
         const wchar_t* text;
     };
     const Case cases[] = {
-        {0, ScreenLook::Ready, L"SIGNEDOUT(0)"},         {1, ScreenLook::Busy, L"SIGNINGOUT(1)"},
-        {2, ScreenLook::Ready, L"SIGNEDIN(2)"},          {3, ScreenLook::Busy, L"SIGNINGIN(3)"},
-        {4, ScreenLook::Busy, L"DISCOVERING(4)"},        {5, ScreenLook::Ready, L"BROWSER_DISPLAYED(5)"},
-        {6, ScreenLook::Unchanged, L"RESETTING(6)"},     {7, ScreenLook::Unchanged, L"Unknown(7)"},
+        {0, ScreenLook::Ready, L"SIGNEDOUT(0)"},     {1, ScreenLook::Busy, L"SIGNINGOUT(1)"},
+        {2, ScreenLook::Ready, L"SIGNEDIN(2)"},      {3, ScreenLook::Busy, L"SIGNINGIN(3)"},
+        {4, ScreenLook::Busy, L"DISCOVERING(4)"},    {5, ScreenLook::Ready, L"BROWSER_DISPLAYED(5)"},
+        {6, ScreenLook::Unchanged, L"RESETTING(6)"}, {7, ScreenLook::Unchanged, L"Unknown(7)"},
         {-1, ScreenLook::Unchanged, L"Unknown(-1)"},
     };
     for (const Case& c : cases) {

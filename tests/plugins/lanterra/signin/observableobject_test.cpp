@@ -56,7 +56,9 @@ private:
 
 class ObservableObjectTest : public ::testing::Test {
 public:
-    std::shared_ptr<Listener> Make(const std::string& name) { return std::make_shared<Listener>(m_calls, name); }
+    std::shared_ptr<Listener> Make(const std::string& name) {
+        return std::make_shared<Listener>(m_calls, name);
+    }
     std::vector<std::string> Take() { return std::exchange(*m_calls, {}); }
 
     Calls m_calls = std::make_shared<std::vector<std::string>>();
@@ -66,7 +68,8 @@ public:
 TEST_F(ObservableObjectTest, EachLiveEntryThatImplementsTheInterfaceIsCalledInOrder) {
     struct Case {
         const char* name;
-        std::function<void(ObservableObjectTest&, Subject&, std::vector<std::shared_ptr<IObserverObject>>&)> arrange;
+        std::function<void(ObservableObjectTest&, Subject&, std::vector<std::shared_ptr<IObserverObject>>&)>
+            arrange;
         std::vector<std::string> greeted;
     };
     const std::vector<Case> cases = {
@@ -116,7 +119,8 @@ TEST_F(ObservableObjectTest, ObserversAreCalledInOrderOfRegistration) {
     AddObserverAs<IGreetingObserver>(m_subject, a);
     m_subject.Greet("hi");
     m_subject.Farewell();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"a hi", "b hi", "a hi", "a farewell", "b farewell", "a farewell"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"a hi", "b hi", "a hi", "a farewell", "b farewell", "a farewell"}));
 }
 
 TEST_F(ObservableObjectTest, RemovalFindsTheFirstEntryOfTheSamePartOnly) {
@@ -166,7 +170,8 @@ public:
 
 class Controller final : public IViewObserver, public IFarewellObserver {
 public:
-    Controller(std::shared_ptr<View> view, Calls calls) : m_view(std::move(view)), m_calls(std::move(calls)) {}
+    Controller(std::shared_ptr<View> view, Calls calls)
+        : m_view(std::move(view)), m_calls(std::move(calls)) {}
     void OnClicked() override { m_calls->push_back("clicked"); }
     void OnFarewell() override {}
 
