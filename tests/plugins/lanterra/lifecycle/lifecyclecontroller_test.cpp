@@ -342,6 +342,9 @@ TEST_F(LifecycleControllerTest, TheCancelFlagIsReportedAsTheBrowserShownOrHidden
     LifeCycle().reportCancelled(true);
     win32::sim::pump();
     EXPECT_EQ(Take(), (std::vector<std::string>{"observer.OnSingleSignOnBrowserDisplayed"}));
+
+    m_controller->CancelSingleSignOn();
+    EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"LifeCycle.cancelSingleSignOn()"}));
 }
 
 TEST_F(LifecycleControllerTest, TheFirstErrorIsShownAsAnErrorBannerWithTheResetHintWhenAdvised) {
@@ -407,8 +410,9 @@ TEST_F(LifecycleControllerTest, EachScreenIsBuiltOnceWithAtMostOneObserverEntry)
         std::function<std::shared_ptr<IObservableObject>(LifecycleController&)> get;
         std::size_t entries;
     };
-    const auto observers = [](const std::shared_ptr<IObservableObject>& screen) {
-        return std::dynamic_pointer_cast<FakeObservable>(screen)->observers;
+    const auto observers = [](const std::shared_ptr<IObservableObject>& screen) -> std::size_t {
+        const auto fake = std::dynamic_pointer_cast<FakeObservable>(screen);
+        return fake ? fake->observers : 0;
     };
     const Case cases[] = {
         {"browser", [](auto& c) { return c.GetBrowserController(); }, 1},
