@@ -15,6 +15,7 @@
 #include "hresultnames.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/contactservice.h"
+#include "signinlistenercommands.h"
 #include "traycommands.h"
 #include "win32/sim.h"
 #include "windowcommands.h"
@@ -77,6 +78,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineCommands();
     definePluginCommands();
     defineTrayCommands();
+    defineSignInListenerCommands();
     defineLifecycleCommands();
 }
 
@@ -164,6 +166,37 @@ void SimulatedClient::runPending() {
     win32::sim::pump();
     win32::sim::runDueTimers();
 }
+
+// The sign-in listeners' commands: each answers what it did, or what is wrong.
+void SimulatedClient::defineSignInListenerCommands() {
+    m_commands["forcedLogout"] = {
+        "forcedLogout REASON", "the server ends the session (0 another login, 1 connection lost)", 1, 1,
+        [this](const auto& args) {
+            return answered(RaiseForcedLogout(m_framework, args[0], m_streams.transcript));
+        }};
+    m_commands["passwordExpires"] = {
+        "passwordExpires DAYS", "the framework asks for a password change", 1, 1, [this](const auto& args) {
+            return answered(RaisePasswordExpiry(m_framework, args[0], m_streams.transcript));
+        }};
+    m_commands["prtRequest"] = {
+        "prtRequest", "an administrator asks for a problem report", 0, 0, [this](const auto&) {
+            return answered(RaiseProblemReportRequest(m_framework, m_streams.transcript));
+        }};
+    m_commands["proxy"] = {"proxy change", "the system's proxy settings change", 1, 1,
+                           [this](const auto& args) {
+                               return answered(ChangeProxySettings(args[0], m_streams.transcript));
+                           }};
+    m_commands["suspend"] = {
+        "suspend REASON", "the host pauses the automatic logout", 1, 1, [this](const auto& args) {
+            return answered(SuspendAutoLogout(m_plugin, m_host, true, args[0], m_streams.transcript));
+        }};
+    m_commands["resume"] = {
+        "resume REASON", "the host resumes the automatic logout", 1, 1, [this](const auto& args) {
+            return answered(SuspendAutoLogout(m_plugin, m_host, false, args[0], m_streams.transcript));
+        }};
+}
+
+bool SimulatedClient::answered(const std::string& problem) { return problem.empty() || error(problem); }
 
 bool SimulatedClient::error(const std::string& text) {
     m_streams.errors << "error: " << text << "\n";

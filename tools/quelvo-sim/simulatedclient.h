@@ -59,6 +59,9 @@ private:
     // simulatedclient_plugin.cpp: the host's calls of the plug-in object and the
     // framework's reports.
     void definePluginCommands();
+    // signinlistenercommands.cpp: the framework's and the host's reports around sign-in.
+    void defineSignInListenerCommands();
+    bool answered(const std::string& problem);
     // The framework's life-cycle state, power events and the sign-in screen (lifecyclecommands.cpp).
     void defineLifecycleCommands();
     bool frameworkState(const std::string& state);

@@ -6,6 +6,7 @@
 #include "automationlog.h"
 #include "automationsettings.h"
 #include "commandlinerelay.h"
+#include "emoticonfolders.h"
 #include "quelvoutils/automationtextqueue.h"
 #include "quelvoutils/automationutils.h"
 #include "quelvoutils/configutils.h"
@@ -96,6 +97,7 @@ void reset() {
     UiLog::instance().reset();
     CommandLineRelay::instance().reset();
     UserFolders::instance().reset();
+    EmoticonFolders::instance().reset();
     SystemState::instance().reset();
     ConfigUtils::UXModelConfig::SetIsOneWindow(false);
     // The runtime first: a test's host may be gone already.

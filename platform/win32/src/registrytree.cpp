@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "eventtable.h"
 
 namespace win32 {
 namespace {
@@ -54,6 +57,18 @@ std::vector<BYTE> TextBytes(const std::wstring& text) {
     return bytes;
 }
 
+// The events of the notifications that a change signalled, set once the tree's lock
+// is let go.
+void SignalEvents(const std::vector<HANDLE>& events) {
+    for (const HANDLE event : events) {
+        EventTable::instance().set(event, true);
+    }
+}
+
+bool StartsWith(const std::vector<std::wstring>& path, const std::vector<std::wstring>& prefix) {
+    return prefix.size() <= path.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
+}
+
 }  // namespace
 
 RegistryTree& RegistryTree::instance() {
@@ -62,7 +77,18 @@ RegistryTree& RegistryTree::instance() {
 }
 
 RegistryTree::Opening RegistryTree::open(HKEY parent, LPCWSTR subKey, REGSAM desired, bool mayCreate) {
-    std::lock_guard lock(m_lock);
+    std::vector<HANDLE> signalled;
+    Opening opening;
+    {
+        std::lock_guard lock(m_lock);
+        opening = openLocked(parent, subKey, desired, mayCreate, signalled);
+    }
+    SignalEvents(signalled);
+    return opening;
+}
+
+RegistryTree::Opening RegistryTree::openLocked(HKEY parent, LPCWSTR subKey, REGSAM desired, bool mayCreate,
+                                               std::vector<HANDLE>& signalled) {
     const std::vector<std::wstring> names = SplitPath(subKey == nullptr ? L"" : subKey);
     const std::optional<OpenKey> from = resolve(parent);
     if (!from) {
@@ -80,6 +106,7 @@ RegistryTree::Opening RegistryTree::open(HKEY parent, LPCWSTR subKey, REGSAM des
         return record(path, desired, Opening{ERROR_ACCESS_DENIED});
     }
     if (created) {
+        keysCreated(Folded(SplitPath(from->path)), folded, signalled);
         key = &create(*from->key, folded);
     }
     if ((desired & ~key->granted) != 0) {
@@ -117,7 +144,18 @@ LSTATUS RegistryTree::query(HKEY key, LPCWSTR valueName, LPDWORD type, LPBYTE da
 }
 
 LSTATUS RegistryTree::set(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize) {
-    std::lock_guard lock(m_lock);
+    std::vector<HANDLE> signalled;
+    LSTATUS status = ERROR_SUCCESS;
+    {
+        std::lock_guard lock(m_lock);
+        status = setLocked(key, valueName, type, data, dataSize, signalled);
+    }
+    SignalEvents(signalled);
+    return status;
+}
+
+LSTATUS RegistryTree::setLocked(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize,
+                                std::vector<HANDLE>& signalled) {
     const std::optional<OpenKey> open = resolve(key);
     if (!open) {
         return ERROR_INVALID_HANDLE;
@@ -125,10 +163,11 @@ LSTATUS RegistryTree::set(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* d
     if ((open->access & KEY_SET_VALUE) == 0) {
         return ERROR_ACCESS_DENIED;
     }
-    if (type != REG_SZ || (data == nullptr && dataSize != 0)) {
+    if ((type != REG_SZ && type != REG_BINARY) || (data == nullptr && dataSize != 0)) {
         return ERROR_INVALID_PARAMETER;
     }
     open->key->values[Fold(ValueName(valueName))] = Value{type, std::vector<BYTE>(data, data + dataSize)};
+    changed(Folded(SplitPath(open->path)), REG_NOTIFY_CHANGE_LAST_SET, signalled);
     return ERROR_SUCCESS;
 }
 
@@ -137,14 +176,104 @@ LSTATUS RegistryTree::close(HKEY key) {
     if (key == HKEY_CURRENT_USER) {
         return ERROR_SUCCESS;
     }
+    std::erase_if(m_notifications,
+                  [key](const Notification& notification) { return notification.key == key; });
     return m_open.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LSTATUS RegistryTree::notify(HKEY key, bool watchSubtree, DWORD filter, HANDLE event, bool asynchronous) {
+    std::lock_guard lock(m_lock);
+    const std::optional<OpenKey> open = resolve(key);
+    if (!open) {
+        return ERROR_INVALID_HANDLE;
+    }
+    if ((open->access & KEY_NOTIFY) == 0) {
+        return ERROR_ACCESS_DENIED;
+    }
+    if (!asynchronous || event == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    m_notifications.push_back(Notification{Folded(SplitPath(open->path)), watchSubtree, filter, event, key});
+    return ERROR_SUCCESS;
 }
 
 void RegistryTree::setValue(const std::wstring& path, const std::wstring& valueName,
                             const std::wstring& text) {
+    std::vector<HANDLE> signalled;
+    {
+        std::lock_guard lock(m_lock);
+        store(Folded(SplitPath(path)), valueName, Value{REG_SZ, TextBytes(text)}, signalled);
+    }
+    SignalEvents(signalled);
+}
+
+void RegistryTree::setBinaryValue(const std::wstring& path, const std::wstring& valueName,
+                                  const std::vector<BYTE>& bytes) {
+    std::vector<HANDLE> signalled;
+    {
+        std::lock_guard lock(m_lock);
+        store(Folded(SplitPath(path)), valueName, Value{REG_BINARY, bytes}, signalled);
+    }
+    SignalEvents(signalled);
+}
+
+bool RegistryTree::deleteValue(const std::wstring& path, const std::wstring& valueName) {
+    std::vector<HANDLE> signalled;
+    bool removed = false;
+    {
+        std::lock_guard lock(m_lock);
+        const std::vector<std::wstring> folded = Folded(SplitPath(path));
+        Key* key = Find(m_root, folded);
+        removed = key != nullptr && key->values.erase(Fold(valueName)) == 1;
+        if (removed) {
+            changed(folded, REG_NOTIFY_CHANGE_LAST_SET, signalled);
+        }
+    }
+    SignalEvents(signalled);
+    return removed;
+}
+
+std::size_t RegistryTree::pendingNotifications() const {
     std::lock_guard lock(m_lock);
-    Key& key = create(m_root, Folded(SplitPath(path)));
-    key.values[Fold(valueName)] = Value{REG_SZ, TextBytes(text)};
+    return m_notifications.size();
+}
+
+void RegistryTree::store(const std::vector<std::wstring>& path, const std::wstring& valueName, Value value,
+                         std::vector<HANDLE>& signalled) {
+    keysCreated({}, path, signalled);
+    create(m_root, path).values[Fold(valueName)] = std::move(value);
+    changed(path, REG_NOTIFY_CHANGE_LAST_SET, signalled);
+}
+
+void RegistryTree::changed(const std::vector<std::wstring>& path, DWORD kind,
+                           std::vector<HANDLE>& signalled) {
+    std::erase_if(m_notifications, [&](const Notification& notification) {
+        const bool watched =
+            notification.path == path || (notification.subtree && StartsWith(path, notification.path));
+        if (!watched || (notification.filter & kind) == 0) {
+            return false;
+        }
+        signalled.push_back(notification.event);
+        return true;
+    });
+}
+
+void RegistryTree::keysCreated(const std::vector<std::wstring>& from, const std::vector<std::wstring>& names,
+                               std::vector<HANDLE>& signalled) {
+    std::vector<std::wstring> existing = from;
+    const Key* key = Find(std::as_const(m_root), from);
+    if (key == nullptr) {
+        return;
+    }
+    for (const std::wstring& name : names) {
+        const auto found = key->subKeys.find(name);
+        if (found == key->subKeys.end()) {
+            changed(existing, REG_NOTIFY_CHANGE_NAME, signalled);
+            return;
+        }
+        key = found->second.get();
+        existing.push_back(name);
+    }
 }
 
 std::optional<std::wstring> RegistryTree::value(const std::wstring& path,
@@ -178,6 +307,7 @@ void RegistryTree::reset() {
     m_root = Key{};
     m_open.clear();
     m_openings.clear();
+    m_notifications.clear();
 }
 
 std::optional<RegistryTree::OpenKey> RegistryTree::resolve(HKEY key) {

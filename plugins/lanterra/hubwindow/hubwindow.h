@@ -19,6 +19,7 @@
 //   hubwindow_trayicon.cpp      the presence icons of the notification area
 //   hubwindow_menus.cpp         the menu commands and what goes to the menus
 //   hubwindow_certificate.cpp   the certificate-prompt handler
+//   hubwindow_hubinterface.cpp  what the plug-in object's hub interface asks of it
 // Decisions over values (sizes, hit codes, texts, command lines) are pure functions in
 // files of their own.
 //
@@ -122,6 +123,8 @@ public:
     // Runs the handlers of the menu commands that have this id (the host reports a chosen
     // item of a shell menu).
     void OnMenuCommand(DWORD commandId);
+    // Opens the change-password dialog (the menu command, and the password listener).
+    void OnChangePassword();
     // A menu command's label, id and name, as the menus contribute them to the host.
     const HubMenuCommandEntry& MenuCommand(HubMenuCommand command) const { return m_menuCommands[command]; }
 
@@ -132,6 +135,19 @@ public:
     };
     // The hub menu or the sign-in menu; nothing without the menus.
     std::optional<ShellMenu> GetShellMenu(bool hubMenu) const;
+    // The menus, null when the window has none; what the host brings for the two shell
+    // menus goes to them.
+    IHubMenus* Menus() const { return m_menus.get(); }
+    // The host loaded one of the two shell menus.
+    void HandleLocalMenuLoadedEvent(DWORD menuId, BSTR menuName);
+    // The detailed-logging item of the hub menu (the logger service's level changed).
+    void AddEnableDetailedLogging();
+    // The settings menu under the settings button that the current view shows.
+    void ShowSettingsMenuFromButton();
+    // The tab shortcuts on the hub screen, once it is made again.
+    void RegisterTabShortcuts();
+    // Removes the notification-centre status bar and the proximity panel and name strip.
+    void DestroyHubStatusbars();
     // The Reset item of the sign-in menu: contributed now, or pending until the menus load.
     void UpdateResetMenuItem(bool enabled);
     // The sign-in view's cancel-browser item, while the single-sign-on browser shows.
@@ -205,6 +221,15 @@ public:
     // The presence icon of the host's presence icon number (0 offline ... 6), or null.
     HICON GetStatusIcon(int iconId) const;
 
+    // --- What the plug-in object's hub interface asks ---------------------------------------
+    // Whether the system's active window is this window; logged.
+    bool getIsActive() const;
+    // The colour theme changed: the hub screen's tab rail is laid out for it.
+    void ApplyTheme();
+    // Destroys the hub screen's window and lets go of the hub screen, so that the window
+    // mode can make it anew; nothing without one.
+    void DestroyHubScreenView();
+
     // --- The certificate-prompt handler -------------------------------------------------
     // Removes the handler from the framework and stops it; a second call finds none.
     void unregisterInvalidCertificateHandler();
@@ -216,6 +241,17 @@ public:
                                                   void (CHubWindow::*member)(Parameters...), Bound... bound) {
         return MakeUiThreadCallback(std::move(window), member, bound...);
     }
+
+    // --- What the window's subsystems read of it --------------------------------------------
+    IQuelvoPlugin* HostPlugin() const { return m_hostPlugin; }
+    QarnUnified::ServiceFactory* ServiceFactory() const { return m_serviceFactory; }
+    const std::shared_ptr<IHubWindowFactory>& Factory() const { return m_factory; }
+    const com::ComPtr<IQuelvoShellMenu>& HostShellMenu() const { return m_shellMenu; }
+    const com::ComPtr<IQuelvoShellMenuEvents>& HostShellMenuEvents() const { return m_shellMenuEvents; }
+    const com::ComPtr<IHubHost>& HostHub() const { return m_hubHost; }
+    DWORD HubId() const { return m_hubId; }
+    bool IsSignInViewShown() const { return m_signInViewShown; }
+    bool IsOneWindowMode() const { return m_oneWindowMode; }
 
     // --- Bases ------------------------------------------------------------------------------
     BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
@@ -331,7 +367,7 @@ private:
     LRESULT OnSessionChange(WPARAM wParam, LPARAM lParam);
     void RestoreFocusTarget();
     void OnDetailedLog();
-    POINT GetSettingsButtonPoint() const;
+    POINT GetSettingsButtonPoint(int buttonId) const;
 
     // hubwindow_exit.cpp
     void addTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
@@ -411,6 +447,11 @@ private:
     // they are made.
     std::array<SubscriptionHolder, 8> m_subscriptions;
     com::ComPtr<IProximityHost> m_proximityHost;
+    // The status bars added after sign-in: proximity panel, proximity name strip,
+    // notification centre (0: none).
+    DWORD m_proximityStatusBarId = 0;
+    DWORD m_proximityNameStripId = 0;
+    DWORD m_notificationStatusBarId = 0;
     com::ComPtr<IHubStatusAreaHost> m_statusAreaHost;
     com::ComPtr<INotificationCenterHost> m_notificationCenterHost;
     WindowState m_lastWindowState = pluginutils::IZizurWindowInfo::RESTORED;

@@ -24,7 +24,7 @@ void CHubWindow::ExitApplication() {
     RemoveTrayIcon();
     removeAllTaskBarMenuItems(m_taskBarMenu.lock());
     saveWindowInfo(false);
-    WithMenus("CHubWindow::DestroyHubStatusbars", &IHubMenus::DestroyHubStatusbars);
+    DestroyHubStatusbars();
     pluginutils::ProcessUtils::closeAllJawsErrorMessageBoxes();
     if (m_runtime == nullptr) {
         return;

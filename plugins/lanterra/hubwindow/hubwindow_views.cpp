@@ -216,6 +216,12 @@ void CHubWindow::CreateHubScreenView() {
     m_hubScreen->UpdateTabRailLayout();
 }
 
+void CHubWindow::RegisterTabShortcuts() {
+    if (m_shortcuts) {
+        m_shortcuts->RegisterTabShortcuts();
+    }
+}
+
 // The jump list gets a new "sigout" task for the signed-in period.
 void CHubWindow::RebuildSignOutJumpListItem() {
     const std::shared_ptr<pluginutils::TaskBarMenu> menu = m_taskBarMenu.lock();
@@ -259,20 +265,43 @@ void CHubWindow::AddHubStatusbars() {
     if (m_notificationCenterHost) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"},
                 L"Add notification center status bar on hub window");
+        m_notificationStatusBarId = m_runtime->NewId();
         m_notificationCenterHost->AddNotificationStatusBar(
-            m_runtime->NewId(), HubScreenItem(kNotificationCenterSlot),
+            m_notificationStatusBarId, HubScreenItem(kNotificationCenterSlot),
             com::Bstr(L"HubWindowNotificationStatusbar").Get());
     }
     if (m_proximityHost) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"},
                 L"Add new proximity panel on hub window");
-        m_proximityHost->AddProximityStatusBar(m_runtime->NewId(), HubScreenItem(kProximitySlot),
+        m_proximityStatusBarId = m_runtime->NewId();
+        m_proximityHost->AddProximityStatusBar(m_proximityStatusBarId, HubScreenItem(kProximitySlot),
                                                com::Bstr(L"HubWindowProximityStatusbar").Get());
-        m_proximityHost->AddProximityNameStrip(m_runtime->NewId(), HubScreenItem(kProximityNameStrip),
+        m_proximityNameStripId = m_runtime->NewId();
+        m_proximityHost->AddProximityNameStrip(m_proximityNameStripId, HubScreenItem(kProximityNameStrip),
                                                com::Bstr(L"HubWindowProximityNameStrip").Get());
     }
     if (m_statusAreaHost) {
         m_statusAreaHost->SetStatusAreaWindow(HubScreenItem(kStatusBarArea));
+    }
+}
+
+void CHubWindow::DestroyHubStatusbars() {
+    if (m_notificationCenterHost) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::DestroyHubStatusbars"},
+                L"Remove notification center status bar on hub window");
+        m_notificationCenterHost->RemoveNotificationStatusBar(m_notificationStatusBarId);
+    }
+    if (m_proximityStatusBarId != 0 && m_proximityHost) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::DestroyHubStatusbars"},
+                L"Destory proximity panel on hub window");
+        m_proximityHost->RemoveProximityStatusBar(m_proximityStatusBarId);
+        m_proximityStatusBarId = 0;
+    }
+    if (m_proximityNameStripId != 0 && m_proximityHost) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::DestroyHubStatusbars"},
+                L"Destory proximity name strip on hub window");
+        m_proximityHost->RemoveProximityNameStrip(m_proximityNameStripId);
+        m_proximityNameStripId = 0;
     }
 }
 

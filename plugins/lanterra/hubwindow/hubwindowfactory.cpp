@@ -1,26 +1,33 @@
 #include "hubwindow/hubwindowfactory.h"
 
+#include "hubwindow/hubmenus.h"
 #include "hubwindow/hubwindow.h"
+#include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/notificationareamenu.h"
 #include "hubwindow/taskbaricon.h"
+#include "lifecycle/hubpasswordlistener.h"
+#include "lifecycle/proxysettingsmonitor.h"
 #include "pluginutils/taskbarbutton"
 
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow& window) {
     return std::make_shared<pluginutils::TaskBarButtonImpl<CHubWindow>>(&window);
 }
 
-// The other subsystems are not part of the plug-in yet.
+// The menus and the keyboard shortcuts are made too; the other subsystems are not part
+// of the plug-in yet.
 
 std::shared_ptr<IHubAutomation> HubWindowFactory::CreateAutomation(CHubWindow&) { return nullptr; }
 
-std::shared_ptr<IHubMenus> HubWindowFactory::CreateMenus(std::weak_ptr<CHubWindow>) { return nullptr; }
+std::shared_ptr<IHubMenus> HubWindowFactory::CreateMenus(std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubMenus>(std::move(window));
+}
 
 std::shared_ptr<ITaskBarIcon> HubWindowFactory::CreateTaskBarIcon(HWND window, IPluginRuntime* runtime) {
     return TaskBarIcon::initFlashInfo(window, runtime);
 }
 
-std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak_ptr<CHubWindow>) {
-    return nullptr;
+std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubWindowShortcuts>(std::move(window));
 }
 
 std::shared_ptr<CertificateWindow::IInvalidCertificateHandler>
@@ -38,19 +45,35 @@ std::shared_ptr<QarnUnified::LoggerServiceObserver> HubWindowFactory::CreateLogg
     return nullptr;
 }
 
-std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMonitor(IPluginRuntime*,
-                                                                                    std::function<void()>) {
-    return nullptr;
+std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMonitor(
+    IPluginRuntime* runtime, std::function<void()> onChanged) {
+    return std::make_shared<ProxySettingsMonitor>(runtime, std::move(onChanged));
 }
 
+// The listener opens the dialog through the window, on the UI thread, while it exists.
 std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePasswordListener(
-    QarnUnified::ServiceFactory*, std::weak_ptr<CHubWindow>) {
-    return nullptr;
+    QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubPasswordListener>(serviceFactory, [window = std::move(window)] {
+        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
+            alive->OnChangePassword();
+        }
+    });
 }
 
 std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(
     HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) {
     return std::make_shared<NotificationAreaMenu>(window, dpi, std::move(owner));
+}
+
+std::shared_ptr<IChangePasswordDialog> HubWindowFactory::CreateChangePasswordDialog(
+    IPluginRuntime*, IQuelvoPlugin*, QarnUnified::ServiceFactory*, HWND) {
+    return nullptr;
+}
+
+std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime*, IQuelvoPlugin*,
+                                                                  QarnUnified::ServiceFactory*,
+                                                                  std::function<void()>) {
+    return nullptr;
 }
 
 std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool, IPluginRuntime*, IQuelvoPlugin*,

@@ -1,8 +1,8 @@
 #pragma once
 // The plug-in's factory of the hub window's other subsystems. Each operation makes the
 // object once its subsystem exists in the plug-in; until then it gives an empty reference
-// and the hub window goes without it. Made now: the task-bar button, its flashing and the
-// notification-area menu.
+// and the hub window goes without it. Made now: the task-bar button, its flashing, the
+// notification-area menu, the menus and the keyboard shortcuts.
 
 #include "hubwindow/ihubwindowfactory.h"
 
@@ -25,6 +25,12 @@ public:
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) override;
     std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
         HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) override;
+    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(
+        IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+        HWND parent) override;
+    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin,
+                                                    QarnUnified::ServiceFactory* serviceFactory,
+                                                    std::function<void()> onClosed) override;
     std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
                                                         IQuelvoPlugin* hostPlugin, DWORD hubId) override;
 };

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "certificatewindow/invalidcertificatehandler/iinvalidcertificatehandler.h"
+#include "dialogs/iaboutdialog.h"
+#include "dialogs/ichangepassworddialog.h"
 #include "host/pluginruntime.h"
 #include "host/quelvoplugin.h"
 #include "hubscreen/ihubscreenview.h"
@@ -20,6 +22,7 @@
 #include "hubwindow/itaskbaricon.h"
 #include "lifecycle/iproxysettingsmonitor.h"
 #include "qarn/loggerservice.h"
+#include "qarn/passwordresetcallback.h"
 #include "qarn/servicefactory.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedobserver.h"
@@ -45,7 +48,7 @@ public:
         QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND window) = 0;
     virtual std::shared_ptr<QarnUnified::LoggerServiceObserver> CreateLoggerObserver(
         std::shared_ptr<QarnUnified::LoggerService> loggerService, std::weak_ptr<CHubWindow> window) = 0;
-    // `onChanged` runs on the monitor's own thread after each change.
+    // `onChanged` runs on the UI thread after each change the monitor sees on its thread.
     virtual std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
         IPluginRuntime* runtime, std::function<void()> onChanged) = 0;
     virtual std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
@@ -53,6 +56,16 @@ public:
     // The menu holds its owner (the window's notification-area icon) weakly.
     virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
         HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) = 0;
+
+    // When a menu command opens them. The about box calls `onClosed` on the UI thread when
+    // the user has closed it.
+    virtual std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(
+        IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+        HWND parent) = 0;
+    virtual std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime* runtime,
+                                                            IQuelvoPlugin* hostPlugin,
+                                                            QarnUnified::ServiceFactory* serviceFactory,
+                                                            std::function<void()> onClosed) = 0;
 
     // When the window mode is applied after sign-in; its window does not exist yet.
     virtual std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,

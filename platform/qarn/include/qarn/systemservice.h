@@ -10,6 +10,7 @@
 #include "qarn/invalidcertificatecallbackregistrar.h"
 #include "qarn/lifecycle.h"
 #include "qarn/passwordchangecapability.h"
+#include "qarn/passwordresetcallback.h"
 #include "qarn/product.h"
 #include "qarn/proxysettings.h"
 #include "qarn/unifiedcallback.h"

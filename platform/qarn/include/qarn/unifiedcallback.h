@@ -21,8 +21,6 @@ public:
     }
 
 QARN_CALLBACK_BASE(InvalidCertificateCallback);
-QARN_CALLBACK_BASE(ForcedLogoutCallback);
-QARN_CALLBACK_BASE(PasswordResetCallback);
 
 #undef QARN_CALLBACK_BASE
 

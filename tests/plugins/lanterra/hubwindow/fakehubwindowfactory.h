@@ -5,12 +5,15 @@
 // gives an empty reference, as the plug-in's own factory does until the subsystem
 // exists).
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "hubwindow/hubmenus.h"
+#include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
 #include "win32/window.h"
 
@@ -118,7 +121,26 @@ public:
     void onEnableKorvathQuelvoHelpChanged() override { Add("onEnableKorvathQuelvoHelpChanged"); }
     void DestroyChangePasswordDialog() override { Add("DestroyChangePasswordDialog"); }
     void DestroyOwnedWindows() override { Add("DestroyOwnedWindows"); }
-    void DestroyHubStatusbars() override { Add("DestroyHubStatusbars"); }
+    void AddMenu(DWORD menuId, DWORD itemId, const wchar_t* subMenuName, const wchar_t*, const wchar_t*, bool,
+                 bool, const wchar_t*, DWORD) override {
+        Add("AddMenu(" + Number(menuId) + ", " + Number(itemId) + ", " +
+            (subMenuName != nullptr ? Narrow(subMenuName) : "null") + ")");
+    }
+    void AddMenuItems(DWORD menuId, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*,
+                      const std::shared_ptr<MenuItemsStruct>&, DWORD, bool, bool) override {
+        Add("AddMenuItems(" + Number(menuId) + ")");
+    }
+    void RefreshItem(DWORD menuId, DWORD itemId, const wchar_t*, bool, bool) override {
+        Add("RefreshItem(" + Number(menuId) + ", " + Number(itemId) + ")");
+    }
+    void RemoveMenuItem(DWORD menuId, DWORD itemId) override {
+        Add("RemoveMenuItem(" + Number(menuId) + ", " + Number(itemId) + ")");
+    }
+    void HandleLocalMenuLoadedEvent(DWORD menuId, const wchar_t* name) override {
+        Add("HandleLocalMenuLoadedEvent(" + Number(menuId) + ", " +
+            (name != nullptr ? Narrow(name) : "null") + ")");
+    }
+    void AddEnableDetailedLogging() override { Add("AddEnableDetailedLogging"); }
 
     static constexpr DWORD kHubMenuId = 900;
     static constexpr DWORD kSignInMenuId = 901;
@@ -176,6 +198,7 @@ class FakeShortcuts final : public IHubWindowShortcuts {
 public:
     explicit FakeShortcuts(CallList calls) : m_calls(std::move(calls)) {}
     void RegisterShortcuts() override { m_calls->push_back("Shortcuts.RegisterShortcuts"); }
+    void RegisterTabShortcuts() override { m_calls->push_back("Shortcuts.RegisterTabShortcuts"); }
     bool OnHotKey(int id) override {
         m_calls->push_back("Shortcuts.OnHotKey(" + Number(static_cast<unsigned>(id)) + ")");
         return true;
@@ -236,7 +259,7 @@ public:
                     std::shared_ptr<QarnUnified::TelephonyService>) override {
         Add(parent != nullptr ? "CreateView" : "CreateView(null)");
         window = CreateFakeWindow(L"HubScreen", WS_CHILD, 380, 600, vexaGetHWND(parent));
-        for (const int item : {20208, 26001, 27027, 22380, 22318, 22374}) {
+        for (const int item : {20208, 26001, 27027, 22380, 22318, 22374, 22342}) {
             items.emplace_back(item, CreateFakeWindow(L"", WS_CHILD, 10, 10, window));
         }
     }
@@ -257,6 +280,26 @@ public:
     }
     void SelectTabAt(int position) override {
         Add("SelectTabAt(" + Number(static_cast<unsigned>(position)) + ")");
+        if (selectTabAt) {
+            selectTabAt(position);
+        }
+    }
+    void SelectTab(DWORD tabId, bool focus) override {
+        Add("SelectTab(" + Number(tabId) + ", " + (focus ? "focus" : "no focus") + ")");
+    }
+    std::shared_ptr<ITabPanel> GetTabPanel() const override { return tabPanel; }
+    void AddStatusBarPane(DWORD paneId, bool rightSide, DWORD priority) override {
+        Add("AddStatusBarPane(" + Number(paneId) + ", " + (rightSide ? "right" : "left") + ", " +
+            Number(priority) + ")");
+    }
+    void AddStatusBarStatusPane(DWORD paneId, DWORD priority, const std::wstring& text,
+                                bool spinner) override {
+        Add("AddStatusBarStatusPane(" + Number(paneId) + ", " + Number(priority) + ", " + Narrow(text) +
+            ", " + (spinner ? "spinner" : "no spinner") + ")");
+    }
+    void RemoveStatusBarPane(DWORD paneId) override { Add("RemoveStatusBarPane(" + Number(paneId) + ")"); }
+    void OnSwitchRoomChatTab(bool show) override {
+        Add(std::string("OnSwitchRoomChatTab(") + (show ? "true" : "false") + ")");
     }
     void FocusSearchArea() override { Add("FocusSearchArea"); }
     void EndHostRegistration() override { Add("EndHostRegistration"); }
@@ -274,10 +317,63 @@ public:
 
     HWND window = nullptr;
     std::vector<std::pair<int, HWND>> items;
+    // The rail a test gives the hub screen, and what selecting by position does to it.
+    std::shared_ptr<ITabPanel> tabPanel;
+    std::function<void(int)> selectTabAt;
 
 private:
     void Add(const std::string& call) { m_calls->push_back("HubScreen." + call); }
 
+    CallList m_calls;
+};
+
+// A dialog whose window is a plain native window of the fakes, made when it is shown.
+class FakeChangePasswordDialog final : public IChangePasswordDialog {
+public:
+    explicit FakeChangePasswordDialog(CallList calls) : m_calls(std::move(calls)) {}
+    HWND CreateDialogWindow() override {
+        m_calls->push_back("ChangePasswordDialog.CreateDialogWindow");
+        window = CreateFakeWindow(L"ChangePasswordDialog", WS_POPUP, 400, 300, nullptr);
+        return window;
+    }
+    HWND GetWindow() const override { return IsWindow(window) != FALSE ? window : nullptr; }
+    bool HasPolicyRules() const override { return policyRules; }
+    // What the password-reset listener asks is not the menus' concern.
+    HVEXAWND GetDialogWindow() const override { return nullptr; }
+    void OnPasswordPolicyRulesRetrieved(std::shared_ptr<QarnUnified::PasswordPolicyRules>) override {}
+    void SetOldPasswordVerdict(bool, const qarn::SecureString&) override {}
+    void SetNewPasswordVerdict(bool, const qarn::SecureString&) override {}
+    void SetOldPasswordMarker(bool) override {}
+    void SetNewPasswordMarker(bool) override {}
+    void ValidateFields() override {}
+    void OnPasswordChangeResult(bool, const std::string&) override {}
+
+    HWND window = nullptr;
+    bool policyRules = false;
+
+private:
+    CallList m_calls;
+};
+
+class FakeAboutDialog final : public IAboutDialog {
+public:
+    FakeAboutDialog(CallList calls, std::function<void()> closed)
+        : onClosed(std::move(closed)), m_calls(std::move(calls)) {}
+    bool Show(HWND parent) override {
+        m_calls->push_back(parent != nullptr ? "AboutDialog.Show" : "AboutDialog.Show(null)");
+        if (!makesWindow) {
+            return false;
+        }
+        window = CreateFakeWindow(L"About", WS_POPUP, 300, 200, nullptr);
+        return true;
+    }
+    HWND GetWindow() const override { return IsWindow(window) != FALSE ? window : nullptr; }
+
+    HWND window = nullptr;
+    bool makesWindow = true;
+    std::function<void()> onClosed;
+
+private:
     CallList m_calls;
 };
 
@@ -294,7 +390,9 @@ enum class Made {
     ProxySettingsMonitor,
     PasswordListener,
     NotificationAreaMenu,
-    HubScreen
+    HubScreen,
+    ChangePasswordDialog,
+    AboutDialog
 };
 
 class FakeHubWindowFactory final : public IHubWindowFactory {
@@ -310,14 +408,22 @@ public:
     std::shared_ptr<IHubAutomation> CreateAutomation(CHubWindow&) override {
         return Make<FakeAutomation>(Made::Automation, "CreateAutomation");
     }
-    std::shared_ptr<IHubMenus> CreateMenus(std::weak_ptr<CHubWindow>) override {
+    std::shared_ptr<IHubMenus> CreateMenus(std::weak_ptr<CHubWindow> window) override {
+        if (realMenus) {
+            hubMenus = std::make_shared<HubMenus>(std::move(window));
+            return hubMenus;
+        }
         menus = Make<FakeMenus>(Made::Menus, "CreateMenus");
         return menus;
     }
     std::shared_ptr<ITaskBarIcon> CreateTaskBarIcon(HWND, IPluginRuntime*) override {
         return Make<FakeTaskBarIcon>(Made::TaskBarIcon, "CreateTaskBarIcon");
     }
-    std::shared_ptr<IHubWindowShortcuts> CreateShortcuts(std::weak_ptr<CHubWindow>) override {
+    std::shared_ptr<IHubWindowShortcuts> CreateShortcuts(std::weak_ptr<CHubWindow> window) override {
+        if (realShortcuts) {
+            hubShortcuts = std::make_shared<HubWindowShortcuts>(std::move(window));
+            return hubShortcuts;
+        }
         return Make<FakeShortcuts>(Made::Shortcuts, "CreateShortcuts");
     }
     std::shared_ptr<CertificateWindow::IInvalidCertificateHandler> CreateInvalidCertificateHandler(
@@ -362,6 +468,26 @@ public:
         return notificationAreaMenu;
     }
 
+    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(IPluginRuntime*, IQuelvoPlugin*,
+                                                                      QarnUnified::ServiceFactory*,
+                                                                      HWND) override {
+        if (!Offered(Made::ChangePasswordDialog, "CreateChangePasswordDialog")) {
+            return nullptr;
+        }
+        changePasswordDialog = std::make_shared<FakeChangePasswordDialog>(m_calls);
+        return changePasswordDialog;
+    }
+    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime*, IQuelvoPlugin*,
+                                                    QarnUnified::ServiceFactory*,
+                                                    std::function<void()> onClosed) override {
+        if (!Offered(Made::AboutDialog, "CreateAboutDialog")) {
+            return nullptr;
+        }
+        aboutDialog = std::make_shared<FakeAboutDialog>(m_calls, std::move(onClosed));
+        aboutDialog->makesWindow = aboutDialogMakesWindow;
+        return aboutDialog;
+    }
+
     std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindow, IPluginRuntime*, IQuelvoPlugin*,
                                                         DWORD hubId) override {
         if (!Offered(Made::HubScreen, std::string("CreateHubScreenView(") +
@@ -373,11 +499,19 @@ public:
         return hubScreen;
     }
 
+    // The plug-in's own menus and shortcuts in place of the fakes.
+    bool realMenus = false;
+    bool realShortcuts = false;
+    bool aboutDialogMakesWindow = true;
     std::shared_ptr<FakeMenus> menus;
+    std::shared_ptr<HubMenus> hubMenus;
+    std::shared_ptr<HubWindowShortcuts> hubShortcuts;
     std::shared_ptr<FakeHubScreen> hubScreen;
     std::shared_ptr<FakeCertificateHandler> certificateHandler;
     std::shared_ptr<FakeProxySettingsMonitor> proxySettingsMonitor;
     std::shared_ptr<FakeMenuHost> notificationAreaMenu;
+    std::shared_ptr<FakeChangePasswordDialog> changePasswordDialog;
+    std::shared_ptr<FakeAboutDialog> aboutDialog;
 
 private:
     bool Offered(Made kind, const std::string& call) {
