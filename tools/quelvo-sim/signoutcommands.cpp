@@ -43,18 +43,6 @@ std::optional<std::uint64_t> Count(const std::string& text) {
 
 std::string Utf8(const std::wstring& text) { return PlekCoreUtils::toString(text); }
 
-// The hub id the plug-in registered its hub under (0 before it did).
-DWORD RegisteredHubId(const host::sim::SimHost& host) {
-    constexpr std::string_view kRegistration = "IHubHost.RegisterHub(";
-    DWORD id = 0;
-    for (const std::string& call : host.callTexts()) {
-        if (call.starts_with(kRegistration)) {
-            std::from_chars(call.data() + kRegistration.size(), call.data() + call.size(), id);
-        }
-    }
-    return id;
-}
-
 std::shared_ptr<QarnUnified::sim::SimSystemService> SystemService(
     QarnUnified::sim::SimServiceFactory& framework) {
     return std::dynamic_pointer_cast<QarnUnified::sim::SimSystemService>(
@@ -81,6 +69,17 @@ nlohmann::ordered_json FirstRunTour() {
 }
 
 }  // namespace
+
+DWORD RegisteredHubId(const host::sim::SimHost& host) {
+    constexpr std::string_view kRegistration = "IHubHost.RegisterHub(";
+    DWORD id = 0;
+    for (const std::string& call : host.callTexts()) {
+        if (call.starts_with(kRegistration)) {
+            std::from_chars(call.data() + kRegistration.size(), call.data() + call.size(), id);
+        }
+    }
+    return id;
+}
 
 void AddSignOutDump(nlohmann::ordered_json& desktop, QarnUnified::sim::SimServiceFactory& framework) {
     nlohmann::ordered_json signOuts = nlohmann::ordered_json::array();
