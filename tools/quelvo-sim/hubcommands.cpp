@@ -1,6 +1,5 @@
 #include "hubcommands.h"
 
-#include <charconv>
 #include <optional>
 #include <set>
 
@@ -13,6 +12,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "signoutcommands.h"
 #include "simulatedclient.h"
+#include "wholenumber.h"
 #include "win32/activation.h"
 #include "win32/iconsim.h"
 #include "win32/module.h"
@@ -27,17 +27,8 @@ constexpr UINT kHubWindowTemplate = 20001;
 constexpr const char* kNoHub = "the plug-in serves no IQuelvoHub (load or init first)";
 constexpr const char* kTabUsage = "usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID";
 
-std::optional<std::int64_t> Number(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<INT> Int(const std::string& text) {
-    const std::optional<std::int64_t> number = Number(text);
+    const std::optional<std::int64_t> number = WholeNumber<std::int64_t>(text);
     if (!number || *number < INT32_MIN || *number > INT32_MAX) {
         return std::nullopt;
     }
@@ -45,7 +36,7 @@ std::optional<INT> Int(const std::string& text) {
 }
 
 std::optional<DWORD> Id(const std::string& text) {
-    const std::optional<std::int64_t> number = Number(text);
+    const std::optional<std::int64_t> number = WholeNumber<std::int64_t>(text);
     if (!number || *number < 0 || *number > UINT32_MAX) {
         return std::nullopt;
     }

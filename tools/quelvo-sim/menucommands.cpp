@@ -1,7 +1,6 @@
 #include "menucommands.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
@@ -12,6 +11,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "qarn/simsystemservice.h"
 #include "simulatedclient.h"
+#include "wholenumber.h"
 #include "win32/hotkey.h"
 #include "win32/input.h"
 #include "win32/inputsim.h"
@@ -54,15 +54,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::optional<std::uint64_t> Count(const std::string& text) {
-    std::uint64_t value = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::string HandleText(const void* handle) {
     char text[32];
     std::snprintf(text, sizeof text, "0x%zx",
@@ -76,7 +67,7 @@ std::optional<UINT> KeyOf(const std::string& name) {
         return static_cast<UINT>(std::toupper(static_cast<unsigned char>(name[0])));
     }
     if (name.size() > 1 && name[0] == 'f') {
-        const std::optional<std::uint64_t> number = Count(name.substr(1));
+        const std::optional<std::uint64_t> number = WholeNumber<std::uint64_t>(name.substr(1));
         if (number && *number >= 1 && *number <= 24) {
             return VK_F1 + static_cast<UINT>(*number) - 1;
         }
@@ -209,7 +200,7 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
 std::string ChooseInMenu(QarnUnified::sim::SimServiceFactory& framework, const std::string& item,
                          std::ostream& out) {
     win32::sim::PopupMenuScript script;
-    const std::optional<std::uint64_t> id = Count(item);
+    const std::optional<std::uint64_t> id = WholeNumber<std::uint64_t>(item);
     if (id && *id > 0 && *id <= UINT32_MAX) {
         script.commandId = static_cast<UINT>(*id);
     } else {
@@ -227,7 +218,8 @@ std::optional<std::pair<DWORD, std::wstring>> MenuOf(const host::sim::SimHost& h
             return std::make_pair(id, name);
         }
     }
-    const std::optional<std::uint64_t> id = wanted == nullptr ? Count(text) : std::nullopt;
+    const std::optional<std::uint64_t> id =
+        wanted == nullptr ? WholeNumber<std::uint64_t>(text) : std::nullopt;
     if (!id || *id > UINT32_MAX) {
         return std::nullopt;
     }
@@ -243,7 +235,7 @@ std::string AddMenuItem(host::sim::SimHost& host, const std::string& rest, std::
         return kMenuUsage;
     }
     const std::optional<std::pair<DWORD, std::wstring>> menu = MenuOf(host, words[0]);
-    const std::optional<std::uint64_t> item = Count(words[1]);
+    const std::optional<std::uint64_t> item = WholeNumber<std::uint64_t>(words[1]);
     if (!menu) {
         return "no menu '" + QuotedInError(words[0]) + "' (signin, hub or a menu id)";
     }

@@ -65,11 +65,7 @@ stop
 }
 
 TEST_F(QuelvoSimTest, TheHubCommandsRefuseWhatTheyCannotDo) {
-    struct Case {
-        const char* script;
-        const char* error;
-    };
-    const Case cases[] = {
+    expectErrors({
         {"badge 1 2\n", "error: the plug-in serves no IQuelvoHub (load or init first)"},
         {"flash\n", "error: the plug-in serves no IQuelvoHub (load or init first)"},
         {"badge one 2\n", "error: usage: badge PANEL N (numbers)"},
@@ -82,13 +78,7 @@ TEST_F(QuelvoSimTest, TheHubCommandsRefuseWhatTheyCannotDo) {
         {"tab add 5 Chat picture\n",
          "error: usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID"},
         {"foreground 0x999\n", "error: no window 0x999"},
-    };
-    for (const Case& c : cases) {
-        const Result result = runScript(c.script);
-        EXPECT_EQ(result.status, 1) << c.script;
-        EXPECT_TRUE(HasLine(result.out + result.err, c.error)) << c.script << "\n"
-                                                               << result.out << result.err;
-    }
+    });
 }
 
 }  // namespace

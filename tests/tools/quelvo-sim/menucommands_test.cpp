@@ -77,11 +77,7 @@ stop
 }
 
 TEST_F(QuelvoSimTest, TheMenuAndKeyCommandsRefuseWhatTheyCannotDo) {
-    struct Case {
-        const char* script;
-        const char* error;
-    };
-    const Case cases[] = {
+    expectErrors({
         {"menu\n", "error: there is no hub window"},
         {"menu choose Exit\n", "error: there is no hub window"},
         {"menu open\n", "error: usage: menu | menu choose NAME|ID | menu add MENU ITEM SUBMENU LABEL"},
@@ -95,13 +91,7 @@ TEST_F(QuelvoSimTest, TheMenuAndKeyCommandsRefuseWhatTheyCannotDo) {
          "error: not a key combination: 'hyper+e' (modifiers ctrl, shift, alt, win and one key, joined by "
          "+)"},
         {"account maybe\n", "error: usage: account signedIn|signedOut"},
-    };
-    for (const Case& c : cases) {
-        const Result result = runScript(c.script);
-        EXPECT_EQ(result.status, 1) << c.script;
-        EXPECT_TRUE(HasLine(result.out + result.err, c.error)) << c.script << "\n"
-                                                               << result.out << result.err;
-    }
+    });
 }
 
 }  // namespace

@@ -97,6 +97,20 @@ protected:
         return runSim({"--plugin", kPlugin, "--script", file("script.txt", script)}, "");
     }
 
+    struct ErrorCase {
+        const char* script;
+        const char* error;
+    };
+    // Each script, run on its own, fails the run with its error line.
+    void expectErrors(const std::vector<ErrorCase>& cases) const {
+        for (const ErrorCase& c : cases) {
+            const Result result = runScript(c.script);
+            EXPECT_EQ(result.status, 1) << c.script;
+            EXPECT_TRUE(HasLine(result.out + result.err, c.error)) << c.script << "\n"
+                                                                   << result.out << result.err;
+        }
+    }
+
     std::string m_dir;
 };
 
