@@ -88,6 +88,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineTrayCommands();
     defineSignInListenerCommands();
     defineSignOutCommands();
+    defineLifecycleCommands();
     defineMenuCommands();
     defineHubCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
