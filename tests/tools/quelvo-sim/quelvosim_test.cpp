@@ -5,106 +5,23 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "quelvosimtest.h"
 
 namespace {
 
-const std::string kPlugin = LANTERRA_PLUGIN_PATH;
+using namespace quelvosimtest;
+
 const std::string kReleaseLines = "IQuelvoPlugin::Release: 0\nDllCanUnloadNow: S_OK\nunloaded\n";
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-// Whether `line` is one whole line of `text`.
-bool HasLine(const std::string& text, const std::string& line) {
-    return Contains("\n" + text, "\n" + line + "\n");
-}
-
-int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
-
-std::vector<char*> ArgumentVector(std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    return argv;
-}
-
-class QuelvoSimTest : public ::testing::Test {
-protected:
-    // CTest runs tests in parallel processes: each works in a folder of its own.
-    void SetUp() override {
-        m_dir = ::testing::TempDir() + "quelvo-sim-" + std::to_string(getpid());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string file(const std::string& name, const std::string& text) const {
-        const std::string path = m_dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-    // Runs quelvo-sim with `arguments`, `input` on its standard input (a file, no terminal).
-    Result runSim(std::vector<std::string> arguments, const std::string& input) const {
-        const std::string in = file("stdin.txt", input);
-        const std::string out = m_dir + "/stdout.txt";
-        const std::string err = m_dir + "/stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        arguments.insert(arguments.begin(), QUELVO_SIM_PATH);
-        std::vector<char*> argv = ArgumentVector(arguments);
-        pid_t child = -1;
-        Result result;
-        if (posix_spawn(&child, QUELVO_SIM_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            result = {ExitStatus(status), ReadAll(out), ReadAll(err)};
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        return result;
-    }
-
-    Result runScript(const std::string& script) const {
-        return runSim({"--plugin", kPlugin, "--script", file("script.txt", script)}, "");
-    }
-
-    std::string m_dir;
-};
 
 TEST_F(QuelvoSimTest, ShowsTheComHandshakeAndUnloadsCleanly) {
     const Result result = runScript("load\nunload\n");

@@ -112,6 +112,13 @@ public:
     // Whether QueryInterface answers the host interface of that id (at the start: every
     // interface the host implements). A refused one answers E_NOINTERFACE.
     void setInterfaceOffered(REFIID iid, bool offered);
+    // Plays the client's shell-menu service (off at the start): the menus the attached
+    // plug-in reports through onMenuLoaded are its own; items added to, updated in or
+    // removed from one of them (or, for updates and removals, from 0xFFFFFFFF, both)
+    // through the host's IQuelvoShellMenu go on to the plug-in's IQuelvoShellMenu, whose
+    // result the call answers; and each loaded menu is reported back to the plug-in's
+    // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it).
+    void relayShellMenus(bool on);
 
     // --- Observation -----------------------------------------------------------------
     const std::vector<HostCall>& calls() const { return m_calls; }
@@ -120,6 +127,8 @@ public:
     const std::vector<MessageBox>& messageBoxes() const { return m_messageBoxes; }
     std::vector<MessageBox> openMessageBoxes() const;  // oldest first
     const std::vector<std::wstring>& firedEvents() const { return m_firedEvents; }
+    // The menus the plug-in reported loaded while the relay was on: id and name.
+    const std::map<DWORD, std::wstring>& pluginMenus() const { return m_pluginMenus; }
     ULONG referenceCount() const { return m_references.load(); }
     void clearJournal();
 
@@ -281,6 +290,9 @@ private:
     void writeLog(LogLine line);
     MessageBox* findOpenBox(UINT boxId);
     void postQueuedAnswer(UINT boxId);
+    IQuelvoShellMenu* shellMenuOwner(DWORD menuId, bool allMenus) const;
+    template <class Call>
+    HRESULT relayToOwner(DWORD menuId, bool allMenus, Call call) const;
 
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);  // guards steps posted by this host
     std::atomic<ULONG> m_references{0};
@@ -304,6 +316,8 @@ private:
     std::vector<MessageBox> m_messageBoxes;
     std::vector<std::wstring> m_firedEvents;
     std::vector<IID> m_refused;
+    bool m_relayShellMenus = false;
+    std::map<DWORD, std::wstring> m_pluginMenus;
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given
