@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr UINT kBadgeIcon = 233;
 constexpr UINT kHubWindowTemplate = 20001;
 constexpr const char* kNoHub = "the plug-in serves no IQuelvoHub (load or init first)";
 constexpr const char* kTabUsage = "usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID";
@@ -82,15 +81,6 @@ std::string AddTab(IQuelvoHub& hub, DWORD hubId, DWORD tabId, const std::vector<
 }
 
 }  // namespace
-
-void GivePluginIcons(const host::sim::PluginLibrary& library) {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       static_cast<LPCWSTR>(library.symbol("DllGetClassObject")), &module);
-    if (module != nullptr) {
-        win32::sim::addModuleIcon(module, kBadgeIcon, {16, 32});
-    }
-}
 
 void MakeShownHubWindowsTaskbarButton() {
     static std::set<HWND> made;  // the shell's buttons, as long as the simulated desktop lives

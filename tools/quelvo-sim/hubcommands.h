@@ -9,13 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/pluginlibrary.h"
 #include "host/sim.h"
 #include "qarn/sim.h"
-
-// Gives the loaded plug-in library the icon resource its task-bar badge is drawn on (233,
-// in 16 and 32 pixels), which the library built here does not carry.
-void GivePluginIcons(const host::sim::PluginLibrary& library);
 
 // The shell makes the hub window's task-bar button once the window first shows, and tells
 // the window ("TaskbarButtonCreated"), as it does for every shown top-level window.

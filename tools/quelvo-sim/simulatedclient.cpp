@@ -266,7 +266,6 @@ bool SimulatedClient::load() {
         return error("the class factory made no plug-in object");
     }
     m_plugin = static_cast<IQuelvoPlugin*>(plugin);
-    GivePluginIcons(*library);
     m_library = std::move(library);
     m_host.attachPlugin(m_plugin);
     for (const HostInterface& hostInterface : kHostInterfaces) {
