@@ -11,6 +11,26 @@
 
 #include "moduletable.h"
 
+namespace {
+
+// The path in the C library's multibyte conversion, or byte by byte where that fails.
+// ASCII, which every locale's character set keeps as it is, is widened directly.
+std::wstring WidePath(const std::string& path) {
+    if (std::all_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::wstring(path.begin(), path.end());
+    }
+    std::wstring wide(path.size(), L'\0');
+    const std::size_t converted = std::mbstowcs(wide.data(), path.c_str(), wide.size());
+    if (converted == static_cast<std::size_t>(-1)) {
+        wide.assign(path.begin(), path.end());
+    } else {
+        wide.resize(converted);
+    }
+    return wide;
+}
+
+}  // namespace
+
 extern "C" BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* module) {
     if (module == nullptr) {
         return FALSE;
@@ -52,13 +72,7 @@ extern "C" DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacit
         }
         path = info.dli_fname;
     }
-    std::wstring wide(path.size(), L'\0');
-    const std::size_t converted = std::mbstowcs(wide.data(), path.c_str(), wide.size());
-    if (converted == static_cast<std::size_t>(-1)) {
-        wide.assign(path.begin(), path.end());
-    } else {
-        wide.resize(converted);
-    }
+    const std::wstring wide = WidePath(path);
     const auto count = static_cast<DWORD>(std::min<std::size_t>(wide.size(), capacity - 1));
     std::wmemcpy(buffer, wide.data(), count);
     buffer[count] = L'\0';
