@@ -21,6 +21,13 @@ template <class Number>
 concept WholeNumber = std::integral<Number> && sizeof(Number) > 1 && !std::same_as<Number, wchar_t> &&
                       !std::same_as<Number, char16_t> && !std::same_as<Number, char32_t>;
 
+// The most room a part takes: a text its length, a whole number its sign and digits.
+inline std::size_t PartRoom(std::string_view text) { return text.size(); }
+template <WholeNumber Number>
+constexpr std::size_t PartRoom(Number) {
+    return 20;
+}
+
 inline void AppendPart(std::string& out, std::string_view text) { out += text; }
 
 template <WholeNumber Number>
@@ -33,6 +40,7 @@ void AppendPart(std::string& out, Number value) {
 template <class... Parts>
 std::string Join(const Parts&... parts) {
     std::string out;
+    out.reserve((PartRoom(parts) + ... + 0) + 2 * sizeof...(parts));
     const char* separator = "";
     ((out += separator, AppendPart(out, parts), separator = ", "), ...);
     return out;
