@@ -8,6 +8,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "pluginutils/sim.h"
 #include "quelvoutils/sim.h"
+#include "traycommands.h"
 #include "win32/sim.h"
 #include "win32/window.h"
 
@@ -128,8 +129,9 @@ nlohmann::ordered_json DumpDesktop(const DesktopState& state) {
         {"plugin", {{"loaded", state.pluginLoaded}}},
         {"hubWindow", HubWindow()},
         {"windows", Windows()},
-        {"notificationIcon", nullptr},
-        {"taskbarButton", nullptr},
+        {"notificationIcon", NotificationIconDump()},
+        {"taskbarButton", TaskbarButtonDump()},
+        {"presence", PresenceDump(state.presence)},
         {"hotKeys", nlohmann::ordered_json::array()},
         {"hostEvents", LastOf(host.firedEvents(), [](const std::wstring& name) { return Utf8(name); })},
         {"hostCommands", Commands()},

@@ -6,12 +6,14 @@
 
 #include "host/sim.h"
 #include "qarn/sim.h"
+#include "qarn/simpresenceservice.h"
 
 struct DesktopState {
     bool pluginLoaded = false;
     bool automationMode = false;
     const host::sim::SimHost* host = nullptr;
     const QarnUnified::sim::SimServiceFactory* framework = nullptr;
+    QarnUnified::sim::SimPresenceService* presence = nullptr;
 };
 
 nlohmann::ordered_json DumpDesktop(const DesktopState& state);

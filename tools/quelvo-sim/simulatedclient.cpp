@@ -15,6 +15,7 @@
 #include "hresultnames.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/contactservice.h"
+#include "traycommands.h"
 #include "win32/sim.h"
 #include "windowcommands.h"
 
@@ -75,6 +76,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     registerServices();
     defineCommands();
     definePluginCommands();
+    defineTrayCommands();
 }
 
 // The framework's services that the plug-in looks up, besides the configuration.
@@ -89,6 +91,7 @@ void SimulatedClient::registerServices() {
                            std::make_shared<QarnUnified::sim::SimLoggerService>());
     m_framework.setService(QarnUnified::ContactService::TypeName,
                            std::make_shared<QarnUnified::ContactService>());
+    GiveHostIcons(m_host);
 }
 
 SimulatedClient::~SimulatedClient() {
@@ -244,7 +247,10 @@ bool SimulatedClient::config(const std::string& key, const std::string& value) {
 }
 
 bool SimulatedClient::dump(const std::string& path) {
-    const auto desktop = DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework});
+    const auto presence = std::dynamic_pointer_cast<QarnUnified::sim::SimPresenceService>(
+        m_framework.getService(QarnUnified::PresenceService::TypeName));
+    const auto desktop =
+        DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework, presence.get()});
     if (path.empty()) {
         m_streams.dumps << desktop.dump(2) << "\n";
         return true;

@@ -13,6 +13,7 @@
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
 #include "qarn/sim.h"
+#include "qarn/simpresenceservice.h"
 
 class SimulatedClient {
 public:
@@ -75,6 +76,16 @@ private:
     bool windows();
     bool send(const std::vector<std::string>& arguments);
     bool help();
+
+    // traycommands.cpp: the notification icon, the presence menu, the task-bar button and
+    // the user's presence.
+    void defineTrayCommands();
+    bool tray(const std::vector<std::string>& arguments);
+    bool trayChoose(const std::string& item);
+    bool trayClick(UINT mouseMessage);
+    bool taskbar();
+    bool presence(const std::vector<std::string>& arguments);
+    bool customStatus(QarnUnified::sim::SimPresenceService& service, const std::string& rest);
 
     std::string m_pluginPath;
     Streams m_streams;

@@ -16,6 +16,7 @@
 //   hubwindow_messagemap.cpp    the message map and its smaller rows
 //   hubwindow_handlers.cpp      the handlers of the larger rows
 //   hubwindow_exit.cpp          exit, bringing to the front, flashing, the jump list
+//   hubwindow_trayicon.cpp      the presence icons of the notification area
 //   hubwindow_menus.cpp         the menu commands and what goes to the menus
 //   hubwindow_certificate.cpp   the certificate-prompt handler
 // Decisions over values (sizes, hit codes, texts, command lines) are pure functions in
@@ -55,6 +56,7 @@
 #include "hubwindow/hubwindowpositionmonitor.h"
 #include "hubwindow/ihubwindowfactory.h"
 #include "hubwindow/ihubwindowview.h"
+#include "hubwindow/statusicons.h"
 #include "hubwindow/trackingsizes.h"
 #include "hubwindow/trayiconimpl.h"
 #include "lifecycle/ilifecycleview.h"
@@ -191,12 +193,17 @@ public:
     // Flashes the task-bar button, unless the window is in front and `force` is false;
     // whether it flashes.
     bool flashTaskbarIcon(bool force);
+    // The automatic logout's time-out: signs out, then brings a window that still exists
+    // to the front.
+    void logoutOnInactivityTimeout();
 
     // --- The notification-area icon ---------------------------------------------------------
     // The host's "MainIcon" in the size asked for; null when the host or the module has none.
     HICON MainIcon(pluginresources::IconsUtils::IconSize size) const;
     // Shows `icon` in the notification area when it differs from the icon shown.
     void ShowTrayIcon(HICON icon);
+    // The presence icon of the host's presence icon number (0 offline ... 6), or null.
+    HICON GetStatusIcon(int iconId) const;
 
     // --- The certificate-prompt handler -------------------------------------------------
     // Removes the handler from the framework and stops it; a second call finds none.
@@ -335,6 +342,13 @@ private:
                                                                      const wchar_t* argument, int iconGroupId,
                                                                      std::function<void(CHubWindow&)> action);
     void NotifyShellMenuUnloaded();
+    void NotifyLoggerOfExit();
+
+    // hubwindow_trayicon.cpp
+    void LoadStatusIcons();
+    // Looks the host's icon of that name up and keeps it under the id.
+    void AddIconToMap(const std::wstring& name, int iconId);
+    void AddIconToMap(HINSTANCE module, int iconId, UINT resourceId);
 
     // hubwindow_menus.cpp
     void RunMenuCommand(HubMenuCommand command, DWORD commandId);
@@ -383,6 +397,7 @@ private:
     std::shared_ptr<IHubMenus> m_menus;
     bool m_signInViewShown = true;
     std::shared_ptr<QarnUnified::PasswordResetCallback> m_passwordListener;
+    StatusIcons m_statusIcons;
     DWORD m_hubId = 0;
     std::shared_ptr<pluginutils::WinMemoryLogger> m_memoryLogger;
     SubscriptionHolder m_passwordCapabilitySubscription;

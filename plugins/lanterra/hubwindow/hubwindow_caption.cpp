@@ -58,6 +58,7 @@ void CHubWindow::SetWindowIcons() {
 
 // The icon shows the main icon and the sign-in tool tip from the start.
 void CHubWindow::InitTrayIcon() {
+    LoadStatusIcons();
     m_iconData.hIcon = MainIcon(pluginresources::IconsUtils::IconSize::Large);
     m_iconData.uCallbackMessage = m_callbackMessage;
     m_iconData.hWnd = m_hWnd;

@@ -36,9 +36,17 @@ void CHubWindow::ExitApplication() {
                         : IsWindowVisible(m_hWnd) != FALSE ? IZizurWindowInfo::RESTORED
                                                            : IZizurWindowInfo::CLOSED);
     }
+    NotifyLoggerOfExit();
     NotifyShellMenuUnloaded();
     HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ExitApplication"}, L"requestShutdown");
     m_runtime->ShutdownClient(robust);
+    NotifyLoggerOfExit();
+}
+
+void CHubWindow::NotifyLoggerOfExit() {
+    if (m_loggerService) {
+        m_loggerService->onApplicationExit();
+    }
 }
 
 void CHubWindow::NotifyShellMenuUnloaded() {
@@ -58,6 +66,16 @@ void CHubWindow::bringWindowToForeground() {
     BringWindowForward(m_hWnd, SameThreadForeground::ForegroundOnly);
     HostLog({m_runtime, LogLevel::Detail, "CHubWindow::bringWindowToForeground"},
             L"CHubWindow::bringWindowToForeground Exit");
+}
+
+// The sign-out is the menus' until the window signs out itself.
+void CHubWindow::logoutOnInactivityTimeout() {
+    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::logoutOnInactivityTimeout"},
+            L"Logging out Quelvo on inactivity timeout.");
+    WithMenus("CHubWindow::Logout", &IHubMenus::OnSignOut);
+    if (IsWindow() != FALSE) {
+        bringWindowToForeground();
+    }
 }
 
 bool CHubWindow::getIsForeground() const {

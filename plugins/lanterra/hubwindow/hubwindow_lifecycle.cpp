@@ -305,7 +305,7 @@ void CHubWindow::AddExitJumpListItem() {
 
 void CHubWindow::CreateNotificationAreaMenu() {
     const int dpi = IsOnPrimaryMonitor() ? WindowDpi() : OQ::CVexaAppExt::GetDpiForWindow(nullptr);
-    m_menuHost = m_factory->CreateNotificationAreaMenu(m_hWnd, dpi);
+    m_menuHost = m_factory->CreateNotificationAreaMenu(m_hWnd, dpi, weak_from_this());
     if (!m_menuHost) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnInitDialog"},
                 L"The notification-area menu is not available; skipped.");

@@ -1,7 +1,8 @@
 #pragma once
 // The plug-in's factory of the hub window's other subsystems. Each operation makes the
 // object once its subsystem exists in the plug-in; until then it gives an empty reference
-// and the hub window goes without it.
+// and the hub window goes without it. Made now: the task-bar button, its flashing and the
+// notification-area menu.
 
 #include "hubwindow/ihubwindowfactory.h"
 
@@ -22,7 +23,8 @@ public:
         IPluginRuntime* runtime, std::function<void()> onChanged) override;
     std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) override;
-    std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) override;
+    std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
+        HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) override;
     std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
                                                         IQuelvoPlugin* hostPlugin, DWORD hubId) override;
 };

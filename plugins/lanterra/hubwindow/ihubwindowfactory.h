@@ -16,6 +16,7 @@
 #include "hubwindow/ihubtaskbarbutton.h"
 #include "hubwindow/ihubwindowshortcuts.h"
 #include "hubwindow/inotificationareamenu.h"
+#include "hubwindow/inotificationareamenuowner.h"
 #include "hubwindow/itaskbaricon.h"
 #include "lifecycle/iproxysettingsmonitor.h"
 #include "qarn/loggerservice.h"
@@ -49,7 +50,9 @@ public:
         IPluginRuntime* runtime, std::function<void()> onChanged) = 0;
     virtual std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) = 0;
-    virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND window, int dpi) = 0;
+    // The menu holds its owner (the window's notification-area icon) weakly.
+    virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
+        HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) = 0;
 
     // When the window mode is applied after sign-in; its window does not exist yet.
     virtual std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,

@@ -10,6 +10,8 @@ public:
     virtual void SetDpi(int dpi) = 0;
     // Opens the menu at the pointer (the icon's right click).
     virtual void Show() = 0;
-    // WM_COMMAND: clears `handled` when the command is none of the menu's.
+    // WM_COMMAND: a presence choice of the menu shown last; clears `handled` so that the
+    // rest of the message map sees the command too, unless the user's presence may not
+    // change now, which keeps the command from going further.
     virtual LRESULT OnCommand(WPARAM wParam, BOOL& handled) = 0;
 };

@@ -11,6 +11,7 @@
 #include "common/hostlog.h"
 #include "hubwindow/foregroundwindow.h"
 #include "hubwindow/inotificationareamenu.h"
+#include "hubwindow/inotificationareamenuowner.h"
 #include "hubwindow/pluginruntimegetter.h"
 #include "qarn/servicefactory.h"
 #include "win32/messages.h"
@@ -18,7 +19,7 @@
 #include "win32/window.h"
 
 template <class T>
-class CTrayIconImpl : public PluginRuntimeGetter {
+class CTrayIconImpl : public PluginRuntimeGetter, public INotificationAreaMenuOwner {
 public:
     static constexpr UINT kIconId = 102;
     static constexpr UINT kIconFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
@@ -34,6 +35,9 @@ public:
 
     CTrayIconImpl(const CTrayIconImpl&) = delete;
     CTrayIconImpl& operator=(const CTrayIconImpl&) = delete;
+
+    // The owner's runtime, for both bases.
+    IPluginRuntime* GetPluginRuntime() override = 0;
 
     // Brings the window to the front and shows it, restoring it when it is minimised.
     virtual void RestoreFromTray() {
@@ -51,7 +55,7 @@ public:
     }
 
     // Leaves the client; the owner decides how.
-    virtual void ExitApplication() {}
+    void ExitApplication() override {}
 
     // Hides the window; the icon stays.
     void MinimizeToTray() {
@@ -87,7 +91,8 @@ public:
 
     bool IsHiddenInTray() const { return m_hiddenInTray; }
     // Set while the user is signed in: the presence menu offers presence only then.
-    bool IsSignedIn() const { return m_signedIn; }
+    bool IsSignedIn() const override { return m_signedIn; }
+    QarnUnified::ServiceFactory* GetServiceFactory() const override { return m_serviceFactory; }
 
 protected:
     // The notification-area chain of the message map: TRUE when it handled the message.

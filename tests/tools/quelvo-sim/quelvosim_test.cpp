@@ -375,6 +375,62 @@ TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithoutALifeCycle) {
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
 }
 
+// The notification icon and its presence menu, the task-bar button and the user's
+// presence, as the simulated user sees and drives them.
+TEST_F(QuelvoSimTest, TheTrayMenuTheTaskBarAndThePresence) {
+    const Result result =
+        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script", file("tray.txt", R"(start
+command ShowHubWindow
+tray
+tray right
+lifecycle loginSuccess
+host loggedIn
+presence custom add away Lunch break
+presence custom add dnd Focus
+tray choose Away
+tray right
+tray choose delete 11025
+tray right
+presence 3
+tray right
+presence available
+taskbar
+send 0x10010 WM_COMMAND 22328
+tray double
+dump
+tray middle
+presence custom remove nothing
+host loggedOut
+taskbar
+stop
+)")},
+               "");
+    EXPECT_EQ(result.status, 1) << result.out << result.err;
+    for (const char* line :
+         {"icon: MainIcon", "tip: \"Korvath Quelvo\\nSigned out\"",
+          "custom statuses: away \"Lunch break\" dnd \"Focus\"", "  11025 Lunch break (picture 21998) custom",
+          "  40536 Do Not Disturb (picture 22000)", "chosen: 40535", "chosen: 11025 on its delete image",
+          "own presence: 3 \"\"", "chosen: dismissed", "jump list: sigout exit separator",
+          "jump list: exit separator", "hub window: visible"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    // Blocked (3): only the exit.
+    EXPECT_TRUE(Contains(result.out,
+                         "> presence 3\nown presence: 3 \"\"\n> tray right\npresence menu:\n  ---\n"
+                         "  40523 Exit Korvath Quelvo (picture 22009)\nchosen: dismissed\n"))
+        << result.out;
+    EXPECT_TRUE(Contains(result.out, "error: usage: tray [left|double|right|choose ITEM|choose delete ID]"));
+    EXPECT_TRUE(Contains(result.out, "error: no custom status available \"nothing\""));
+    const std::size_t start = result.out.find("{\n");
+    const std::size_t end = result.out.find("\n}\n");
+    ASSERT_NE(start, std::string::npos) << result.out;
+    const auto desktop = nlohmann::json::parse(result.out.substr(start, end + 2 - start));
+    EXPECT_EQ(desktop["notificationIcon"]["icon"], "MainIcon");
+    EXPECT_EQ(desktop["taskbarButton"]["jumpList"][0]["argument"], "sigout");
+    EXPECT_EQ(desktop["presence"]["own"]["state"], "available");
+    EXPECT_EQ(desktop["presence"]["options"].size(), 4u);  // the deleted custom status is gone
+}
+
 // A session at a pseudo-terminal: each step waits until the output shows a text, then
 // types its keys. The terminal turns each line end quelvo-sim prints into "\r\n".
 class QuelvoSimTerminalTest : public QuelvoSimTest {

@@ -352,7 +352,8 @@ public:
                    ? std::make_shared<QarnUnified::PasswordResetCallback>()
                    : nullptr;
     }
-    std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(HWND, int dpi) override {
+    std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
+        HWND, int dpi, std::weak_ptr<INotificationAreaMenuOwner>) override {
         if (!Offered(Made::NotificationAreaMenu,
                      "CreateNotificationAreaMenu(" + Number(static_cast<unsigned>(dpi)) + ")")) {
             return nullptr;
