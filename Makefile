@@ -13,7 +13,7 @@ OPTIMISED_BUILD_DIR ?= $(BUILD_DIR)/optimised
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev libedit-dev \
-            libbenchmark-dev
+            libbenchmark-dev libcurl4-openssl-dev
 BENCH_REPORT ?= $(OPTIMISED_BUILD_DIR)/bench.json
 DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/demo.txt
 

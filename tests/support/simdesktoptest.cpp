@@ -1,8 +1,10 @@
 #include "support/simdesktoptest.h"
 
 #include "com/sim.h"
+#include "netutils/sim.h"
 #include "oq/sim.h"
 #include "plekcoreutils/sim.h"
+#include "plekcoreutils/threadpoolsim.h"
 #include "pluginresources/sim.h"
 #include "pluginutils/sim.h"
 #include "quelvoutils/sim.h"
@@ -12,6 +14,7 @@
 namespace {
 
 void ResetDesktop() {
+    PlekCoreUtils::sim::resetThreadPool();
     win32::sim::reset();
     com::sim::reset();
     OQ::sim::reset();
@@ -20,6 +23,7 @@ void ResetDesktop() {
     quelvoutils::sim::reset();
     QarnSystemMonitor::sim::reset();
     pluginresources::sim::reset();
+    qarn::netutils::sim::reset();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // A test on a fresh simulated desktop, before and after the test: no windows, an empty
 // UI queue, a manual clock at 0, an empty registry, the default theme, English, no
 // bootstrap or configuration directory, no saved window placements, timers, commands or
-// relayed command lines, the automation instances stopped, no power-event observers and
-// no icons.
+// relayed command lines, the automation instances stopped, no power-event observers, no
+// icons, no thread-pool tasks (manual pool) and the network utility library's defaults.
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kLastLines = 20;
+constexpr std::size_t kLastLines = 50;
 
 std::string HandleText(const void* handle) {
     if (handle == nullptr) {

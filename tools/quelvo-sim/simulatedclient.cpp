@@ -1,5 +1,6 @@
 #include "simulatedclient.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "desktopdump.h"
@@ -14,12 +15,18 @@
 #include "host/quelvotoolbar.h"
 #include "hresultnames.h"
 #include "plekcoreutils/stringutils.h"
+#include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
+#include "signinlistenercommands.h"
 #include "traycommands.h"
 #include "win32/sim.h"
+#include "signoutcommands.h"
 #include "windowcommands.h"
 
 namespace {
+
+// Longer than any download's time-outs with its one retry.
+constexpr std::chrono::seconds kPoolIdleTimeout{90};
 
 struct HostInterface {
     const char* name;
@@ -76,7 +83,12 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     registerServices();
     defineCommands();
     definePluginCommands();
+    defineSignInSupportCommands();
     defineTrayCommands();
+    defineSignInListenerCommands();
+    defineSignOutCommands();
+    // Downloads and other slow work run on a real pool thread, as in the client.
+    PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Worker);
 }
 
 // The framework's services that the plug-in looks up, besides the configuration.
@@ -98,6 +110,28 @@ SimulatedClient::~SimulatedClient() {
     if (m_library) {
         unload();
     }
+}
+
+void SimulatedClient::defineSignInSupportCommands() {
+    const auto answered = [this](const std::string& problem) {
+        return problem.empty() || error(problem);
+    };
+    m_commands["boxes"] = {"boxes", "list the open message boxes with their buttons", 0, 0,
+                           [this, answered](const auto&) {
+                               return answered(m_signInSupport.boxes(m_streams.transcript));
+                           }};
+    m_commands["answer"] = {"answer CODE", "the user answers the message box on top with a button's code", 1,
+                            1, [this, answered](const auto& args) {
+                                return answered(m_signInSupport.answer(args[0], m_streams.transcript));
+                            }};
+    m_commands["network"] = {"network up|down", "the network is usable or not", 1, 1,
+                             [this, answered](const auto& args) {
+                                 return answered(m_signInSupport.network(args[0], m_streams.transcript));
+                             }};
+    m_commands["serve"] = {"serve URL STATUS BODYFILE", "answer requests for URL from a loopback server", 3,
+                           3, [this, answered](const auto& args) {
+                               return answered(m_signInSupport.serve(args, m_streams.transcript));
+                           }};
 }
 
 void SimulatedClient::defineCommands() {
@@ -164,6 +198,37 @@ void SimulatedClient::runPending() {
     win32::sim::runDueTimers();
 }
 
+// The sign-in listeners' commands: each answers what it did, or what is wrong.
+void SimulatedClient::defineSignInListenerCommands() {
+    m_commands["forcedLogout"] = {
+        "forcedLogout REASON", "the server ends the session (0 another login, 1 connection lost)", 1, 1,
+        [this](const auto& args) {
+            return answered(RaiseForcedLogout(m_framework, args[0], m_streams.transcript));
+        }};
+    m_commands["passwordExpires"] = {
+        "passwordExpires DAYS", "the framework asks for a password change", 1, 1, [this](const auto& args) {
+            return answered(RaisePasswordExpiry(m_framework, args[0], m_streams.transcript));
+        }};
+    m_commands["prtRequest"] = {
+        "prtRequest", "an administrator asks for a problem report", 0, 0, [this](const auto&) {
+            return answered(RaiseProblemReportRequest(m_framework, m_streams.transcript));
+        }};
+    m_commands["proxy"] = {"proxy change", "the system's proxy settings change", 1, 1,
+                           [this](const auto& args) {
+                               return answered(ChangeProxySettings(args[0], m_streams.transcript));
+                           }};
+    m_commands["suspend"] = {
+        "suspend REASON", "the host pauses the automatic logout", 1, 1, [this](const auto& args) {
+            return answered(SuspendAutoLogout(m_plugin, m_host, true, args[0], m_streams.transcript));
+        }};
+    m_commands["resume"] = {
+        "resume REASON", "the host resumes the automatic logout", 1, 1, [this](const auto& args) {
+            return answered(SuspendAutoLogout(m_plugin, m_host, false, args[0], m_streams.transcript));
+        }};
+}
+
+bool SimulatedClient::answered(const std::string& problem) { return problem.empty() || error(problem); }
+
 bool SimulatedClient::error(const std::string& text) {
     m_streams.errors << "error: " << text << "\n";
     return false;
@@ -215,6 +280,11 @@ bool SimulatedClient::unload() {
     if (m_plugin != nullptr) {
         release();
     }
+    // The library's code may still run on the pool thread: it closes only once the pool
+    // is idle.
+    if (!PlekCoreUtils::sim::waitForPoolIdle(kPoolIdleTimeout)) {
+        return error("a task of the plug-in still runs on the pool; the library stays open");
+    }
     m_library.reset();
     m_streams.transcript << "unloaded\n";
     return true;
@@ -249,8 +319,9 @@ bool SimulatedClient::config(const std::string& key, const std::string& value) {
 bool SimulatedClient::dump(const std::string& path) {
     const auto presence = std::dynamic_pointer_cast<QarnUnified::sim::SimPresenceService>(
         m_framework.getService(QarnUnified::PresenceService::TypeName));
-    const auto desktop =
+    auto desktop =
         DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework, presence.get()});
+    AddSignOutDump(desktop, m_framework);
     if (path.empty()) {
         m_streams.dumps << desktop.dump(2) << "\n";
         return true;

@@ -2,6 +2,7 @@
 // The simulated client: plays the host and the service framework around the plug-in,
 // and answers one command line at a time with what changed.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "host/sim.h"
 #include "qarn/sim.h"
 #include "qarn/simpresenceservice.h"
+#include "signinsupportcommands.h"
 
 class SimulatedClient {
 public:
@@ -49,6 +51,7 @@ private:
     };
 
     void defineCommands();
+    void defineSignInSupportCommands();
     bool error(const std::string& text);
 
     bool load();
@@ -59,6 +62,9 @@ private:
     // simulatedclient_plugin.cpp: the host's calls of the plug-in object and the
     // framework's reports.
     void definePluginCommands();
+    // signinlistenercommands.cpp: the framework's and the host's reports around sign-in.
+    void defineSignInListenerCommands();
+    bool answered(const std::string& problem);
     bool requirePlugin();
     bool init();
     bool startPlugin();
@@ -86,10 +92,22 @@ private:
     bool taskbar();
     bool presence(const std::vector<std::string>& arguments);
     bool customStatus(QarnUnified::sim::SimPresenceService& service, const std::string& rest);
+    // signoutcommands.cpp: the clock, the automatic logout, the proxy credentials, the
+    // automation commands and the sign-out.
+    void defineSignOutCommands();
+    void advanceClock(std::uint64_t ms);
+    bool idle(const std::string& minutes);
+    bool wait(const std::string& milliseconds);
+    bool autoLogout(const std::string& action, const std::string& reason);
+    bool proxyAuth(const std::string& text);
+    bool proxyAnswer(const std::vector<std::string>& arguments);
+    bool automation(const std::string& text);
+    bool signOut();
 
     std::string m_pluginPath;
     Streams m_streams;
     host::sim::SimHost m_host;
+    SignInSupportCommands m_signInSupport{m_host};
     QarnUnified::sim::SimServiceFactory m_framework;
     host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;

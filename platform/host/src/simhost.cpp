@@ -298,6 +298,8 @@ HRESULT SimHost::ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor de
     m_messageBoxes.push_back(std::move(box));
     if (answerByEvent != 0 && m_answerDuringShow) {
         answerMessageBox(boxId, *m_answerDuringShow);
+    } else if (answerByEvent != 0) {
+        postQueuedAnswer(boxId);
     }
     return S_OK;
 }

@@ -25,6 +25,16 @@ LRESULT SetText(HVEXAWND element, std::wstring WindowTable::Window::*field, LPAR
                : FALSE;
 }
 
+LRESULT SetPicture(HVEXAWND element, WPARAM picture, LPARAM module) {
+    return WindowTable::instance().update(element,
+                                          [&](WindowTable::Window& window) {
+                                              window.picture = static_cast<UINT>(picture);
+                                              window.pictureModule = reinterpret_cast<HINSTANCE>(module);
+                                          })
+               ? TRUE
+               : FALSE;
+}
+
 void ChangeDpi(HVEXAWND dialog, HWND native, WPARAM wParam, LPARAM lParam) {
     const int dpi = HIWORD(wParam);
     if (dpi > 0) {
@@ -79,6 +89,8 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
             return SetText(element, &WindowTable::Window::accText, lParam);
         case VEXAM_SETHINT:
             return SetText(element, &WindowTable::Window::hint, lParam);
+        case VEXAM_SETPICTURE:
+            return SetPicture(element, wParam, lParam);
         default:
             break;
     }

@@ -28,6 +28,8 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.text = window.text;
     snapshot.hint = window.hint;
     snapshot.accText = window.accText;
+    snapshot.picture = window.picture;
+    snapshot.pictureModule = window.pictureModule;
     snapshot.visible = (vexaGetStyle(handle) & WS_VISIBLE) != 0;
     snapshot.check = window.check;
     return snapshot;

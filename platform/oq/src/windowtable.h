@@ -37,6 +37,9 @@ public:
         std::wstring text;
         std::wstring hint;
         std::wstring accText;
+        // The picture that VEXAM_SETPICTURE set: its number and module.
+        UINT picture = 0;
+        HINSTANCE pictureModule = nullptr;
         int check = 0;
         // The message maps that subclass the window, in the order they subclassed it.
         std::vector<CWndMsgMap*> delegates;

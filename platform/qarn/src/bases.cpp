@@ -61,8 +61,6 @@ std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
     std::string Name::getName() const { return #Name; }
 
 QARN_CALLBACK_BASE_NAME(InvalidCertificateCallback)
-QARN_CALLBACK_BASE_NAME(ForcedLogoutCallback)
-QARN_CALLBACK_BASE_NAME(PasswordResetCallback)
 QARN_CALLBACK_BASE_NAME(LifeCycleCallback)
 QARN_CALLBACK_BASE_NAME(UnsupportedAuthenticatorCallback)
 QARN_CALLBACK_BASE_NAME(SSOSessionExpiryPromptCallback)
@@ -94,8 +92,5 @@ std::string LoggerServiceObserver::getName() const { return "LoggerServiceObserv
 void LoggerServiceObserver::OnLogLevelChanged() {}
 void LoggerServiceObserver::OnLogLevelCapabilityChanged() {}
 void LoggerServiceObserver::OnLogsFlushed() {}
-
-TelephonyPRTObserver::~TelephonyPRTObserver() = default;
-std::string TelephonyPRTObserver::getName() const { return "TelephonyPRTObserver"; }
 
 }  // namespace QarnUnified

@@ -70,6 +70,11 @@ void SimPresenceService::setIsPresenceVisibleOnClient(bool visible) {
     m_calls->push_back(std::string("setIsPresenceVisibleOnClient(") + (visible ? "true" : "false") + ")");
 }
 
+void SimPresenceService::setPresenceCapability(int capability, bool supported) {
+    m_calls->push_back("setPresenceCapability(" + std::to_string(capability) + ", " +
+                       (supported ? "true" : "false") + ")");
+}
+
 void SimPresenceService::setOwnPresence(std::int32_t state, std::string text) {
     m_own = MakeOption(state, std::move(text), false);
 }
@@ -109,6 +114,15 @@ std::vector<SimPresenceService::Option> SimPresenceService::presenceOptions() co
 
 const std::vector<std::shared_ptr<ForcedLogoutCallback>>& SimPresenceService::forcedLogoutCallbacks() const {
     return m_forcedLogoutCallbacks->held();
+}
+
+// A copy: a callback may be removed while the others hear it.
+std::size_t SimPresenceService::raiseForcedLogout(int reason) {
+    const std::vector<std::shared_ptr<ForcedLogoutCallback>> held = m_forcedLogoutCallbacks->held();
+    for (const std::shared_ptr<ForcedLogoutCallback>& callback : held) {
+        callback->OnForcedLogout(reason);
+    }
+    return held.size();
 }
 
 }  // namespace QarnUnified::sim

@@ -1,5 +1,7 @@
 #include "qarn/simtelephonyservice.h"
 
+#include <algorithm>
+
 #include "simtelephonydevice.h"
 #include "simtelephonynotifiers.h"
 
@@ -24,6 +26,36 @@ std::shared_ptr<TelephonyDevice> SimTelephonyService::getDevice(int index) {
 
 void SimTelephonyService::setVideoBackgroundMode(VideoBackgroundMode mode) {
     m_calls.push_back("setVideoBackgroundMode(" + std::to_string(mode) + ")");
+}
+
+namespace {
+
+std::string ObserverName(const std::shared_ptr<TelephonyPRTObserver>& observer) {
+    return observer ? observer->getName() : "null";
+}
+
+}  // namespace
+
+void SimTelephonyService::RegisterTelephonyPRTObserver(std::shared_ptr<TelephonyPRTObserver> observer) {
+    m_calls.push_back("RegisterTelephonyPRTObserver(" + ObserverName(observer) + ")");
+    if (observer &&
+        std::find(m_prtObservers.begin(), m_prtObservers.end(), observer) == m_prtObservers.end()) {
+        m_prtObservers.push_back(std::move(observer));
+    }
+}
+
+void SimTelephonyService::UnregisterTelephonyPRTObserver(std::shared_ptr<TelephonyPRTObserver> observer) {
+    m_calls.push_back("UnregisterTelephonyPRTObserver(" + ObserverName(observer) + ")");
+    std::erase_if(m_prtObservers, [&observer](const auto& held) { return observer && held == observer; });
+}
+
+// A copy: an observer may be unregistered while the others hear the request.
+std::size_t SimTelephonyService::requestProblemReport() {
+    const std::vector<std::shared_ptr<TelephonyPRTObserver>> held = m_prtObservers;
+    for (const std::shared_ptr<TelephonyPRTObserver>& observer : held) {
+        observer->onPRTStart();
+    }
+    return held.size();
 }
 
 void SimTelephonyService::reportConnectionStatus(ConnectionStatus status) {

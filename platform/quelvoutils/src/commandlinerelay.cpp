@@ -1,5 +1,7 @@
 #include "commandlinerelay.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -63,7 +65,13 @@ void CommandLineRelay::setStartupCommandLine(std::string commandLine) {
     m_startupCommandLine = std::move(commandLine);
 }
 
-void CommandLineRelay::relay(std::string commandLine) {
+void CommandLineRelay::relay(std::string commandLine, std::uint32_t senderUser) {
+    if (senderUser != clientUser()) {
+        secureEraseString(commandLine);
+        std::lock_guard lock(m_mutex);
+        ++m_refused;
+        return;
+    }
     const auto line = std::make_shared<RelayedCommandLine>(std::move(commandLine));
     win32::uiqueue::post([this, line] {
         for (const auto& observer : observers()) {
@@ -78,9 +86,17 @@ std::size_t CommandLineRelay::listenerCount() const {
                                                   [](const auto& each) { return !each.expired(); }));
 }
 
+std::size_t CommandLineRelay::refusedCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_refused;
+}
+
+std::uint32_t CommandLineRelay::clientUser() { return static_cast<std::uint32_t>(::getuid()); }
+
 void CommandLineRelay::reset() {
     std::lock_guard lock(m_mutex);
     m_observers.clear();
+    m_refused = 0;
     m_callbackEnabled = true;
     secureEraseString(m_startupCommandLine);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,7 +25,12 @@ public:
     void setCallbackEnabled(bool enabled);
     bool callbackEnabled() const;
     void setStartupCommandLine(std::string commandLine);
-    void relay(std::string commandLine);
+    // A command line relayed by a second start of the client run by `senderUser`. Only
+    // the running client's own user may hand it command lines: a line from another user
+    // is wiped and counted, and reaches no observer.
+    void relay(std::string commandLine, std::uint32_t senderUser);
+    std::size_t refusedCount() const;
+    static std::uint32_t clientUser();
     std::size_t listenerCount() const;
     void reset();
 
@@ -38,6 +44,7 @@ private:
     std::vector<std::weak_ptr<CommandLineObserver>> m_observers;
     bool m_callbackEnabled = true;
     std::string m_startupCommandLine;
+    std::size_t m_refused = 0;
 };
 
 }  // namespace quelvoutils

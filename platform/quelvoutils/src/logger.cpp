@@ -6,4 +6,6 @@ namespace quelvoutils {
 
 void Logger::UILogFlush() { UiLog::instance().flush(); }
 
+void Logger::UILogPurge() { UiLog::instance().purge(); }
+
 }  // namespace quelvoutils

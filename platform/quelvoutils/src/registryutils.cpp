@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "win32/registrydelete.h"
+
 namespace quelvoutils {
 namespace {
 
@@ -64,6 +66,13 @@ bool RegistryUtils::setRegistryKeyStringValue(HKEY root, const std::wstring& sub
     const auto size = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
     return RegSetValueExW(key.get(), valueName.c_str(), 0, REG_SZ,
                           reinterpret_cast<const BYTE*>(value.c_str()), size) == ERROR_SUCCESS;
+}
+
+LSTATUS RegistryUtils::RegDelnode(HKEY root, const std::wstring& subKey) {
+    if (subKey.empty()) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    return RegDeleteTreeW(root, subKey.c_str());
 }
 
 }  // namespace quelvoutils

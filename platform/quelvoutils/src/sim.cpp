@@ -6,6 +6,8 @@
 #include "automationlog.h"
 #include "automationsettings.h"
 #include "commandlinerelay.h"
+#include "emoticonfolders.h"
+#include "networkconnection.h"
 #include "quelvoutils/automationtextqueue.h"
 #include "quelvoutils/automationutils.h"
 #include "quelvoutils/configutils.h"
@@ -19,7 +21,17 @@ void setStartupCommandLine(std::string commandLine) {
     CommandLineRelay::instance().setStartupCommandLine(std::move(commandLine));
 }
 
-void relayCommandLine(std::string commandLine) { CommandLineRelay::instance().relay(std::move(commandLine)); }
+void relayCommandLine(std::string commandLine) {
+    CommandLineRelay::instance().relay(std::move(commandLine), CommandLineRelay::clientUser());
+}
+
+void relayCommandLine(std::string commandLine, std::uint32_t senderUser) {
+    CommandLineRelay::instance().relay(std::move(commandLine), senderUser);
+}
+
+std::size_t refusedCommandLines() { return CommandLineRelay::instance().refusedCount(); }
+
+std::uint32_t clientUserId() { return CommandLineRelay::clientUser(); }
 
 std::size_t commandLineListenerCount() { return CommandLineRelay::instance().listenerCount(); }
 
@@ -92,11 +104,15 @@ std::vector<std::wstring> automationClientRecords() {
 
 std::size_t uiLogFlushes() { return UiLog::instance().flushes(); }
 
+std::size_t uiLogPurges() { return UiLog::instance().purges(); }
+
 void reset() {
     UiLog::instance().reset();
     CommandLineRelay::instance().reset();
     UserFolders::instance().reset();
+    EmoticonFolders::instance().reset();
     SystemState::instance().reset();
+    NetworkConnection::instance().reset();
     ConfigUtils::UXModelConfig::SetIsOneWindow(false);
     // The runtime first: a test's host may be gone already.
     AutomationLog::instance().setRuntime(nullptr);

@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include "eventtable.h"
+
 namespace win32 {
 
 Clock& Clock::instance() {
@@ -9,15 +11,22 @@ Clock& Clock::instance() {
 
 Clock::Clock() : m_realStart(std::chrono::steady_clock::now()) {}
 
+// Timed waits look at the clock again once it has moved; its lock is let go first.
 void Clock::useManual(std::uint64_t startMs) {
-    std::lock_guard lock(m_mutex);
-    m_manual = true;
-    m_manualNow = startMs;
+    {
+        std::lock_guard lock(m_mutex);
+        m_manual = true;
+        m_manualNow = startMs;
+    }
+    EventTable::instance().clockMoved();
 }
 
 void Clock::useReal() {
-    std::lock_guard lock(m_mutex);
-    m_manual = false;
+    {
+        std::lock_guard lock(m_mutex);
+        m_manual = false;
+    }
+    EventTable::instance().clockMoved();
 }
 
 bool Clock::isManual() const {
@@ -35,8 +44,11 @@ std::uint64_t Clock::now() const {
 }
 
 void Clock::setManualNow(std::uint64_t ms) {
-    std::lock_guard lock(m_mutex);
-    m_manualNow = ms;
+    {
+        std::lock_guard lock(m_mutex);
+        m_manualNow = ms;
+    }
+    EventTable::instance().clockMoved();
 }
 
 }  // namespace win32

@@ -1,6 +1,8 @@
 #include "eventtable.h"
 
+#include "clock.h"
 #include "win32/event.h"
+#include "win32/wait.h"
 
 namespace win32 {
 
@@ -57,6 +59,7 @@ EventTable::Result EventTable::set(HANDLE handle, bool signalled) {
     Event& event = *found->second.event;
     event.signalled = signalled;
     event.signals += signalled ? 1 : 0;
+    m_changed.notify_all();
     return Result::Done;
 }
 
@@ -71,6 +74,74 @@ bool EventTable::close(HANDLE handle) {
     --event->handles;
     forgetIfUnheld(event);
     return true;
+}
+
+DWORD EventTable::wait(const std::vector<HANDLE>& handles, DWORD timeoutMs, bool failable) {
+    std::unique_lock lock(m_mutex);
+    std::vector<std::shared_ptr<Event>> events;
+    for (const HANDLE handle : handles) {
+        const auto found = m_handles.find(handle);
+        if (found == m_handles.end()) {
+            return WAIT_FAILED;
+        }
+        events.push_back(found->second.event);
+    }
+    ++m_waitsBegun;
+    const bool timed = timeoutMs != INFINITE;
+    const std::uint64_t deadline = Clock::instance().now() + timeoutMs;
+    for (;;) {
+        if (const std::optional<std::size_t> index = takeSignal(events)) {
+            return WAIT_OBJECT_0 + static_cast<DWORD>(*index);
+        }
+        if (failable && m_failuresAsked > 0) {
+            --m_failuresAsked;
+            return WAIT_FAILED;
+        }
+        const std::uint64_t now = Clock::instance().now();
+        if (timed && now >= deadline) {
+            return WAIT_TIMEOUT;
+        }
+        ++m_blocked;
+        m_changed.notify_all();
+        if (timed && !Clock::instance().isManual()) {
+            m_changed.wait_for(lock, std::chrono::milliseconds(deadline - now));
+        } else {
+            m_changed.wait(lock);
+        }
+        --m_blocked;
+    }
+}
+
+std::optional<std::size_t> EventTable::takeSignal(const std::vector<std::shared_ptr<Event>>& events) {
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        Event& event = *events[index];
+        if (event.signalled) {
+            event.signalled = event.manualReset;
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+void EventTable::clockMoved() {
+    std::lock_guard lock(m_mutex);
+    m_changed.notify_all();
+}
+
+std::size_t EventTable::waitsBegun() const {
+    std::lock_guard lock(m_mutex);
+    return m_waitsBegun;
+}
+
+bool EventTable::awaitBlocked(std::size_t waitsBegun, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return m_waitsBegun >= waitsBegun && m_blocked > 0; });
+}
+
+void EventTable::failWaits(std::size_t count) {
+    std::lock_guard lock(m_mutex);
+    m_failuresAsked += count;
+    m_changed.notify_all();
 }
 
 void EventTable::holdByOtherProcess(const std::wstring& name, bool manualReset) {
@@ -115,6 +186,8 @@ void EventTable::reset() {
     std::lock_guard lock(m_mutex);
     m_named.clear();
     m_handles.clear();
+    m_waitsBegun = 0;
+    m_failuresAsked = 0;
 }
 
 }  // namespace win32

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "win32/kernelsim.h"
 
@@ -31,6 +34,16 @@ public:
     Result set(HANDLE handle, bool signalled);
     bool close(HANDLE handle);
 
+    // A wait for any one of the events (WAIT_OBJECT_0 + index), for at most `timeoutMs`
+    // on the one clock (INFINITE: no limit): WAIT_TIMEOUT, or WAIT_FAILED for a handle
+    // that is no event or, when `failable`, while failures are asked for.
+    DWORD wait(const std::vector<HANDLE>& handles, DWORD timeoutMs, bool failable);
+    // The one clock moved: timed waits look again.
+    void clockMoved();
+    std::size_t waitsBegun() const;
+    bool awaitBlocked(std::size_t waitsBegun, std::chrono::milliseconds timeout);
+    void failWaits(std::size_t count);
+
     void holdByOtherProcess(const std::wstring& name, bool manualReset);
     bool releaseByOtherProcess(const std::wstring& name);
     std::optional<sim::NamedEventState> state(const std::wstring& name) const;
@@ -55,7 +68,14 @@ private:
     HANDLE addHandle(const std::shared_ptr<Event>& event, DWORD access);
     void forgetIfUnheld(const std::shared_ptr<Event>& event);
 
+    // The first signalled event's index, taking an auto-reset event's signal; or nothing.
+    std::optional<std::size_t> takeSignal(const std::vector<std::shared_ptr<Event>>& events);
+
     mutable std::mutex m_mutex;
+    std::condition_variable m_changed;  // an event, the clock or the waits changed
+    std::size_t m_waitsBegun = 0;
+    std::size_t m_blocked = 0;
+    std::size_t m_failuresAsked = 0;
     std::map<std::wstring, std::shared_ptr<Event>> m_named;
     std::map<HANDLE, Handle> m_handles;
     std::uintptr_t m_nextHandle = 0x5400000;

@@ -106,6 +106,18 @@ extern "C" LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD /*reserved*
     return status;
 }
 
+extern "C" LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDLE event,
+                                           BOOL asynchronous) {
+    const LSTATUS status = win32::RegistryTree::instance().notify(key, watchSubtree != FALSE, filter, event,
+                                                                  asynchronous != FALSE);
+    win32::Journal::instance().record(
+        "RegNotifyChangeKeyValue",
+        win32::Arguments(KeyText(key), win32::BoolText(watchSubtree != FALSE), win32::HexText(filter),
+                         win32::HandleText(event), win32::BoolText(asynchronous != FALSE)),
+        StatusText(status));
+    return status;
+}
+
 extern "C" LSTATUS RegCloseKey(HKEY key) {
     const LSTATUS status = win32::RegistryTree::instance().close(key);
     win32::Journal::instance().record("RegCloseKey", KeyText(key), StatusText(status));

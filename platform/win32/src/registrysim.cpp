@@ -7,6 +7,17 @@ void setRegistryValue(const std::wstring& path, const std::wstring& valueName, c
     RegistryTree::instance().setValue(path, valueName, text);
 }
 
+void setRegistryBinaryValue(const std::wstring& path, const std::wstring& valueName,
+                            const std::vector<unsigned char>& bytes) {
+    RegistryTree::instance().setBinaryValue(path, valueName, bytes);
+}
+
+bool deleteRegistryValue(const std::wstring& path, const std::wstring& valueName) {
+    return RegistryTree::instance().deleteValue(path, valueName);
+}
+
+std::size_t pendingRegistryNotifications() { return RegistryTree::instance().pendingNotifications(); }
+
 std::optional<std::wstring> registryValue(const std::wstring& path, const std::wstring& valueName) {
     return RegistryTree::instance().value(path, valueName);
 }

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "eventtable.h"
+
+#include "win32/registrydelete.h"
 
 namespace win32 {
 namespace {
@@ -54,6 +59,18 @@ std::vector<BYTE> TextBytes(const std::wstring& text) {
     return bytes;
 }
 
+// The events of the notifications that a change signalled, set once the tree's lock
+// is let go.
+void SignalEvents(const std::vector<HANDLE>& events) {
+    for (const HANDLE event : events) {
+        EventTable::instance().set(event, true);
+    }
+}
+
+bool StartsWith(const std::vector<std::wstring>& path, const std::vector<std::wstring>& prefix) {
+    return prefix.size() <= path.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
+}
+
 }  // namespace
 
 RegistryTree& RegistryTree::instance() {
@@ -62,7 +79,18 @@ RegistryTree& RegistryTree::instance() {
 }
 
 RegistryTree::Opening RegistryTree::open(HKEY parent, LPCWSTR subKey, REGSAM desired, bool mayCreate) {
-    std::lock_guard lock(m_lock);
+    std::vector<HANDLE> signalled;
+    Opening opening;
+    {
+        std::lock_guard lock(m_lock);
+        opening = openLocked(parent, subKey, desired, mayCreate, signalled);
+    }
+    SignalEvents(signalled);
+    return opening;
+}
+
+RegistryTree::Opening RegistryTree::openLocked(HKEY parent, LPCWSTR subKey, REGSAM desired, bool mayCreate,
+                                               std::vector<HANDLE>& signalled) {
     const std::vector<std::wstring> names = SplitPath(subKey == nullptr ? L"" : subKey);
     const std::optional<OpenKey> from = resolve(parent);
     if (!from) {
@@ -80,6 +108,7 @@ RegistryTree::Opening RegistryTree::open(HKEY parent, LPCWSTR subKey, REGSAM des
         return record(path, desired, Opening{ERROR_ACCESS_DENIED});
     }
     if (created) {
+        keysCreated(Folded(SplitPath(from->path)), folded, signalled);
         key = &create(*from->key, folded);
     }
     if ((desired & ~key->granted) != 0) {
@@ -117,7 +146,18 @@ LSTATUS RegistryTree::query(HKEY key, LPCWSTR valueName, LPDWORD type, LPBYTE da
 }
 
 LSTATUS RegistryTree::set(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize) {
-    std::lock_guard lock(m_lock);
+    std::vector<HANDLE> signalled;
+    LSTATUS status = ERROR_SUCCESS;
+    {
+        std::lock_guard lock(m_lock);
+        status = setLocked(key, valueName, type, data, dataSize, signalled);
+    }
+    SignalEvents(signalled);
+    return status;
+}
+
+LSTATUS RegistryTree::setLocked(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize,
+                                std::vector<HANDLE>& signalled) {
     const std::optional<OpenKey> open = resolve(key);
     if (!open) {
         return ERROR_INVALID_HANDLE;
@@ -125,10 +165,11 @@ LSTATUS RegistryTree::set(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* d
     if ((open->access & KEY_SET_VALUE) == 0) {
         return ERROR_ACCESS_DENIED;
     }
-    if (type != REG_SZ || (data == nullptr && dataSize != 0)) {
+    if ((type != REG_SZ && type != REG_BINARY) || (data == nullptr && dataSize != 0)) {
         return ERROR_INVALID_PARAMETER;
     }
     open->key->values[Fold(ValueName(valueName))] = Value{type, std::vector<BYTE>(data, data + dataSize)};
+    changed(Folded(SplitPath(open->path)), REG_NOTIFY_CHANGE_LAST_SET, signalled);
     return ERROR_SUCCESS;
 }
 
@@ -137,14 +178,104 @@ LSTATUS RegistryTree::close(HKEY key) {
     if (key == HKEY_CURRENT_USER) {
         return ERROR_SUCCESS;
     }
+    std::erase_if(m_notifications,
+                  [key](const Notification& notification) { return notification.key == key; });
     return m_open.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LSTATUS RegistryTree::notify(HKEY key, bool watchSubtree, DWORD filter, HANDLE event, bool asynchronous) {
+    std::lock_guard lock(m_lock);
+    const std::optional<OpenKey> open = resolve(key);
+    if (!open) {
+        return ERROR_INVALID_HANDLE;
+    }
+    if ((open->access & KEY_NOTIFY) == 0) {
+        return ERROR_ACCESS_DENIED;
+    }
+    if (!asynchronous || event == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    m_notifications.push_back(Notification{Folded(SplitPath(open->path)), watchSubtree, filter, event, key});
+    return ERROR_SUCCESS;
 }
 
 void RegistryTree::setValue(const std::wstring& path, const std::wstring& valueName,
                             const std::wstring& text) {
+    std::vector<HANDLE> signalled;
+    {
+        std::lock_guard lock(m_lock);
+        store(Folded(SplitPath(path)), valueName, Value{REG_SZ, TextBytes(text)}, signalled);
+    }
+    SignalEvents(signalled);
+}
+
+void RegistryTree::setBinaryValue(const std::wstring& path, const std::wstring& valueName,
+                                  const std::vector<BYTE>& bytes) {
+    std::vector<HANDLE> signalled;
+    {
+        std::lock_guard lock(m_lock);
+        store(Folded(SplitPath(path)), valueName, Value{REG_BINARY, bytes}, signalled);
+    }
+    SignalEvents(signalled);
+}
+
+bool RegistryTree::deleteValue(const std::wstring& path, const std::wstring& valueName) {
+    std::vector<HANDLE> signalled;
+    bool removed = false;
+    {
+        std::lock_guard lock(m_lock);
+        const std::vector<std::wstring> folded = Folded(SplitPath(path));
+        Key* key = Find(m_root, folded);
+        removed = key != nullptr && key->values.erase(Fold(valueName)) == 1;
+        if (removed) {
+            changed(folded, REG_NOTIFY_CHANGE_LAST_SET, signalled);
+        }
+    }
+    SignalEvents(signalled);
+    return removed;
+}
+
+std::size_t RegistryTree::pendingNotifications() const {
     std::lock_guard lock(m_lock);
-    Key& key = create(m_root, Folded(SplitPath(path)));
-    key.values[Fold(valueName)] = Value{REG_SZ, TextBytes(text)};
+    return m_notifications.size();
+}
+
+void RegistryTree::store(const std::vector<std::wstring>& path, const std::wstring& valueName, Value value,
+                         std::vector<HANDLE>& signalled) {
+    keysCreated({}, path, signalled);
+    create(m_root, path).values[Fold(valueName)] = std::move(value);
+    changed(path, REG_NOTIFY_CHANGE_LAST_SET, signalled);
+}
+
+void RegistryTree::changed(const std::vector<std::wstring>& path, DWORD kind,
+                           std::vector<HANDLE>& signalled) {
+    std::erase_if(m_notifications, [&](const Notification& notification) {
+        const bool watched =
+            notification.path == path || (notification.subtree && StartsWith(path, notification.path));
+        if (!watched || (notification.filter & kind) == 0) {
+            return false;
+        }
+        signalled.push_back(notification.event);
+        return true;
+    });
+}
+
+void RegistryTree::keysCreated(const std::vector<std::wstring>& from, const std::vector<std::wstring>& names,
+                               std::vector<HANDLE>& signalled) {
+    std::vector<std::wstring> existing = from;
+    const Key* key = Find(std::as_const(m_root), from);
+    if (key == nullptr) {
+        return;
+    }
+    for (const std::wstring& name : names) {
+        const auto found = key->subKeys.find(name);
+        if (found == key->subKeys.end()) {
+            changed(existing, REG_NOTIFY_CHANGE_NAME, signalled);
+            return;
+        }
+        key = found->second.get();
+        existing.push_back(name);
+    }
 }
 
 std::optional<std::wstring> RegistryTree::value(const std::wstring& path,
@@ -178,6 +309,7 @@ void RegistryTree::reset() {
     m_root = Key{};
     m_open.clear();
     m_openings.clear();
+    m_notifications.clear();
 }
 
 std::optional<RegistryTree::OpenKey> RegistryTree::resolve(HKEY key) {
@@ -185,7 +317,7 @@ std::optional<RegistryTree::OpenKey> RegistryTree::resolve(HKEY key) {
         return OpenKey{&m_root, L"", ~REGSAM{0}};
     }
     const auto found = m_open.find(key);
-    if (found == m_open.end()) {
+    if (found == m_open.end() || found->second.key == nullptr) {  // not open, or its key was deleted
         return std::nullopt;
     }
     return found->second;
@@ -225,6 +357,68 @@ const RegistryTree::Value* RegistryTree::findValue(HKEY key, LPCWSTR valueName, 
 RegistryTree::Opening RegistryTree::record(const std::wstring& path, REGSAM desired, Opening opening) {
     m_openings.push_back(sim::RegistryOpening{path, desired, opening.result, opening.created});
     return opening;
+}
+
+LSTATUS RegistryTree::deleteTree(HKEY key, LPCWSTR subKey) {
+    std::lock_guard lock(m_lock);
+    const std::optional<OpenKey> from = resolve(key);
+    if (!from) {
+        return ERROR_INVALID_HANDLE;
+    }
+    if ((from->access & (KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS)) !=
+        (KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS)) {
+        return ERROR_ACCESS_DENIED;
+    }
+    std::vector<std::wstring> names = Folded(SplitPath(subKey == nullptr ? L"" : subKey));
+    if (names.empty()) {
+        // The key stays; what it holds goes.
+        for (const auto& child : from->key->subKeys) {
+            if (!grantsDeleteThroughout(*child.second)) {
+                return ERROR_ACCESS_DENIED;
+            }
+        }
+        for (const auto& child : from->key->subKeys) {
+            forgetHandlesInto(*child.second);
+        }
+        from->key->subKeys.clear();
+        from->key->values.clear();
+        return ERROR_SUCCESS;
+    }
+    const std::wstring last = names.back();
+    names.pop_back();
+    Key* parent = Find(*from->key, names);
+    if (parent == nullptr) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    const auto target = parent->subKeys.find(last);
+    if (target == parent->subKeys.end()) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    if (!grantsDeleteThroughout(*target->second)) {
+        return ERROR_ACCESS_DENIED;
+    }
+    forgetHandlesInto(*target->second);
+    parent->subKeys.erase(target);
+    return ERROR_SUCCESS;
+}
+
+bool RegistryTree::grantsDeleteThroughout(const Key& key) {
+    if ((key.granted & DELETE) == 0) {
+        return false;
+    }
+    return std::all_of(key.subKeys.begin(), key.subKeys.end(),
+                       [](const auto& child) { return grantsDeleteThroughout(*child.second); });
+}
+
+void RegistryTree::forgetHandlesInto(const Key& key) {
+    for (auto& open : m_open) {
+        if (open.second.key == &key) {
+            open.second.key = nullptr;
+        }
+    }
+    for (const auto& child : key.subKeys) {
+        forgetHandlesInto(*child.second);
+    }
 }
 
 }  // namespace win32

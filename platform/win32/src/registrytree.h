@@ -30,8 +30,16 @@ public:
     LSTATUS query(HKEY key, LPCWSTR valueName, LPDWORD type, LPBYTE data, LPDWORD dataSize);
     LSTATUS set(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize);
     LSTATUS close(HKEY key);
+    LSTATUS notify(HKEY key, bool watchSubtree, DWORD filter, HANDLE event, bool asynchronous);
+    // Deletes the sub-key with all below it (RegDeleteTreeW); handles open on a deleted
+    // key are kept for closing only.
+    LSTATUS deleteTree(HKEY key, LPCWSTR subKey);
 
     void setValue(const std::wstring& path, const std::wstring& valueName, const std::wstring& text);
+    void setBinaryValue(const std::wstring& path, const std::wstring& valueName,
+                        const std::vector<BYTE>& bytes);
+    bool deleteValue(const std::wstring& path, const std::wstring& valueName);
+    std::size_t pendingNotifications() const;
     std::optional<std::wstring> value(const std::wstring& path, const std::wstring& valueName) const;
     void limitAccess(const std::wstring& path, REGSAM granted);
     std::vector<sim::RegistryOpening> openings() const;
@@ -46,6 +54,14 @@ private:
         REGSAM granted = ~REGSAM{0};
         std::map<std::wstring, std::unique_ptr<Key>> subKeys;  // by folded name
         std::map<std::wstring, Value> values;                  // by folded name
+    };
+    // A change notification asked for and not yet signalled: the key's folded path.
+    struct Notification {
+        std::vector<std::wstring> path;
+        bool subtree = false;
+        DWORD filter = 0;
+        HANDLE event = nullptr;
+        HKEY key = nullptr;
     };
     struct OpenKey {
         Key* key = nullptr;
@@ -72,15 +88,32 @@ private:
         return key;
     }
     static Key& create(Key& from, const std::vector<std::wstring>& names);
+    static bool grantsDeleteThroughout(const Key& key);
+    void forgetHandlesInto(const Key& key);
     // The value a handle opened with the right `needed` reads, or null with the reason.
     const Value* findValue(HKEY key, LPCWSTR valueName, LSTATUS& result, REGSAM needed);
     Opening record(const std::wstring& path, REGSAM desired, Opening opening);
+    Opening openLocked(HKEY parent, LPCWSTR subKey, REGSAM desired, bool mayCreate,
+                       std::vector<HANDLE>& signalled);
+    LSTATUS setLocked(HKEY key, LPCWSTR valueName, DWORD type, const BYTE* data, DWORD dataSize,
+                      std::vector<HANDLE>& signalled);
+    // Sets the value at the folded path, creating its keys, and takes the notifications
+    // that the change signals.
+    void store(const std::vector<std::wstring>& path, const std::wstring& valueName, Value value,
+               std::vector<HANDLE>& signalled);
+    // Takes the notifications that a change of `kind` at the folded path signals.
+    void changed(const std::vector<std::wstring>& path, DWORD kind, std::vector<HANDLE>& signalled);
+    // The keys that a creation below `from` at the folded names makes: a change of the
+    // sub-keys of the deepest key that exists.
+    void keysCreated(const std::vector<std::wstring>& from, const std::vector<std::wstring>& names,
+                     std::vector<HANDLE>& signalled);
 
     mutable std::mutex m_lock;
     Key m_root;
     std::map<HKEY, OpenKey> m_open;
     std::uintptr_t m_nextHandle = 0x1000;
     std::vector<sim::RegistryOpening> m_openings;
+    std::vector<Notification> m_notifications;
 };
 
 }  // namespace win32

@@ -91,6 +91,7 @@ inline constexpr const wchar_t* UXModelUserSet = L"UXModelUserSet";
 inline constexpr const wchar_t* UXModelSwitch = L"UXModelSwitch";
 inline constexpr const wchar_t* IM_Enabled = L"IM_Enabled";
 inline constexpr const wchar_t* EnableConvertNumberToURI = L"EnableConvertNumberToURI";
+inline constexpr const wchar_t* EnableP2PDesktopShare = L"EnableP2PDesktopShare";
 inline constexpr const wchar_t* ProductMode = L"ProductMode";
 inline constexpr const wchar_t* PresenceServerType = L"PresenceServerType";
 inline constexpr const wchar_t* AnalyticsServerUrl = L"AnalyticsServerUrl";

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+#include <string>
+
+#include "hubscreen/itabpanel.h"
 #include "oq/vexaapi.h"
 #include "qarn/configservice.h"
 #include "qarn/telephonyservice.h"
@@ -28,6 +31,21 @@ public:
     virtual void HideView() = 0;
     // Focuses and selects the tab at that rail position, when there is one.
     virtual void SelectTabAt(int position) = 0;
+    // Selects the tab, giving its button the focus when asked; unknown ids do nothing.
+    virtual void SelectTab(DWORD tabId, bool focus) = 0;
+    // The tab rail; empty when the hub screen has none.
+    virtual std::shared_ptr<ITabPanel> GetTabPanel() const = 0;
+    // Another plug-in's pane in the left or right status area, shown by priority; for an
+    // id that exists only its priority changes.
+    virtual void AddStatusBarPane(DWORD paneId, bool rightSide, DWORD priority) = 0;
+    // A status pane with a text and a spinner in the left status area.
+    virtual void AddStatusBarStatusPane(DWORD paneId, DWORD priority, const std::wstring& text,
+                                        bool spinnerShown) = 0;
+    // Unknown ids do nothing.
+    virtual void RemoveStatusBarPane(DWORD paneId) = 0;
+    // Hides (shows) the start-conversation button beside the search box while another
+    // plug-in shows (leaves) its room-chat tab.
+    virtual void OnSwitchRoomChatTab(bool show) = 0;
     // Gives the keyboard focus to the search area (layout item 20208).
     virtual void FocusSearchArea() = 0;
     // Ends the hub screen's registration with its host interface.
@@ -38,8 +56,11 @@ public:
     virtual void EndTabLabelSubscription() = 0;
 
     // The window, null until created; a window of one of its layout items (20208 the
-    // search area, 26001 its overlay, 27027 and 22380 rail slots, 22318 the area above
-    // the status bar, 22374 the status-bar area), null when there is none.
+    // search area, 26001 its overlay, 22342 the host area at the top of the tab rail, 27027 and 22380 rail
+    // slots, 22318 the area above the status bar, 22374 the status-bar area), null when there is none.
     virtual HWND GetWindow() const = 0;
     virtual HWND GetItemWindow(int itemId) const = 0;
+    // The hub screen as a window of the window class library, in which its layout items
+    // (the rail slots, the coach marks' targets) are found by id; null until created.
+    virtual HVEXAWND GetVexaWindow() const = 0;
 };

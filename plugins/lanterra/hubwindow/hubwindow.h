@@ -19,6 +19,11 @@
 //   hubwindow_trayicon.cpp      the presence icons of the notification area
 //   hubwindow_menus.cpp         the menu commands and what goes to the menus
 //   hubwindow_certificate.cpp   the certificate-prompt handler
+//   hubwindow_hubinterface.cpp  what the plug-in object's hub interface asks of it
+//   hubwindow_dock.cpp          the docked-window and tab-label commands, the rail slots
+//   hubwindow_signout.cpp       sign-out and the options dialog
+//   hubwindow_autologout.cpp    the automatic logout
+//   hubwindow_firstrun.cpp      the first-run coach marks
 // Decisions over values (sizes, hit codes, texts, command lines) are pure functions in
 // files of their own.
 //
@@ -48,21 +53,25 @@
 #include "host/pluginruntime.h"
 #include "host/proximityhost.h"
 #include "host/quelvoplugin.h"
+#include "host/quelvoselectioncontextstruct.h"
 #include "host/quelvoshellmenu.h"
 #include "host/quelvoshellmenuevents.h"
 #include "hubscreen/ihubscreenview.h"
 #include "hubwindow/hubmenucommands.h"
 #include "hubwindow/hubsigninstate.h"
 #include "hubwindow/hubwindowpositionmonitor.h"
+#include "hubwindow/iautologouthandler.h"
 #include "hubwindow/ihubwindowfactory.h"
 #include "hubwindow/ihubwindowview.h"
 #include "hubwindow/statusicons.h"
 #include "hubwindow/trackingsizes.h"
 #include "hubwindow/trayiconimpl.h"
+#include "lifecycle/iautomaticlogoutcontroller.h"
 #include "lifecycle/ilifecycleview.h"
 #include "lifecycle/ilifecycleviewobserver.h"
 #include "oq/vexadialogimpl.h"
 #include "pluginresources/iconsutils.h"
+#include "pluginutils/ftemetadata.h"
 #include "pluginutils/izizurwindowinfo.h"
 #include "pluginutils/taskbarmenu.h"
 #include "pluginutils/winmemorylogger.h"
@@ -78,6 +87,7 @@ class CHubWindow : public OQ::CVexaDialogImpl<CHubWindow, ATL::CWindow>,
                    public CTrayIconImpl<CHubWindow>,
                    public IHubWindowView,
                    public ILifecycleViewObserver,
+                   public IAutoLogoutHandler,
                    public quelvoutils::CommandLineObserver,
                    public std::enable_shared_from_this<CHubWindow>,
                    public pluginutils::ZizurManageWindow<CHubWindow> {
@@ -122,6 +132,8 @@ public:
     // Runs the handlers of the menu commands that have this id (the host reports a chosen
     // item of a shell menu).
     void OnMenuCommand(DWORD commandId);
+    // Opens the change-password dialog (the menu command, and the password listener).
+    void OnChangePassword();
     // A menu command's label, id and name, as the menus contribute them to the host.
     const HubMenuCommandEntry& MenuCommand(HubMenuCommand command) const { return m_menuCommands[command]; }
 
@@ -132,6 +144,19 @@ public:
     };
     // The hub menu or the sign-in menu; nothing without the menus.
     std::optional<ShellMenu> GetShellMenu(bool hubMenu) const;
+    // The menus, null when the window has none; what the host brings for the two shell
+    // menus goes to them.
+    IHubMenus* Menus() const { return m_menus.get(); }
+    // The host loaded one of the two shell menus.
+    void HandleLocalMenuLoadedEvent(DWORD menuId, BSTR menuName);
+    // The detailed-logging item of the hub menu (the logger service's level changed).
+    void AddEnableDetailedLogging();
+    // The settings menu under the settings button that the current view shows.
+    void ShowSettingsMenuFromButton();
+    // The tab shortcuts on the hub screen, once it is made again.
+    void RegisterTabShortcuts();
+    // Removes the notification-centre status bar and the proximity panel and name strip.
+    void DestroyHubStatusbars();
     // The Reset item of the sign-in menu: contributed now, or pending until the menus load.
     void UpdateResetMenuItem(bool enabled);
     // The sign-in view's cancel-browser item, while the single-sign-on browser shows.
@@ -193,9 +218,6 @@ public:
     // Flashes the task-bar button, unless the window is in front and `force` is false;
     // whether it flashes.
     bool flashTaskbarIcon(bool force);
-    // The automatic logout's time-out: signs out, then brings a window that still exists
-    // to the front.
-    void logoutOnInactivityTimeout();
 
     // --- The notification-area icon ---------------------------------------------------------
     // The host's "MainIcon" in the size asked for; null when the host or the module has none.
@@ -204,6 +226,53 @@ public:
     void ShowTrayIcon(HICON icon);
     // The presence icon of the host's presence icon number (0 offline ... 6), or null.
     HICON GetStatusIcon(int iconId) const;
+
+    // --- What the plug-in object's hub interface asks ---------------------------------------
+    // Whether the system's active window is this window; logged.
+    bool getIsActive() const;
+    // The colour theme changed: the hub screen's tab rail is laid out for it.
+    void ApplyTheme();
+    // Destroys the hub screen's window and lets go of the hub screen, so that the window
+    // mode can make it anew; nothing without one.
+    void DestroyHubScreenView();
+
+    // --- Dock, tab labels, options and sign-out ---------------------------------------------
+    // "ShowDockedWindowCommand": shows or hides the docked window ("DockedWindow" and the
+    // local event that the plug-in object acts on).
+    void OnShowDockedWindow(UINT commandId);
+    // "ShowTabButtonText" chosen (its entry's id), or "ShowTabLabel" changed (any other
+    // number): the tab labels follow the user's choice, else the administrator's.
+    void OnShowTabButtonText(UINT commandId);
+    // One of the six dock-position commands: writes "DockedWindowPosition".
+    void AlignDock(UINT commandId);
+    // The heights of the tab rail's notification and proximity slots for the labels.
+    void UpdateNotificationStatusbarHeight(bool labelsShown);
+    void UpdateProximityStatusbarHeight(bool labelsShown);
+    // Opens the host's options dialog at its default tab.
+    void OnOpenOptions();
+    // Signs out with the clean-up of the signed-in period; the view changes when the host
+    // reports the sign-out.
+    void OnSignOut();
+    // The sign-out request with the login-time clean-up.
+    void Logout();
+
+    // --- The automatic logout (IAutoLogoutHandler) ------------------------------------------
+    void suspendAutomaticLogout(std::string reason) override;
+    void resumeAutomaticLogoutControl(std::string reason) override;
+    void logoutOnInactivityTimeout() override;
+
+    // --- The first-run coach marks ------------------------------------------------------------
+    // No tour in automation mode or with "EnableFTE" "FALSE".
+    bool FteEnabled() const;
+    // Describes the five coach marks to the coach-mark manager.
+    void InitFteMetaData();
+    // Binds the coach marks to their controls on the hub screen and starts the tour.
+    void SetUpFte();
+    // The coach mark of that name bound to the hub screen's control; empty when the
+    // manager knows no such coach mark.
+    std::shared_ptr<pluginutils::FTEMetaData> BindFteTarget(const std::wstring& name, UINT targetId);
+    // The target's rectangle in screen pixels; empty when there is nothing to point at.
+    std::shared_ptr<RECT> GetFteTargetRect(OQ::CVexaWindow target) const;
 
     // --- The certificate-prompt handler -------------------------------------------------
     // Removes the handler from the framework and stops it; a second call finds none.
@@ -217,6 +286,17 @@ public:
         return MakeUiThreadCallback(std::move(window), member, bound...);
     }
 
+    // --- What the window's subsystems read of it --------------------------------------------
+    IQuelvoPlugin* HostPlugin() const { return m_hostPlugin; }
+    QarnUnified::ServiceFactory* ServiceFactory() const { return m_serviceFactory; }
+    const std::shared_ptr<IHubWindowFactory>& Factory() const { return m_factory; }
+    const com::ComPtr<IQuelvoShellMenu>& HostShellMenu() const { return m_shellMenu; }
+    const com::ComPtr<IQuelvoShellMenuEvents>& HostShellMenuEvents() const { return m_shellMenuEvents; }
+    const com::ComPtr<IHubHost>& HostHub() const { return m_hubHost; }
+    DWORD HubId() const { return m_hubId; }
+    bool IsSignInViewShown() const { return m_signInViewShown; }
+    bool IsOneWindowMode() const { return m_oneWindowMode; }
+
     // --- Bases ------------------------------------------------------------------------------
     BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD msgMapId) override;
@@ -226,6 +306,18 @@ public:
     void OnViewSizeRestored() override;
 
 private:
+    // The configuration values the window keeps, in the order of m_configValues.
+    enum ConfigValueIndex : std::size_t {
+        DockedWindowValue,
+        DockedWindowPositionValue,
+        TabButtonTextValue,
+        ShowTabLabelValue,
+        TelemetryEnabledUserPreferenceValue,
+        TelemetryEnabledValue,
+        ScreenReaderValue,
+        QuelvoHelpLinkValue,
+    };
+
     // The placement as the window manager keeps it, or, when nothing was saved yet, the
     // window's current rectangle in the RESTORED state.
     struct WindowInfo {
@@ -274,6 +366,20 @@ private:
     void InsertSettingsItem();
     void AddHubStatusbars();
     HWND HubScreenItem(int itemId) const;
+    void ShowFirstRunTour();
+
+    // hubwindow_dock.cpp
+    void SetRailSlotHeight(int itemId, bool labelsShown);
+    std::optional<bool> TabLabelsUserChoice() const;
+    bool TabLabelsShown() const;
+
+    // hubwindow_firstrun.cpp
+    void ForgetFteMetaData();
+
+    // hubwindow_signout.cpp
+    void doLogout();
+
+    // hubwindow_autologout.cpp
     void StartAutomaticLogout();
 
     // hubwindow_placement.cpp
@@ -331,7 +437,7 @@ private:
     LRESULT OnSessionChange(WPARAM wParam, LPARAM lParam);
     void RestoreFocusTarget();
     void OnDetailedLog();
-    POINT GetSettingsButtonPoint() const;
+    POINT GetSettingsButtonPoint(int buttonId) const;
 
     // hubwindow_exit.cpp
     void addTaskBarMenuItems(const std::shared_ptr<pluginutils::TaskBarMenu>& menu);
@@ -359,7 +465,6 @@ private:
     void OnDockedWindowPositionConfigChanged();
     void OnScreenReaderConfigChanged();
     void onSendDataToKorvathConfigChanged();
-    void OnShowTabButtonText(UINT commandId);
     void onEnableKorvathQuelvoHelpChanged();
     // Runs an operation of the menus; without them, logs that it was skipped.
     template <class... Parameters, class... Arguments>
@@ -411,6 +516,11 @@ private:
     // they are made.
     std::array<SubscriptionHolder, 8> m_subscriptions;
     com::ComPtr<IProximityHost> m_proximityHost;
+    // The status bars added after sign-in: proximity panel, proximity name strip,
+    // notification centre (0: none).
+    DWORD m_proximityStatusBarId = 0;
+    DWORD m_proximityNameStripId = 0;
+    DWORD m_notificationStatusBarId = 0;
     com::ComPtr<IHubStatusAreaHost> m_statusAreaHost;
     com::ComPtr<INotificationCenterHost> m_notificationCenterHost;
     WindowState m_lastWindowState = pluginutils::IZizurWindowInfo::RESTORED;
@@ -438,4 +548,10 @@ private:
     // "&Settings" went into the hub pop-up menu of the menus the window holds.
     bool m_settingsItemInserted = false;
     SubscriptionHolder m_forceLogoutTimerSubscription;
+    // Present while automatic logout is on and the user is signed in.
+    std::shared_ptr<IAutomaticLogoutController> m_automaticLogout;
+    // The coach-mark manager holds coach marks that this window described.
+    bool m_fteDescribed = false;
+    std::shared_ptr<QuelvoSelectionContextStruct> m_selectionContext =
+        std::make_shared<QuelvoSelectionContextStruct>();
 };

@@ -24,7 +24,7 @@ void CHubWindow::ExitApplication() {
     RemoveTrayIcon();
     removeAllTaskBarMenuItems(m_taskBarMenu.lock());
     saveWindowInfo(false);
-    WithMenus("CHubWindow::DestroyHubStatusbars", &IHubMenus::DestroyHubStatusbars);
+    DestroyHubStatusbars();
     pluginutils::ProcessUtils::closeAllJawsErrorMessageBoxes();
     if (m_runtime == nullptr) {
         return;
@@ -66,16 +66,6 @@ void CHubWindow::bringWindowToForeground() {
     BringWindowForward(m_hWnd, SameThreadForeground::ForegroundOnly);
     HostLog({m_runtime, LogLevel::Detail, "CHubWindow::bringWindowToForeground"},
             L"CHubWindow::bringWindowToForeground Exit");
-}
-
-// The sign-out is the menus' until the window signs out itself.
-void CHubWindow::logoutOnInactivityTimeout() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::logoutOnInactivityTimeout"},
-            L"Logging out Quelvo on inactivity timeout.");
-    WithMenus("CHubWindow::Logout", &IHubMenus::OnSignOut);
-    if (IsWindow() != FALSE) {
-        bringWindowToForeground();
-    }
 }
 
 bool CHubWindow::getIsForeground() const {

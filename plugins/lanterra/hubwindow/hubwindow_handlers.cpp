@@ -66,7 +66,7 @@ void CHubWindow::OnSettingButtonClicked(UINT controlId) {
     if (m_automation) {
         m_automation->LogCommandAction(controlId, L"Setting button clicked");
     }
-    ShowSettingsMenu(GetSettingsButtonPoint());
+    ShowSettingsMenu(GetSettingsButtonPoint(kSettingsButton));
 }
 
 // The command is compared as it comes: SC_CLOSE with any of its low four bits set is no
@@ -84,7 +84,7 @@ LRESULT CHubWindow::OnSysCommand(WPARAM command, BOOL& handled) {
             m_automation->LogMessageAction(WM_SYSCOMMAND, SC_CONTEXTHELP, L"Quelvo setting menu clicked");
         }
         handled = TRUE;
-        ShowSettingsMenu(GetSettingsButtonPoint());
+        ShowSettingsMenu(GetSettingsButtonPoint(kSettingsButton));
     }
     return 0;
 }
@@ -251,8 +251,13 @@ void CHubWindow::OnDetailedLog() {
                          entry.label.Get(), checked ? TRUE : FALSE, TRUE, nullptr, nullptr, 0);
 }
 
-// The bottom-left corner of the caption's settings button, on the screen.
-POINT CHubWindow::GetSettingsButtonPoint() const {
-    const RECT button = ElementScreenRect(m_hVexaWnd, vexaGetDlgItem(m_hVexaWnd, kSettingsButton));
-    return POINT{button.left, button.bottom};
+// The bottom-left corner of a settings button, on the screen; the caption's when the
+// window has no such button.
+POINT CHubWindow::GetSettingsButtonPoint(int buttonId) const {
+    HVEXAWND button = vexaGetDlgItem(m_hVexaWnd, buttonId);
+    if (button == nullptr) {
+        button = vexaGetDlgItem(m_hVexaWnd, kSettingsButton);
+    }
+    const RECT rect = ElementScreenRect(m_hVexaWnd, button);
+    return POINT{rect.left, rect.bottom};
 }

@@ -25,18 +25,6 @@ constexpr int kExitJumpListIconGroup = 226;
 constexpr UINT kMemoryLogPeriodMs = 5000;
 constexpr UINT kShowTabLabelCommandString = 60614;
 
-// The configuration values the window keeps, in the order of m_configValues.
-enum ConfigValueIndex : std::size_t {
-    DockedWindowValue,
-    DockedWindowPositionValue,
-    TabButtonTextValue,
-    ShowTabLabelValue,
-    TelemetryEnabledUserPreferenceValue,
-    TelemetryEnabledValue,
-    ScreenReaderValue,
-    QuelvoHelpLinkValue,
-};
-
 const std::array<const wchar_t*, 8> kConfigValueKeys = {
     ConfigKeys::DockedWindow,
     ConfigKeys::DockedWindowPosition,
@@ -114,6 +102,7 @@ LRESULT CHubWindow::OnDestroy(BOOL& handled) {
     RemoveLoggerObserver();
     WithMenus("CHubWindow::DestroyOwnedWindows", &IHubMenus::DestroyOwnedWindows);
     unregisterInvalidCertificateHandler();
+    ForgetFteMetaData();
     m_shortcuts.reset();
     m_taskBarButton.reset();
     if (const std::shared_ptr<pluginutils::TaskBarMenu> menu = m_taskBarMenu.lock()) {

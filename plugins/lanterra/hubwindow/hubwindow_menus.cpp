@@ -3,16 +3,28 @@
 #include "common/globalconstants.h"
 #include "hubwindow/hubwindow.h"
 
+namespace {
+
+constexpr int kCaptionSettingsButton = 22331;
+constexpr int kTwoPaneSettingsButton = 22354;
+constexpr int kOnePaneSettingsButton = 22365;
+
+}  // namespace
+
 void CHubWindow::OnMenuCommand(DWORD commandId) {
     for (HubMenuCommand command : CommandsForMenuId(m_menuCommands, commandId)) {
         RunMenuCommand(command, commandId);
     }
 }
 
+void CHubWindow::OnChangePassword() {
+    WithMenus("CHubWindow::OnChangePassword", &IHubMenus::OnChangePassword);
+}
+
 void CHubWindow::RunMenuCommand(HubMenuCommand command, DWORD commandId) {
     switch (command) {
         case ChangePasswordCommand:
-            WithMenus("CHubWindow::OnChangePassword", &IHubMenus::OnChangePassword);
+            OnChangePassword();
             break;
         case ResetQuelvoCommand:
             FireLocalEvent(LocalEventNames::onResetQuelvoRequestedEvent.Get());
@@ -32,7 +44,7 @@ void CHubWindow::RunMenuCommand(HubMenuCommand command, DWORD commandId) {
             WithMenus("CHubWindow::ShowAboutDialog", &IHubMenus::ShowAboutDialog);
             break;
         case ShowDockedWindowCommand:
-            WithMenus("CHubWindow::OnShowDockedWindow", &IHubMenus::OnShowDockedWindow, commandId);
+            OnShowDockedWindow(commandId);
             break;
         case ShowTabButtonText:
             OnShowTabButtonText(commandId);
@@ -52,7 +64,7 @@ void CHubWindow::RunMenuCommand(HubMenuCommand command, DWORD commandId) {
             WithMenus("CHubWindow::OnOpenKorvathQuelvoHelp", &IHubMenus::OnOpenKorvathQuelvoHelp);
             break;
         default:
-            WithMenus("CHubWindow::AlignDock", &IHubMenus::AlignDock, commandId);
+            AlignDock(commandId);
             break;
     }
 }
@@ -62,6 +74,7 @@ void CHubWindow::ShowSettingsMenu(POINT screenPoint) {
 }
 
 void CHubWindow::OnSettingMenuInit(HMENU menu) {
+    m_menuTimerId = 0;
     WithMenus("CHubWindow::OnSettingMenuInit", &IHubMenus::OnSettingMenuInit, menu);
 }
 
@@ -82,10 +95,6 @@ void CHubWindow::OnScreenReaderConfigChanged() {
 
 void CHubWindow::onSendDataToKorvathConfigChanged() {
     WithMenus("CHubWindow::onSendDataToKorvathConfigChanged", &IHubMenus::onSendDataToKorvathConfigChanged);
-}
-
-void CHubWindow::OnShowTabButtonText(UINT commandId) {
-    WithMenus("CHubWindow::OnShowTabButtonText", &IHubMenus::OnShowTabButtonText, commandId);
 }
 
 void CHubWindow::onEnableKorvathQuelvoHelpChanged() {
@@ -142,4 +151,24 @@ void CHubWindow::DestroyChangePasswordDialog() {
 
 void CHubWindow::OnEnablePrtChanged() {
     WithMenus("CHubWindow::OnEnablePrtChanged", &IHubMenus::OnEnablePrtChanged);
+}
+
+void CHubWindow::HandleLocalMenuLoadedEvent(DWORD menuId, BSTR menuName) {
+    WithMenus("CHubWindow::HandleLocalMenuLoadedEvent", &IHubMenus::HandleLocalMenuLoadedEvent, menuId,
+              static_cast<const wchar_t*>(menuName));
+}
+
+void CHubWindow::AddEnableDetailedLogging() {
+    WithMenus("CHubWindow::AddEnableDetailedLogging", &IHubMenus::AddEnableDetailedLogging);
+}
+
+// The caption's button in the sign-in view; the hub screen's own in the hub view (the
+// right pane's in the wide one-window layout, else the left pane's).
+void CHubWindow::ShowSettingsMenuFromButton() {
+    int button = kCaptionSettingsButton;
+    if (!m_signInViewShown && m_hubScreen) {
+        button = m_oneWindowMode ? kTwoPaneSettingsButton : kOnePaneSettingsButton;
+    }
+    const POINT point = GetSettingsButtonPoint(button);
+    ShowSettingsMenu(POINT{static_cast<short>(point.x), static_cast<short>(point.y)});
 }

@@ -19,6 +19,7 @@
 #include "pluginutils/windowutils.h"
 #include "quelvoutils/automationlistener.h"
 #include "quelvoutils/automationutils.h"
+#include "quelvoutils/secureerasestring.h"
 #include "win32/cursor.h"
 #include "win32/messagebox.h"
 #include "win32/process.h"
@@ -245,10 +246,10 @@ bool CHubWindow::ProcessPrivateMessage(UINT message, WPARAM wParam, LPARAM lPara
             WithMenus("CHubWindow::OnCreateProblemReport", &IHubMenus::OnCreateProblemReport, message);
             return true;
         case WM_HUB_OPEN_OPTIONS:
-            WithMenus("CHubWindow::OnOpenOptions", &IHubMenus::OnOpenOptions);
+            OnOpenOptions();
             return true;
         case WM_HUB_SIGN_OUT:
-            WithMenus("CHubWindow::OnSignOut", &IHubMenus::OnSignOut);
+            OnSignOut();
             return true;
         default:
             handled = FALSE;
@@ -467,14 +468,17 @@ LRESULT CHubWindow::OnAutomationCommand(LPARAM commandNumber, BOOL& handled) {
                 L"The automation commands are not available; skipped.");
         return 0;
     }
-    const std::optional<std::string> command =
+    std::optional<std::string> command =
         quelvoutils::AutomationUtils::GetTestInstance()->TakeCommand(commandNumber);
     if (!command) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::ProcessWindowMessage"},
                 L"Ignored an automation command that the automation listener does not hold.");
         return 0;
     }
-    return m_automation->Execute(*command, handled);
+    // The text may hold sign-in data: the window's copy is overwritten once it is handled.
+    const LRESULT result = m_automation->Execute(*command, handled);
+    quelvoutils::secureEraseString(*command);
+    return result;
 }
 
 // The settings pop-up's and the notification-area menu's hosts, each when it exists.

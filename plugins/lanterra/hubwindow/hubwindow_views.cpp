@@ -101,6 +101,7 @@ void CHubWindow::SwitchToHubView() {
         }
     }
     UpdateWindowVisibilityState();
+    ShowFirstRunTour();
 }
 
 void CHubWindow::HideLoginView() {
@@ -216,6 +217,12 @@ void CHubWindow::CreateHubScreenView() {
     m_hubScreen->UpdateTabRailLayout();
 }
 
+void CHubWindow::RegisterTabShortcuts() {
+    if (m_shortcuts) {
+        m_shortcuts->RegisterTabShortcuts();
+    }
+}
+
 // The jump list gets a new "sigout" task for the signed-in period.
 void CHubWindow::RebuildSignOutJumpListItem() {
     const std::shared_ptr<pluginutils::TaskBarMenu> menu = m_taskBarMenu.lock();
@@ -223,9 +230,8 @@ void CHubWindow::RebuildSignOutJumpListItem() {
         return;
     }
     removeTaskBarMenuItems(menu);
-    m_signOutItem = MakeJumpListItem(
-        LocalizedText(kSignOutString), L"sigout", kSignOutIconGroup,
-        [](CHubWindow& window) { window.WithMenus("CHubWindow::OnSignOut", &IHubMenus::OnSignOut); });
+    m_signOutItem = MakeJumpListItem(LocalizedText(kSignOutString), L"sigout", kSignOutIconGroup,
+                                     [](CHubWindow& window) { window.OnSignOut(); });
     addTaskBarMenuItems(menu);
 }
 
@@ -259,20 +265,45 @@ void CHubWindow::AddHubStatusbars() {
     if (m_notificationCenterHost) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"},
                 L"Add notification center status bar on hub window");
+        m_notificationStatusBarId = m_runtime->NewId();
         m_notificationCenterHost->AddNotificationStatusBar(
-            m_runtime->NewId(), HubScreenItem(kNotificationCenterSlot),
+            m_notificationStatusBarId, HubScreenItem(kNotificationCenterSlot),
             com::Bstr(L"HubWindowNotificationStatusbar").Get());
+        UpdateNotificationStatusbarHeight(TabLabelsShown());
     }
     if (m_proximityHost) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnLoginSuccess"},
                 L"Add new proximity panel on hub window");
-        m_proximityHost->AddProximityStatusBar(m_runtime->NewId(), HubScreenItem(kProximitySlot),
+        m_proximityStatusBarId = m_runtime->NewId();
+        m_proximityHost->AddProximityStatusBar(m_proximityStatusBarId, HubScreenItem(kProximitySlot),
                                                com::Bstr(L"HubWindowProximityStatusbar").Get());
-        m_proximityHost->AddProximityNameStrip(m_runtime->NewId(), HubScreenItem(kProximityNameStrip),
+        UpdateProximityStatusbarHeight(TabLabelsShown());
+        m_proximityNameStripId = m_runtime->NewId();
+        m_proximityHost->AddProximityNameStrip(m_proximityNameStripId, HubScreenItem(kProximityNameStrip),
                                                com::Bstr(L"HubWindowProximityNameStrip").Get());
     }
     if (m_statusAreaHost) {
         m_statusAreaHost->SetStatusAreaWindow(HubScreenItem(kStatusBarArea));
+    }
+}
+
+void CHubWindow::DestroyHubStatusbars() {
+    if (m_notificationCenterHost) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::DestroyHubStatusbars"},
+                L"Remove notification center status bar on hub window");
+        m_notificationCenterHost->RemoveNotificationStatusBar(m_notificationStatusBarId);
+    }
+    if (m_proximityStatusBarId != 0 && m_proximityHost) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::DestroyHubStatusbars"},
+                L"Destory proximity panel on hub window");
+        m_proximityHost->RemoveProximityStatusBar(m_proximityStatusBarId);
+        m_proximityStatusBarId = 0;
+    }
+    if (m_proximityNameStripId != 0 && m_proximityHost) {
+        HostLog({m_runtime, LogLevel::Trace, "CHubWindow::DestroyHubStatusbars"},
+                L"Destory proximity name strip on hub window");
+        m_proximityHost->RemoveProximityNameStrip(m_proximityNameStripId);
+        m_proximityNameStripId = 0;
     }
 }
 
@@ -281,9 +312,4 @@ HWND CHubWindow::HubScreenItem(int itemId) const {
         return nullptr;
     }
     return m_hubScreen->GetItemWindow(itemId);
-}
-
-void CHubWindow::StartAutomaticLogout() {
-    HostLog({m_runtime, LogLevel::Trace, "CHubWindow::StartAutomaticLogout"},
-            L"The automatic logout is not available; skipped.");
 }

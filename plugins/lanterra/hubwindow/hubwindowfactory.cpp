@@ -1,26 +1,38 @@
 #include "hubwindow/hubwindowfactory.h"
 
+#include "hubwindow/hubmenus.h"
 #include "hubwindow/hubwindow.h"
+#include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/notificationareamenu.h"
 #include "hubwindow/taskbaricon.h"
+#include "lifecycle/automaticlogoutcontroller.h"
+#include "lifecycle/hubpasswordlistener.h"
+#include "lifecycle/proxysettingsmonitor.h"
 #include "pluginutils/taskbarbutton"
+#include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
+#include "hubwindow/hubautomation.h"
+#include "hubwindow/hubloggerserviceobserverimpl.h"
 
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow& window) {
     return std::make_shared<pluginutils::TaskBarButtonImpl<CHubWindow>>(&window);
 }
 
-// The other subsystems are not part of the plug-in yet.
+// The dialogs and the hub screen are not part of the plug-in yet.
 
-std::shared_ptr<IHubAutomation> HubWindowFactory::CreateAutomation(CHubWindow&) { return nullptr; }
+std::shared_ptr<IHubAutomation> HubWindowFactory::CreateAutomation(CHubWindow& window) {
+    return std::make_shared<HubAutomation>(window);
+}
 
-std::shared_ptr<IHubMenus> HubWindowFactory::CreateMenus(std::weak_ptr<CHubWindow>) { return nullptr; }
+std::shared_ptr<IHubMenus> HubWindowFactory::CreateMenus(std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubMenus>(std::move(window));
+}
 
 std::shared_ptr<ITaskBarIcon> HubWindowFactory::CreateTaskBarIcon(HWND window, IPluginRuntime* runtime) {
     return TaskBarIcon::initFlashInfo(window, runtime);
 }
 
-std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak_ptr<CHubWindow>) {
-    return nullptr;
+std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubWindowShortcuts>(std::move(window));
 }
 
 std::shared_ptr<CertificateWindow::IInvalidCertificateHandler>
@@ -28,24 +40,39 @@ HubWindowFactory::CreateInvalidCertificateHandler(IPluginRuntime*, HWND, HINSTAN
     return nullptr;
 }
 
+// The callback asks this factory for its dialogs while the factory lives.
 std::shared_ptr<QarnUnified::ProxyCallback> HubWindowFactory::CreateProxyAuthenticationCallback(
-    QarnUnified::ServiceFactory*, IPluginRuntime*, HWND) {
-    return nullptr;
+    QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND) {
+    return std::make_shared<HttpProxyAuthenticateRequiredCallbackImpl>(
+        serviceFactory, runtime,
+        [factory = weak_from_this()](
+            IPluginRuntime* dialogRuntime, std::string message,
+            IProxyCredentialsDialog::ResultCallable onClosed) -> std::shared_ptr<IProxyCredentialsDialog> {
+            const std::shared_ptr<HubWindowFactory> alive = factory.lock();
+            return alive ? alive->CreateProxyCredentialsDialog(dialogRuntime, std::move(message),
+                                                               std::move(onClosed))
+                         : nullptr;
+        });
 }
 
 std::shared_ptr<QarnUnified::LoggerServiceObserver> HubWindowFactory::CreateLoggerObserver(
-    std::shared_ptr<QarnUnified::LoggerService>, std::weak_ptr<CHubWindow>) {
-    return nullptr;
+    std::shared_ptr<QarnUnified::LoggerService>, std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubLoggerServiceObserverImpl>(std::move(window));
 }
 
-std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMonitor(IPluginRuntime*,
-                                                                                    std::function<void()>) {
-    return nullptr;
+std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMonitor(
+    IPluginRuntime* runtime, std::function<void()> onChanged) {
+    return std::make_shared<ProxySettingsMonitor>(runtime, std::move(onChanged));
 }
 
+// The listener opens the dialog through the window, on the UI thread, while it exists.
 std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePasswordListener(
-    QarnUnified::ServiceFactory*, std::weak_ptr<CHubWindow>) {
-    return nullptr;
+    QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) {
+    return std::make_shared<HubPasswordListener>(serviceFactory, [window = std::move(window)] {
+        if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
+            alive->OnChangePassword();
+        }
+    });
 }
 
 std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaMenu(
@@ -53,7 +80,28 @@ std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaM
     return std::make_shared<NotificationAreaMenu>(window, dpi, std::move(owner));
 }
 
+std::shared_ptr<IChangePasswordDialog> HubWindowFactory::CreateChangePasswordDialog(
+    IPluginRuntime*, IQuelvoPlugin*, QarnUnified::ServiceFactory*, HWND) {
+    return nullptr;
+}
+
+std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime*, IQuelvoPlugin*,
+                                                                  QarnUnified::ServiceFactory*,
+                                                                  std::function<void()>) {
+    return nullptr;
+}
+
 std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool, IPluginRuntime*, IQuelvoPlugin*,
                                                                       DWORD) {
+    return nullptr;
+}
+
+std::shared_ptr<IAutomaticLogoutController> HubWindowFactory::CreateAutomaticLogoutController(
+    std::uint32_t thresholdMs, IPluginRuntime* runtime, std::weak_ptr<IAutoLogoutHandler> handler) {
+    return std::make_shared<AutomaticLogoutController>(thresholdMs, runtime, std::move(handler));
+}
+
+std::shared_ptr<IProxyCredentialsDialog> HubWindowFactory::CreateProxyCredentialsDialog(
+    IPluginRuntime*, std::string, IProxyCredentialsDialog::ResultCallable) {
     return nullptr;
 }

@@ -2,12 +2,15 @@
 // The hub window's menus and the commands behind them: the model of the two shell menus
 // (the sign-in menu and the hub menu) with the hub window's settings pop-up, the menu
 // items that follow the configuration, and the handlers of the menu commands and of the
-// private messages that open dialogs or sign out. Made by the hub window when its caption
-// is set up; the hub window forwards to it.
+// private messages that open dialogs. Made by the hub window when its caption is set up;
+// the hub window forwards to it, and the plug-in object hands it what the host brings
+// for the two menus. The dock, tab-label, options and sign-out commands are the hub
+// window's own.
 
 #include <memory>
 #include <string>
 
+#include "host/menuitemsstruct.h"
 #include "hubwindow/iownerdrawnmenuhost.h"
 #include "win32/types.h"
 
@@ -36,25 +39,38 @@ public:
     // The settings pop-up's owner-drawn menu, while it exists.
     virtual std::shared_ptr<IOwnerDrawnMenuHost> GetSettingsMenuHost() = 0;
 
+    // --- What the host brings for the two menus (through the plug-in object) -----------
+    // An item of a named sub-menu, added or updated; the sub-menu appears with its first.
+    virtual void AddMenu(DWORD menuId, DWORD itemId, const wchar_t* subMenuName, const wchar_t* commandName,
+                         const wchar_t* label, bool checked, bool enabled, const wchar_t* groupName,
+                         DWORD extra) = 0;
+    // A sub-menu item with a list of items, for a sub-menu that has items already.
+    virtual void AddMenuItems(DWORD menuId, const wchar_t* subMenuName, const wchar_t* groupName,
+                              const wchar_t* label, const wchar_t* commandName,
+                              const std::shared_ptr<MenuItemsStruct>& items, DWORD extra, bool enabled,
+                              bool checked) = 0;
+    // An item's text (null: kept) and states; the menu id may name both menus (0xFFFFFFFF).
+    virtual void RefreshItem(DWORD menuId, DWORD itemId, const wchar_t* text, bool enabled, bool checked) = 0;
+    virtual void RemoveMenuItem(DWORD menuId, DWORD itemId) = 0;
+    // The host loaded one of the two menus: the hub window contributes its items to it.
+    virtual void HandleLocalMenuLoadedEvent(DWORD menuId, const wchar_t* menuName) = 0;
+
     // The Reset item of the sign-in menu: contributed when the menus are loaded,
     // otherwise kept pending with its enabled state.
     virtual void UpdateResetMenuItem(bool enabled) = 0;
     // The cancel-browser item waits for the menus to load (true) or no longer (false).
     virtual void SetCancelBrowserItemPending(bool pending) = 0;
+    // The detailed-logging item of the hub menu, while the user may change the level.
+    virtual void AddEnableDetailedLogging() = 0;
 
     // --- Menu commands and the private messages ----------------------------------------
     virtual void OnChangePassword() = 0;
     virtual void OnCreateProblemReport(UINT trigger) = 0;
     // Opens the about box; nothing while one is open.
     virtual void ShowAboutDialog() = 0;
-    virtual void OnShowDockedWindow(UINT commandId) = 0;
-    virtual void OnShowTabButtonText(UINT commandId) = 0;
-    virtual void AlignDock(UINT commandId) = 0;
     virtual void OnSendUsageDataToKorvath() = 0;
     virtual void OnRefreshConfiguraion() = 0;
     virtual void OnOpenKorvathQuelvoHelp() = 0;
-    virtual void OnOpenOptions() = 0;
-    virtual void OnSignOut() = 0;
 
     // --- What follows the configuration and the framework ------------------------------
     virtual void OnVbgError() = 0;
@@ -72,6 +88,6 @@ public:
     // Destroys the about box when one is open.
     virtual void DestroyAboutDialog() = 0;
     virtual void DestroyChangePasswordDialog() = 0;
+    // The menu model and the about box go with the window.
     virtual void DestroyOwnedWindows() = 0;
-    virtual void DestroyHubStatusbars() = 0;
 };

@@ -4,13 +4,19 @@
 // skips what it would have asked of it, with a log line. HubWindowFactory is the
 // plug-in's own; tests give the hub window one that makes fakes.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "certificatewindow/invalidcertificatehandler/iinvalidcertificatehandler.h"
+#include "dialogs/iaboutdialog.h"
+#include "dialogs/ichangepassworddialog.h"
+#include "dialogs/iproxycredentialsdialog.h"
 #include "host/pluginruntime.h"
 #include "host/quelvoplugin.h"
 #include "hubscreen/ihubscreenview.h"
+#include "hubwindow/iautologouthandler.h"
 #include "hubwindow/ihubautomation.h"
 #include "hubwindow/ihubmenus.h"
 #include "hubwindow/ihubtaskbarbutton.h"
@@ -18,8 +24,10 @@
 #include "hubwindow/inotificationareamenu.h"
 #include "hubwindow/inotificationareamenuowner.h"
 #include "hubwindow/itaskbaricon.h"
+#include "lifecycle/iautomaticlogoutcontroller.h"
 #include "lifecycle/iproxysettingsmonitor.h"
 #include "qarn/loggerservice.h"
+#include "qarn/passwordresetcallback.h"
 #include "qarn/servicefactory.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedobserver.h"
@@ -45,7 +53,7 @@ public:
         QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND window) = 0;
     virtual std::shared_ptr<QarnUnified::LoggerServiceObserver> CreateLoggerObserver(
         std::shared_ptr<QarnUnified::LoggerService> loggerService, std::weak_ptr<CHubWindow> window) = 0;
-    // `onChanged` runs on the monitor's own thread after each change.
+    // `onChanged` runs on the UI thread after each change the monitor sees on its thread.
     virtual std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
         IPluginRuntime* runtime, std::function<void()> onChanged) = 0;
     virtual std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
@@ -54,7 +62,28 @@ public:
     virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
         HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) = 0;
 
+    // When a menu command opens them. The about box calls `onClosed` on the UI thread when
+    // the user has closed it.
+    virtual std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(
+        IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+        HWND parent) = 0;
+    virtual std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime* runtime,
+                                                            IQuelvoPlugin* hostPlugin,
+                                                            QarnUnified::ServiceFactory* serviceFactory,
+                                                            std::function<void()> onClosed) = 0;
+
     // When the window mode is applied after sign-in; its window does not exist yet.
     virtual std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindowMode, IPluginRuntime* runtime,
                                                                 IQuelvoPlugin* hostPlugin, DWORD hubId) = 0;
+
+    // At sign-in and whenever the automatic-logout limit changes: a controller that
+    // watches the idle time against `thresholdMs`; its timer does not run yet.
+    virtual std::shared_ptr<IAutomaticLogoutController> CreateAutomaticLogoutController(
+        std::uint32_t thresholdMs, IPluginRuntime* runtime, std::weak_ptr<IAutoLogoutHandler> handler) = 0;
+
+    // When a proxy asks for credentials (by the proxy-authentication callback, on the UI
+    // thread): the dialog that asks the user, showing `message`; its window does not exist
+    // yet.
+    virtual std::shared_ptr<IProxyCredentialsDialog> CreateProxyCredentialsDialog(
+        IPluginRuntime* runtime, std::string message, IProxyCredentialsDialog::ResultCallable onClosed) = 0;
 };

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "qarn/unifiedcallback.h"
+#include "qarn/forcedlogoutcallback.h"
 
 class ILogoutListener : public QarnUnified::ForcedLogoutCallback {
 public:

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the objects of the plug-in's other subsystems that the plug-in object builds at
 // start-up and sign-in: the hub window, the life-cycle controller, the text-processor
-// set-up, the forced-logout listener and the docked window. An empty reference means the
+// set-up, the forced-logout listener, the docked window, the problem-report listener and
+// the "UpdateSizeCmd" command. An empty reference means the
 // object does not exist (yet): the plug-in object then takes the documented path without
 // it. PluginObjectFactory is the library's own; tests give the plug-in object one that
 // makes fakes.
@@ -14,10 +15,11 @@
 #include "lifecycle/iimpservicessetter.h"
 #include "lifecycle/ilifecyclecontroller.h"
 #include "lifecycle/ilogoutlistener.h"
+#include "lifecycle/iprtlistener.h"
 #include "module/idocktoolbarhandler.h"
+#include "pluginutils/command.h"
 #include "qarn/configservice.h"
 #include "qarn/contactservice.h"
-#include "qarn/instantmessageconversationservice.h"
 #include "qarn/presenceservice.h"
 #include "qarn/servicefactory.h"
 #include "qarn/systemservice.h"
@@ -41,7 +43,6 @@ public:
         std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
         std::shared_ptr<CHubWindow> hubWindow) = 0;
     virtual std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
-        std::shared_ptr<QarnUnified::InstantMessageConversationService> conversations,
         std::shared_ptr<QarnUnified::PresenceService> presence,
         std::shared_ptr<QarnUnified::ConfigService> config, IPluginRuntime* runtime,
         bool teamMessagingMode) = 0;
@@ -53,4 +54,11 @@ public:
                                                           IPluginRuntime* runtime,
                                                           QarnUnified::ServiceFactory* serviceFactory,
                                                           HWND hubWindow) = 0;
+    // The problem-report listener, not started yet.
+    virtual std::shared_ptr<IPrtListener> CreatePrtListener(HWND hubWindow,
+                                                            QarnUnified::ServiceFactory* serviceFactory,
+                                                            IPluginRuntime* runtime) = 0;
+    // The "UpdateSizeCmd" command of the one-window layout, holding the hub window (not
+    // owned: the hub window removes the command when it is destroyed).
+    virtual std::shared_ptr<pluginutils::Command> CreateUpdateSizeCommand(CHubWindow& hubWindow) = 0;
 };

@@ -12,10 +12,14 @@ CLanterra::CLanterra(std::shared_ptr<IPluginObjectFactory> objects) : m_objects(
 }
 
 // The destructor relies on unloadPlugin having shut everything down: it destroys no
-// window and stops no life cycle. Fields go in reverse declaration order, so the five
+// window and stops no life cycle; only the problem-report listener, which lives as long
+// as the object, is stopped first. Fields go in reverse declaration order, so the five
 // subscriptions are dropped without disconnecting and the three host interfaces are
 // released last (search area, hub, message box).
 CLanterra::~CLanterra() {
+    if (m_prtListener) {
+        m_prtListener->Stop();
+    }
     PluginModule::Unlock();
     m_runtime = nullptr;
     m_serviceProvider = nullptr;
@@ -102,58 +106,3 @@ HRESULT CLanterra::addToolbarItem(DWORD, DWORD, DWORD, DWORD, DWORD, BSTR firstT
     SysFreeString(secondText);
     return S_OK;
 }
-
-// --- Operations not available yet: the host gets E_NOTIMPL (texts and payloads handed
-// over are still freed and released).
-
-HRESULT CLanterra::addHubTab(DWORD, DWORD, DWORD, DWORD, BSTR name, BSTR iconAddress, UINT, UINT, HINSTANCE,
-                             BOOL, INT, BOOL) {
-    SysFreeString(name);
-    SysFreeString(iconAddress);
-    return E_NOTIMPL;
-}
-HRESULT CLanterra::removeHubTab(DWORD, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::selectHubTab(DWORD, DWORD, BOOL, bool) { return E_NOTIMPL; }
-HRESULT CLanterra::setTabReady(DWORD, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::setHubTabBadge(DWORD, DWORD, INT) { return E_NOTIMPL; }
-HRESULT CLanterra::setHubTabText(DWORD, DWORD, BSTR) { return E_NOTIMPL; }
-HRESULT CLanterra::setHubTabIcon(DWORD, DWORD, BSTR, BSTR, UINT, HINSTANCE) { return E_NOTIMPL; }
-HRESULT CLanterra::sendHubTabMessage(DWORD, DWORD, BSTR) { return E_NOTIMPL; }
-HRESULT CLanterra::placeHubContent(DWORD, HWND) { return E_NOTIMPL; }
-HRESULT CLanterra::setTrayStatus(DWORD, BSTR, INT) { return E_NOTIMPL; }
-HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD, INT, UINT, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::removeBadgeFromTaskbarIcon(DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::flashTaskbarIcon(DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR, bool) { return E_NOTIMPL; }
-
-HRESULT CLanterra::addMenu(DWORD, BSTR, DWORD, BSTR, BSTR, BOOL, BOOL, BSTR, BSTR, DWORD) {
-    return E_NOTIMPL;
-}
-HRESULT CLanterra::addMenuItems(DWORD, BSTR, BSTR, BSTR, BOOL, BOOL, std::shared_ptr<MenuItemsStruct>, BSTR,
-                                BSTR, DWORD) {
-    return E_NOTIMPL;
-}
-HRESULT CLanterra::updateMenuItem(DWORD, DWORD, BSTR, BOOL, BOOL) { return E_NOTIMPL; }
-HRESULT CLanterra::updateMenuItemState(DWORD, DWORD, BOOL, BOOL) { return E_NOTIMPL; }
-HRESULT CLanterra::removeMenuItem(DWORD, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::onMenuLoaded(DWORD, BSTR, Payload) { return E_NOTIMPL; }
-HRESULT CLanterra::onMenuCommand(DWORD, DWORD, Payload, BSTR) { return E_NOTIMPL; }
-
-HRESULT CLanterra::addStatusBarItem(DWORD, DWORD, DWORD, bool, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::removeStatusBarItem(DWORD, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::addStatusBarStatusItem(DWORD, DWORD, DWORD, BSTR, bool) { return E_NOTIMPL; }
-HRESULT CLanterra::removeStatusBarStatusItem(DWORD, DWORD) { return E_NOTIMPL; }
-
-HRESULT CLanterra::forwardSearchAreaEvent(DWORD, Payload) { return E_NOTIMPL; }
-HRESULT CLanterra::onSearchboxFocus(DWORD, bool) { return E_NOTIMPL; }
-HRESULT CLanterra::onSearchboxOverlayDisplayed(DWORD, DWORD) { return E_NOTIMPL; }
-HRESULT CLanterra::focusDockSearchBox(DWORD, Payload) { return E_NOTIMPL; }
-HRESULT CLanterra::onDockSearchboxFocusChanged(DWORD, bool) { return E_NOTIMPL; }
-HRESULT CLanterra::setDockSearchFocus() { return E_NOTIMPL; }
-HRESULT CLanterra::clearDockSearchFocus() { return E_NOTIMPL; }
-
-void CLanterra::OnDockButtonPressed(DWORD) {}
-void CLanterra::OnDockRestoreHub() {}
-
-HRESULT CLanterra::renewSSOSession() { return E_NOTIMPL; }
-HRESULT CLanterra::onResetRequested() { return E_NOTIMPL; }

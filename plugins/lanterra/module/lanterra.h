@@ -12,7 +12,14 @@
 //   lanterra_lifecycle.cpp   what the sign-in life cycle reports, the start-up failure
 //                            and the login analytics event
 //   lanterra_hub.cpp         the hub's view switch, the window mode and the settings
-//                            reactions as far as the start-up needs them
+//                            reactions (theme, telephony, number-to-URI, search prompts)
+//   lanterra_hubtabs.cpp     the hub interface's tabs and the content window
+//   lanterra_hubbadge.cpp    the hub interface's tray status, task-bar badge, flashing
+//                            and automatic-logout hold
+//   lanterra_hostinterfaces.cpp  the search-area events, status bar, docked window's
+//                            buttons, login and reset
+//   lanterra_shellmenu.cpp   the host's items for the two shell menus, their loading and
+//                            their chosen commands
 // The objects of the other subsystems come from an IPluginObjectFactory; what the
 // object would ask of one that does not exist is skipped.
 //
@@ -44,14 +51,15 @@
 #include "host/quelvotoolbar.h"
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
+#include "hubscreen/ihubscreenview.h"
 #include "module/idocktoolbarhandler.h"
 #include "module/ihubpluginlifecycle.h"
 #include "module/ipluginobjectfactory.h"
 #include "oq/vexaapi.h"
 
 class Bambi;
+class IBambi;
 class CHubWindow;
-class CPrtListener;
 class ConfigChangeListener;
 class LifecycleControllerAdapter;
 class PowerMonitorHandler;
@@ -59,6 +67,7 @@ class PowerMonitorHandler;
 namespace QarnUnified {
 class ServiceFactory;
 class TelephonyDevice;
+class TelephonyService;
 }  // namespace QarnUnified
 
 class CLanterra final : public IQuelvoPlugin,
@@ -207,6 +216,9 @@ public:
     void switchPluginToHubView();
     // Shows the docked window at its position, when it exists.
     void DisplayDockedWindow();
+    // The message-box broker, whose answers come back through the object; empty before
+    // start-up made it.
+    std::shared_ptr<IBambi> MessageBoxBroker() const;
 
 private:
     using ConfigValuePtr = std::shared_ptr<QarnUnified::ConfigValue>;
@@ -266,6 +278,9 @@ private:
 
     // lanterra_hub.cpp
     void switchWindowMode();
+    void RebuildHubScreen();
+    void StartPrtListener();
+    void ApplyVideoBackground(QarnUnified::TelephonyService& telephony);
     void ApplyThemeSkin();
     void SetSearchBoxPromptText(bool isRoomChatTabShow);
     BSTR GetSearchPromptText();
@@ -273,6 +288,18 @@ private:
     void ApplyNumberToUriSetting();
     void OnTelephonyServiceConnectionStatusChanged();
     void WatchSecurePhoneSetting();
+    // lanterra_hubtabs.cpp, lanterra_hubbadge.cpp, lanterra_hostinterfaces.cpp
+    // The hub screen when it exists: the hub window is a window and holds a hub screen
+    // that has a window; otherwise empty.
+    std::shared_ptr<IHubScreenView> ExistingHubScreen() const;
+    // The tab's record in the hub screen's rail, when the rail holds it.
+    TabEntry* FindTab(const std::shared_ptr<IHubScreenView>& hubScreen, DWORD tabId) const;
+    // The dock's hub button follows the badge total.
+    void UpdateDockHubButton(INT total);
+    // Draws the total onto icon 233 and sets it as the task-bar button's overlay; whether
+    // the overlay was set.
+    bool SetTaskbarOverlay(INT total);
+
     // The client's telephony device, or none.
     std::shared_ptr<QarnUnified::TelephonyDevice> TelephonyDevice() const;
     // A callable for a framework notifier that runs `member` on the UI thread while this
@@ -288,7 +315,7 @@ private:
     com::ComPtr<IMessageBoxHost> m_messageBoxHost;
     com::ComPtr<IHubHost> m_hubHost;
     com::ComPtr<ISearchAreaHost> m_searchAreaHost;
-    std::shared_ptr<CPrtListener> m_prtListener;
+    std::shared_ptr<IPrtListener> m_prtListener;
     std::shared_ptr<CHubWindow> m_hubWindow;
     std::shared_ptr<IDockWindow> m_dockWindow;
     QarnUnified::ServiceFactory* m_serviceFactory = nullptr;  // not owned

@@ -206,9 +206,9 @@ void CLanterra::BuildLifecycle(HVEXAWND signInFrame) {
 
 void CLanterra::StartLifecycle() {
     const std::shared_ptr<QarnUnified::SystemService> system = GetSystemService(m_serviceFactory);
-    m_impServicesSetter = m_objects->CreateImpServicesSetter(
-        GetInstantMessageConversationService(m_serviceFactory), GetPresenceService(m_serviceFactory),
-        GetConfigService(m_serviceFactory), m_runtime, system && system->isTeamMessagingMode());
+    m_impServicesSetter = m_objects->CreateImpServicesSetter(GetPresenceService(m_serviceFactory),
+                                                             GetConfigService(m_serviceFactory), m_runtime,
+                                                             system && system->isTeamMessagingMode());
     m_hubWindow->RegisterLifecycleObserver(m_lifecycleController->GetView());
     const std::shared_ptr<ILifecycleControllerObserver> adapter = m_lifecycleAdapter;
     m_lifecycleController->AddObserver(std::weak_ptr<IObserverObject>(adapter));

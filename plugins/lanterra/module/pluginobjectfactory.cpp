@@ -1,6 +1,8 @@
 #include "module/pluginobjectfactory.h"
 
 #include "hubwindow/hubwindow.h"
+#include "lifecycle/impservicessetter.h"
+#include "lifecycle/logoutlistener.h"
 
 std::shared_ptr<CHubWindow> PluginObjectFactory::CreateHubWindow() { return std::make_shared<CHubWindow>(); }
 
@@ -12,19 +14,27 @@ std::shared_ptr<ILifecycleController> PluginObjectFactory::CreateLifecycleContro
 }
 
 std::shared_ptr<IImpServicesSetter> PluginObjectFactory::CreateImpServicesSetter(
-    std::shared_ptr<QarnUnified::InstantMessageConversationService>,
-    std::shared_ptr<QarnUnified::PresenceService>, std::shared_ptr<QarnUnified::ConfigService>,
-    IPluginRuntime*, bool) {
-    return nullptr;
+    std::shared_ptr<QarnUnified::PresenceService> presence,
+    std::shared_ptr<QarnUnified::ConfigService> config, IPluginRuntime* runtime, bool teamMessagingMode) {
+    return std::make_shared<ImpServicesSetter>(std::move(presence), std::move(config), runtime,
+                                               teamMessagingMode);
 }
 
-std::shared_ptr<ILogoutListener> PluginObjectFactory::CreateLogoutListener(IPluginRuntime*,
-                                                                           QarnUnified::ServiceFactory*,
-                                                                           DWORD) {
-    return nullptr;
+std::shared_ptr<ILogoutListener> PluginObjectFactory::CreateLogoutListener(
+    IPluginRuntime* runtime, QarnUnified::ServiceFactory* serviceFactory, DWORD hubId) {
+    return std::make_shared<LogoutListener>(runtime, serviceFactory, hubId);
 }
 
 std::shared_ptr<IDockWindow> PluginObjectFactory::CreateDockWindow(IDockToolbarHandler&, IPluginRuntime*,
                                                                    QarnUnified::ServiceFactory*, HWND) {
+    return nullptr;
+}
+
+std::shared_ptr<IPrtListener> PluginObjectFactory::CreatePrtListener(HWND, QarnUnified::ServiceFactory*,
+                                                                     IPluginRuntime*) {
+    return nullptr;
+}
+
+std::shared_ptr<pluginutils::Command> PluginObjectFactory::CreateUpdateSizeCommand(CHubWindow&) {
     return nullptr;
 }

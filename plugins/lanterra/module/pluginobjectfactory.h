@@ -1,9 +1,9 @@
 #pragma once
 // The library's factory of the plug-in object's other subsystems. It makes the hub
-// window with the library's own factory of the window's subsystems; each other object
-// is made once its subsystem exists in the library, and until then it gives an empty
-// reference (no sign-in life cycle, text-processor set-up, forced-logout listener or
-// docked window yet).
+// window with the library's own factory of the window's subsystems, the text-processor
+// set-up and the forced-logout listener; each other object is made once its subsystem
+// exists in the library, and until then it gives an empty reference (no sign-in life
+// cycle, docked window, problem-report listener or "UpdateSizeCmd" yet).
 
 #include "module/ipluginobjectfactory.h"
 
@@ -18,7 +18,6 @@ public:
         std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
         std::shared_ptr<CHubWindow> hubWindow) override;
     std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
-        std::shared_ptr<QarnUnified::InstantMessageConversationService> conversations,
         std::shared_ptr<QarnUnified::PresenceService> presence,
         std::shared_ptr<QarnUnified::ConfigService> config, IPluginRuntime* runtime,
         bool teamMessagingMode) override;
@@ -28,4 +27,8 @@ public:
     std::shared_ptr<IDockWindow> CreateDockWindow(IDockToolbarHandler& handler, IPluginRuntime* runtime,
                                                   QarnUnified::ServiceFactory* serviceFactory,
                                                   HWND hubWindow) override;
+    std::shared_ptr<IPrtListener> CreatePrtListener(HWND hubWindow,
+                                                    QarnUnified::ServiceFactory* serviceFactory,
+                                                    IPluginRuntime* runtime) override;
+    std::shared_ptr<pluginutils::Command> CreateUpdateSizeCommand(CHubWindow& hubWindow) override;
 };

@@ -196,6 +196,20 @@ TEST_F(VexaElementTest, TextsAreSetThroughMessagesAndANullTextEmptiesThem) {
     EXPECT_TRUE(m_dialog.Of(VEXAM_SETHINT).empty());
 }
 
+// A picture is kept by number and module until another replaces it; 0 and null clear it.
+TEST_F(VexaElementTest, APictureIsSetByNumberAndModule) {
+    const HVEXAWND badge = vexaGetDlgItem(m_window, 30012);
+    const auto module = reinterpret_cast<HINSTANCE>(0x7000);
+    EXPECT_EQ(OQ::sim::elements(badge).front().picture, 0u);
+    EXPECT_EQ(vexaSendMessage(badge, VEXAM_SETPICTURE, 22259, reinterpret_cast<LPARAM>(module)), TRUE);
+    EXPECT_EQ(OQ::sim::elements(badge).front().picture, 22259u);
+    EXPECT_EQ(OQ::sim::elements(badge).front().pictureModule, module);
+    vexaSendMessage(badge, VEXAM_SETPICTURE, 0, 0);
+    EXPECT_EQ(OQ::sim::elements(badge).front().picture, 0u);
+    EXPECT_EQ(OQ::sim::elements(badge).front().pictureModule, nullptr);
+    EXPECT_EQ(vexaSendMessage(nullptr, VEXAM_SETPICTURE, 22259, 0), 0);
+}
+
 TEST_F(VexaElementTest, TheListingShowsTheTreeInLayoutOrder) {
     const auto elements = OQ::sim::elements(m_window);
     std::vector<UINT> numbers;

@@ -8,7 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "qarn/forcedlogoutcallback.h"
+#include "qarn/passwordresetcallback.h"
 #include "qarn/sim.h"
+#include "qarn/telephonyprtobserver.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedobserver.h"
 #include "support/simdesktoptest.h"
@@ -32,6 +35,7 @@ TEST(FrameworkBases, AnswerTheirOwnNames) {
          "RefreshTokenAboutToExpirePromptCallback"},
         {std::make_unique<ProviderResetDataCallback>(), "ProviderResetDataCallback"},
         {std::make_unique<SSOBrowser>(), "SSOBrowser"},
+        {std::make_unique<TelephonyPRTObserver>(), "TelephonyPRTObserver"},
     };
     for (const auto& [callback, name] : callbacks) {
         EXPECT_EQ(callback->getName(), name);
@@ -40,7 +44,6 @@ TEST(FrameworkBases, AnswerTheirOwnNames) {
         {std::make_unique<UnifiedBusinessObjectObserver>(), "UnifiedBusinessObjectObserver"},
         {std::make_unique<UnifiedServiceObserver>(), "UnifiedServiceObserver"},
         {std::make_unique<LoggerServiceObserver>(), "LoggerServiceObserver"},
-        {std::make_unique<TelephonyPRTObserver>(), "TelephonyPRTObserver"},
     };
     for (const auto& [observer, name] : observers) {
         EXPECT_EQ(observer->getName(), name);

@@ -365,6 +365,53 @@ TEST_F(QuelvoSimTest, ThePluginCommandsAnswerWhatTheyCannotDo) {
     }
 }
 
+// The sign-out's commands: the first-run tour at the switch to the hub view, the user's
+// idle time on the script's clock (16 idle minutes past a limit of 15 sign the user out),
+// the sign-out with the framework's call, and what each command cannot do.
+TEST_F(QuelvoSimTest, TheSignOutCommandsReachThePluginAndTheDumpShowsThem) {
+    const std::string path = m_dir + "/desktop.json";
+    const Result result =
+        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH},
+               "config ForceLogoutTimerDesktop 15\nstart\ncommand ShowHubWindow\n"
+               "lifecycle loginSuccess\nhost loggedIn\nproxyAuth proxy asks\nidle 16\nwait 1000\n"
+               "signout\ndump " +
+                   path + "\nhost loggedOut\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    for (const char* line : {"proxy callbacks asked: 1", "idle for 16 minutes", "waited 1000 ms",
+                             "signed out from the hub window"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    const auto desktop = nlohmann::json::parse(ReadAll(path));
+    EXPECT_EQ(desktop["signOut"],
+              nlohmann::json::array({"SystemService.signOut(false)", "SystemService.signOut(false)"}));
+    EXPECT_EQ(desktop["firstRunTour"]["tour"].size(), 4u);
+    EXPECT_EQ(desktop["firstRunTour"]["shown"][0]["name"], "PresenceArea");
+    EXPECT_TRUE(desktop["proxyCredentials"]["OnProxyCredentialUpdated"].is_array());
+    EXPECT_EQ(desktop["automationQueue"]["processed"], false);
+
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"idle soon\n", "error: usage: idle MINUTES (0 to 1440)"},
+        {"wait -5\n", "error: usage: wait MS (0 to 86400000)"},
+        {"autologout pause call\n", "error: usage: autologout suspend|resume REASON"},
+        {"autologout suspend call\n", "error: there is no plug-in object (load or init first)"},
+        {"proxyAnswer cancel\n", "error: no proxy credentials dialog is open"},
+        {"proxyAnswer ok alice\n", "error: usage: proxyAnswer ok USER PASSWORD | cancel"},
+        {"init\nautomation [COMMAND]-[20001:]-[1]-[]\n",
+         "error: automation mode is off (automationmode on before init)"},
+        {"signout\n", "error: there is no hub window"},
+    };
+    for (const Case& c : cases) {
+        const Result failed = runScript(c.script);
+        EXPECT_EQ(failed.status, 1) << c.script;
+        EXPECT_TRUE(HasLine(failed.out + failed.err, c.error)) << c.script << "\n"
+                                                               << failed.out << failed.err;
+    }
+}
+
 // Without a life cycle of its own the production library takes the documented path:
 // the sign-in flow is missing, the hub window is there and the plug-in stops cleanly.
 TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithoutALifeCycle) {
@@ -373,6 +420,35 @@ TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithoutALifeCycle) {
     EXPECT_TRUE(Contains(result.out, "Failed to initialize lifecycle components.")) << result.out;
     EXPECT_TRUE(Contains(result.out, "\"view\": \"sign-in\"")) << result.out;
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+}
+
+// The commands around the sign-in screens, as far as they can run without a screen that
+// shows a box: the network's state, an address served from the loopback server, and
+// what each refuses.
+TEST_F(QuelvoSimTest, TheSignInSupportCommandsAnswerAndRefuseWhatTheyCannotDo) {
+    const std::string body = file("discovery.xml", "<federatedSSO/>");
+    const Result result =
+        runScript("network down\nnetwork up\nboxes\nserve https://cas.example.invalid/d 200 " + body +
+                  "\nanswer 8\nanswer x\nnetwork sideways\nserve file:///etc/passwd 200 " + body +
+                  "\nserve https://a.invalid/ 99 " + body + "\nserve https://a.invalid/ 200 " + m_dir +
+                  "/missing.xml\n");
+    EXPECT_EQ(result.status, 1) << result.out << result.err;
+    for (const char* line : {"network down", "network up", "no open message boxes"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_TRUE(
+        Contains(result.out, "serving https://cas.example.invalid/d: 200, 15 bytes, from http://127.0.0.1:"))
+        << result.out;
+    for (const std::string line : {
+             "error: there is no open message box",
+             "error: usage: answer CODE (a number)",
+             "error: usage: network up|down",
+             "error: serve: the address must begin with http:// or https://",
+             "error: serve: the status must be a number from 100 to 599",
+         }) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_TRUE(Contains(result.out, "error: serve: cannot read " + m_dir + "/missing.xml")) << result.out;
 }
 
 // The notification icon and its presence menu, the task-bar button and the user's

@@ -4,6 +4,7 @@
 // Used by tests and the simulated client, never by the plug-in.
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,6 +104,13 @@ public:
     // Answers an open box through the plug-in's IQuelvoMessageBoxEvents; returns the
     // plug-in's result, or E_NOINTERFACE when no plug-in answers that interface.
     HRESULT answerMessageBox(UINT boxId, MESSAGE_RET_CODES answer);
+    // The user's next answers (simhost_messageboxes.cpp), one for each box shown from now
+    // on to be answered through IQuelvoMessageBoxEvents: it arrives from the UI queue when
+    // pumped, as a click would, unless the box was closed first.
+    void queueMessageBoxAnswer(MESSAGE_RET_CODES answer);
+    // Answers the newest open box, as the user answers the box on top; E_FAIL when no box
+    // is open.
+    HRESULT answerOpenMessageBox(MESSAGE_RET_CODES answer);
     // Whether QueryInterface answers the host interface of that id (at the start: every
     // interface the host implements). A refused one answers E_NOINTERFACE.
     void setInterfaceOffered(REFIID iid, bool offered);
@@ -112,6 +120,7 @@ public:
     std::vector<std::string> callTexts() const;
     const std::vector<LogLine>& logLines() const { return m_logLines; }
     const std::vector<MessageBox>& messageBoxes() const { return m_messageBoxes; }
+    std::vector<MessageBox> openMessageBoxes() const;  // oldest first
     const std::vector<std::wstring>& firedEvents() const { return m_firedEvents; }
     ULONG referenceCount() const { return m_references.load(); }
     void clearJournal();
@@ -273,6 +282,7 @@ private:
     void record(const char* interfaceName, const char* operation, std::string arguments = {});
     void writeLog(LogLine line);
     MessageBox* findOpenBox(UINT boxId);
+    void postQueuedAnswer(UINT boxId);
 
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);  // guards steps posted by this host
     std::atomic<ULONG> m_references{0};
@@ -288,6 +298,7 @@ private:
     DWORD m_nextId = 1;
     MESSAGE_RET_CODES m_waitingAnswer = 1;
     std::optional<MESSAGE_RET_CODES> m_answerDuringShow;
+    std::deque<MESSAGE_RET_CODES> m_queuedAnswers;
     HRESULT m_showResult = S_OK;
     std::function<void(const std::string&)> m_logSink;
     std::vector<HostCall> m_calls;

@@ -41,6 +41,8 @@ struct ElementSnapshot {
     std::wstring text;
     std::wstring hint;
     std::wstring accText;
+    UINT picture = 0;  // as VEXAM_SETPICTURE set it; 0 when none
+    HINSTANCE pictureModule = nullptr;
     bool visible = false;  // as vexaGetStyle's WS_VISIBLE
     int check = 0;
 };

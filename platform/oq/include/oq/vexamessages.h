@@ -8,6 +8,9 @@ inline constexpr UINT VEXAM_SETACCTEXT = 0x8133;
 // Sets an element's hint text (a button's tool tip, an edit's prompt): wParam 0,
 // lParam the text (null: none).
 inline constexpr UINT VEXAM_SETHINT = 0x8134;
+// Sets an element's picture: wParam the picture's number, lParam the module (HINSTANCE)
+// whose layout holds it (0 and null: none).
+inline constexpr UINT VEXAM_SETPICTURE = 0x8137;
 
 // Sent to a dialog before one of its elements handles a mouse message: wParam points
 // to a 32-bit BOOL that starts as FALSE, lParam to a VEXAMOUSENOTIFY record. When the

@@ -1,13 +1,15 @@
 #pragma once
 // The framework's presence service: the user's own presence, the presences the user may
 // choose (standard ones and custom statuses), setting the presence, deleting a custom
-// status, the forced-logout callbacks and whether this client shows the presence.
+// status, the forced-logout callbacks, whether this client shows the presence and the
+// presence capabilities that this client declares.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "qarn/forcedlogoutcallback.h"
 #include "qarn/presenceoption.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedservice.h"
@@ -40,6 +42,9 @@ public:
     // Operation 51: whether this client's window shows the user's presence right now
     // (the hub window is the active window).
     virtual void setIsPresenceVisibleOnClient(bool visible) = 0;
+    // Declares whether this client supports the presence capability of that number
+    // (the numbers are the service's).
+    virtual void setPresenceCapability(int capability, bool supported) = 0;
 };
 
 }  // namespace QarnUnified

@@ -4,6 +4,7 @@
 // what the plug-in asks of it. Used by tests and the simulated client, never by the
 // plug-in.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
     void addForcedLogoutCallback(std::shared_ptr<ForcedLogoutCallback> callback) override;
     void removeForcedLogoutCallback(std::shared_ptr<ForcedLogoutCallback> callback) override;
     void setIsPresenceVisibleOnClient(bool visible) override;
+    // Records the call, e.g. "setPresenceCapability(27, false)".
+    void setPresenceCapability(int capability, bool supported) override;
 
     // --- Simulation controls ---------------------------------------------------------
     // The user's own presence, as the server reports it (for example state 3 while in a
@@ -56,11 +59,16 @@ public:
 
     // The forced-logout callbacks held now, in registration order.
     const std::vector<std::shared_ptr<ForcedLogoutCallback>>& forcedLogoutCallbacks() const;
+    // The server ends the user's session: every forced-logout callback held now hears
+    // OnForcedLogout with the reason, in registration order, on the calling thread.
+    // Returns how many heard it.
+    std::size_t raiseForcedLogout(int reason);
 
     // The plug-in's calls, e.g. "setIsPresenceVisibleOnClient(true)",
     // "setPresence(4, \"In a meeting\")", "deleteCustomStatus(2, \"Focus\")",
     // "PresenceService.addForcedLogoutCallback(ForcedLogoutCallback)", in order.
     const std::vector<std::string>& calls() const { return *m_calls; }
+    void clearCalls() { m_calls->clear(); }
 
 private:
     std::shared_ptr<std::vector<std::string>> m_calls;

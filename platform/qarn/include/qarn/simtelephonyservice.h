@@ -1,8 +1,8 @@
 #pragma once
 // The simulated telephony service: the connection status with its reports, the
 // softphone device with its secure mode, the user's video background and the
-// video-background error. Subscribers are called on the thread that raises the
-// notification. Used by tests and the simulated client, never by the plug-in.
+// video-background error and the problem-report observers. Subscribers are called on the thread that raises
+// the notification. Used by tests and the simulated client, never by the plug-in.
 
 #include <cstddef>
 #include <memory>
@@ -27,6 +27,9 @@ public:
     std::shared_ptr<TelephonyDevice> getDevice(int index) override;
     // Records the call.
     void setVideoBackgroundMode(VideoBackgroundMode mode) override;
+    // Record the call, e.g. "RegisterTelephonyPRTObserver(TelephonyPRTObserver)".
+    void RegisterTelephonyPRTObserver(std::shared_ptr<TelephonyPRTObserver> observer) override;
+    void UnregisterTelephonyPRTObserver(std::shared_ptr<TelephonyPRTObserver> observer) override;
 
     // --- Simulation controls ---------------------------------------------------------
     // The service reports its connection status (0 at the start): the status is kept
@@ -44,6 +47,12 @@ public:
     // The video background could not be kept up: notifies on the calling thread.
     void raiseVideoBackgroundError();
 
+    // An administrator asks for a problem report: every problem-report observer held now
+    // hears onPRTStart, in registration order, on the calling thread. Returns how many
+    // heard it.
+    std::size_t requestProblemReport();
+    std::size_t prtObserverCount() const { return m_prtObservers.size(); }
+
     std::size_t connectionStatusSubscriberCount() const;
     std::size_t deviceChangeSubscriberCount() const;
     // The subscriptions to the present device's secure-phone notifier (0 without one).
@@ -51,12 +60,15 @@ public:
     std::size_t videoBackgroundErrorSubscriberCount() const;
     // The plug-in's calls that change something, e.g. "setVideoBackgroundMode(10)".
     const std::vector<std::string>& calls() const { return m_calls; }
+    // Forgets the calls recorded so far.
+    void clearCalls() { m_calls.clear(); }
 
 private:
     std::shared_ptr<SimTelephonyNotifiers> m_notifiers;
     std::shared_ptr<SimTelephonyDevice> m_device;
     ConnectionStatus m_status = static_cast<ConnectionStatus>(0);
     std::vector<std::string> m_calls;
+    std::vector<std::shared_ptr<TelephonyPRTObserver>> m_prtObservers;
 };
 
 }  // namespace QarnUnified::sim

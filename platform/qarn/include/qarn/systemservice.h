@@ -9,6 +9,7 @@
 #include "qarn/configurationfetcher.h"
 #include "qarn/invalidcertificatecallbackregistrar.h"
 #include "qarn/passwordchangecapability.h"
+#include "qarn/passwordresetcallback.h"
 #include "qarn/product.h"
 #include "qarn/proxysettings.h"
 #include "qarn/unifiedcallback.h"

@@ -1,11 +1,12 @@
 #pragma once
 // The framework's telephony service: connection status, devices, the user's video
-// background, problem reports.
+// background, remote requests for problem reports.
 
 #include <cstdint>
 #include <memory>
 
 #include "qarn/telephonydevice.h"
+#include "qarn/telephonyprtobserver.h"
 #include "qarn/telephonyservicenotifiers.h"
 #include "qarn/unifiedservice.h"
 
@@ -28,6 +29,11 @@ public:
     // when there is none.
     virtual std::shared_ptr<TelephonyDevice> getDevice(int index) = 0;
     virtual void setVideoBackgroundMode(VideoBackgroundMode mode) = 0;  // operation 157
+    // The observers of remote problem-report requests. The service holds what is
+    // registered until it is unregistered; unregistering one that is not held (or an
+    // empty one) changes nothing.
+    virtual void RegisterTelephonyPRTObserver(std::shared_ptr<TelephonyPRTObserver> observer) = 0;
+    virtual void UnregisterTelephonyPRTObserver(std::shared_ptr<TelephonyPRTObserver> observer) = 0;
 };
 
 }  // namespace QarnUnified

@@ -21,8 +21,6 @@ public:
     }
 
 QARN_CALLBACK_BASE(InvalidCertificateCallback);
-QARN_CALLBACK_BASE(ForcedLogoutCallback);
-QARN_CALLBACK_BASE(PasswordResetCallback);
 QARN_CALLBACK_BASE(LifeCycleCallback);
 QARN_CALLBACK_BASE(UnsupportedAuthenticatorCallback);
 QARN_CALLBACK_BASE(SSOSessionExpiryPromptCallback);

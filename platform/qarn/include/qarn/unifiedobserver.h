@@ -31,10 +31,4 @@ public:
     virtual void OnLogsFlushed();
 };
 
-class TelephonyPRTObserver : public UnifiedBusinessObjectObserver {
-public:
-    ~TelephonyPRTObserver() override;
-    std::string getName() const override;
-};
-
 }  // namespace QarnUnified

@@ -4,6 +4,7 @@
 // text when the client has none. A simulation control sets them.
 
 #include <string>
+#include <vector>
 
 namespace quelvoutils {
 
@@ -19,6 +20,19 @@ public:
     static std::string getUserRoamingDir();
     // The folder into which the client writes diagnostics.
     static std::string getDiagnosticsDirectory();
+
+    // The client's own folders and the user's custom emoticons. These paths are given as
+    // the library keeps them (quelvoutils/fileutilssim.h sets them): a caller that adds a
+    // file name adds a separator where one is missing.
+    // The path of `relative` below the client's installation folder.
+    static std::wstring getAbsolutePath(const std::wstring& relative);
+    // The folder of the user's custom emoticons, which need not exist.
+    static std::string getCustomEmoticonsDirectory();
+    // Makes the folder (and those above it); true when it exists afterwards.
+    static bool createDirectory(const std::string& path);
+    // The folders in `path`, in the order the file system lists them; with `recursive`
+    // also the folders below them.
+    static std::vector<std::string> getSubDirectories(const std::string& path, bool recursive);
 };
 
 }  // namespace quelvoutils

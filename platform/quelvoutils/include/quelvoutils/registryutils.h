@@ -26,6 +26,13 @@ public:
     static bool setRegistryKeyStringValue(HKEY root, const std::wstring& subKey,
                                           const std::wstring& valueName, const std::wstring& value,
                                           REGSAM access);
+
+    // Deletes the key `subKey` below `root` with all its sub-keys and values
+    // (RegDeleteTreeW): ERROR_SUCCESS, ERROR_FILE_NOT_FOUND when there is no such key,
+    // ERROR_ACCESS_DENIED when a key refuses to be deleted (then nothing is deleted).
+    // An empty `subKey` is refused with ERROR_INVALID_PARAMETER, so that a caller never
+    // empties the whole root by mistake.
+    static LSTATUS RegDelnode(HKEY root, const std::wstring& subKey);
 };
 
 }  // namespace quelvoutils

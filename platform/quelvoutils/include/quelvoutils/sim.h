@@ -27,6 +27,12 @@ void setStartupCommandLine(std::string commandLine);
 // running client: one step is queued on the UI queue, which gives it to every observer
 // registered when the step runs, in registration order.
 void relayCommandLine(std::string commandLine);
+// The same, from a second start run by the user `senderUser`. The relay takes command
+// lines only from the running client's own user (clientUserId, the process's user): a
+// line from any other user reaches no observer; it is wiped and counted.
+void relayCommandLine(std::string commandLine, std::uint32_t senderUser);
+std::size_t refusedCommandLines();
+std::uint32_t clientUserId();
 
 // Observers registered now (those that are gone are not counted).
 std::size_t commandLineListenerCount();
@@ -71,8 +77,9 @@ void setMemoryUsage(std::wstring workingSet, std::wstring privateBytes);
 
 // --- The UI log (quelvoutils/logger.h) ---------------------------------------------
 
-// How often Logger::UILogFlush was called since the last reset.
+// How often Logger::UILogFlush and Logger::UILogPurge were called since the last reset.
 std::size_t uiLogFlushes();
+std::size_t uiLogPurges();
 
 // --- UI automation (quelvoutils/automationutils.h) ----------------------------------
 

@@ -40,6 +40,11 @@ public:
     // Two texts about the process's memory use, in this order: the working set and the
     // private bytes, each as the simulation sets them ("0 KB" until set).
     static void getMemoryUsage(std::wstring& workingSet, std::wstring& privateBytes);
+
+    // Whether the network can be used in the IP mode (the configuration's text, handed
+    // over unchanged; empty for the default mode). The simulation decides (true until
+    // set) and records each mode asked about (quelvoutils/networksim.h).
+    static bool isNetworkConnectionAvailable(const std::wstring& ipMode);
 };
 
 }  // namespace quelvoutils

@@ -2,13 +2,18 @@
 // The registry: the current user's tree (HKEY_CURRENT_USER), held in memory. A key has
 // sub-keys and values; names of both are compared without regard to the case of the
 // ASCII letters, and a key's path is its names joined by backslashes. The value with
-// the empty (or null) name is the key's default value. Values are texts (REG_SZ): the
-// bytes of a wide text with its terminator, as the caller gives them.
+// the empty (or null) name is the key's default value. Values are texts (REG_SZ: the
+// bytes of a wide text with its terminator, as the caller gives them) or binary data
+// (REG_BINARY).
 //
 // A key is opened with the access the caller asks for, and that access is checked:
 // reading a value needs KEY_QUERY_VALUE, writing one KEY_SET_VALUE, creating a sub-key
 // below an opened key KEY_CREATE_SUB_KEY. Every call is recorded in the journal with
 // the access asked for; none records the data of a value. Any thread may call.
+//
+// A change notification (RegNotifyChangeKeyValue) is one-shot: the first change of the
+// kinds asked for, in the key or (with the sub-tree flag) below it, signals the event
+// and ends the request; closing the key ends it without a signal.
 
 #include "win32/types.h"
 
@@ -38,9 +43,16 @@ inline constexpr REGSAM KEY_READ =
 inline constexpr REGSAM KEY_WRITE = READ_CONTROL | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;  // 0x20006
 inline constexpr REGSAM KEY_ALL_ACCESS = 0x000F003F;  // every right of a key, deleting it included
 
-// Value types. Only texts are kept.
+// Value types. Texts and binary data are kept.
 inline constexpr DWORD REG_NONE = 0;
 inline constexpr DWORD REG_SZ = 1;
+inline constexpr DWORD REG_BINARY = 3;
+
+// What a change notification watches.
+inline constexpr DWORD REG_NOTIFY_CHANGE_NAME = 0x1;        // a sub-key made or removed
+inline constexpr DWORD REG_NOTIFY_CHANGE_ATTRIBUTES = 0x2;  // a key's attributes
+inline constexpr DWORD REG_NOTIFY_CHANGE_LAST_SET = 0x4;    // a value set or removed
+inline constexpr DWORD REG_NOTIFY_CHANGE_SECURITY = 0x8;    // a key's security
 
 // What RegCreateKeyExW did.
 inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
@@ -75,11 +87,19 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD 
                          LPDWORD dataSize);
 
 // Sets the value `valueName` (null or empty: the default value) to `dataSize` bytes of
-// text. Any type but REG_SZ is refused with ERROR_INVALID_PARAMETER.
+// text (REG_SZ) or binary data (REG_BINARY). Any other type is refused with
+// ERROR_INVALID_PARAMETER.
 LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
                        DWORD dataSize);
 
-// Closes an opened key; ERROR_INVALID_HANDLE for a key that is not open. Closing
-// HKEY_CURRENT_USER does nothing.
+// Closes an opened key, ending its change notifications without a signal;
+// ERROR_INVALID_HANDLE for a key that is not open. Closing HKEY_CURRENT_USER does
+// nothing.
 LSTATUS RegCloseKey(HKEY key);
+
+// Asks for one signal of `event` at the next change of the kinds in `filter`
+// (REG_NOTIFY_CHANGE_...) in the key, or anywhere below it with `watchSubtree`. The key
+// must be opened with KEY_NOTIFY (else ERROR_ACCESS_DENIED). Only asynchronous requests
+// with an event are taken; anything else is refused with ERROR_INVALID_PARAMETER.
+LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDLE event, BOOL asynchronous);
 }

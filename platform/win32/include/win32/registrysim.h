@@ -8,6 +8,7 @@
 // ("SOFTWARE\\Korvath\\Korvath Quelvo\\LogPlayerPort"); the empty value name is the
 // key's default value.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,17 @@
 
 namespace win32::sim {
 
-// Sets a text value (REG_SZ), creating the key and the keys above it.
+// Another program sets a text value (REG_SZ) or a binary one (REG_BINARY), creating the
+// key and the keys above it, or removes a value (false when there was none). Each
+// change signals the change notifications that watch it, as a change through the
+// registry's functions does.
 void setRegistryValue(const std::wstring& path, const std::wstring& valueName, const std::wstring& text);
+void setRegistryBinaryValue(const std::wstring& path, const std::wstring& valueName,
+                            const std::vector<unsigned char>& bytes);
+bool deleteRegistryValue(const std::wstring& path, const std::wstring& valueName);
+
+// Change notifications asked for and not yet signalled or ended.
+std::size_t pendingRegistryNotifications();
 
 // The text of a value, up to its first terminator; nothing when the key or the value
 // does not exist.

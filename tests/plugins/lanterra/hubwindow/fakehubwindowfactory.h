@@ -5,13 +5,19 @@
 // gives an empty reference, as the plug-in's own factory does until the subsystem
 // exists).
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
+#include "hubwindow/hubmenus.h"
+#include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
+#include "oq/vexaapp.h"
+#include "support/testmodule.h"
 #include "win32/window.h"
 
 namespace hubwindowtest {
@@ -102,14 +108,9 @@ public:
         Add("OnCreateProblemReport(" + Number(trigger) + ")");
     }
     void ShowAboutDialog() override { Add("ShowAboutDialog"); }
-    void OnShowDockedWindow(UINT id) override { Add("OnShowDockedWindow(" + Number(id) + ")"); }
-    void OnShowTabButtonText(UINT id) override { Add("OnShowTabButtonText(" + Number(id) + ")"); }
-    void AlignDock(UINT id) override { Add("AlignDock(" + Number(id) + ")"); }
     void OnSendUsageDataToKorvath() override { Add("OnSendUsageDataToKorvath"); }
     void OnRefreshConfiguraion() override { Add("OnRefreshConfiguraion"); }
     void OnOpenKorvathQuelvoHelp() override { Add("OnOpenKorvathQuelvoHelp"); }
-    void OnOpenOptions() override { Add("OnOpenOptions"); }
-    void OnSignOut() override { Add("OnSignOut"); }
     void OnVbgError() override { Add("OnVbgError"); }
     void OnDockedWindowConfigChanged() override { Add("OnDockedWindowConfigChanged"); }
     void OnDockedWindowPositionConfigChanged() override { Add("OnDockedWindowPositionConfigChanged"); }
@@ -118,7 +119,26 @@ public:
     void onEnableKorvathQuelvoHelpChanged() override { Add("onEnableKorvathQuelvoHelpChanged"); }
     void DestroyChangePasswordDialog() override { Add("DestroyChangePasswordDialog"); }
     void DestroyOwnedWindows() override { Add("DestroyOwnedWindows"); }
-    void DestroyHubStatusbars() override { Add("DestroyHubStatusbars"); }
+    void AddMenu(DWORD menuId, DWORD itemId, const wchar_t* subMenuName, const wchar_t*, const wchar_t*, bool,
+                 bool, const wchar_t*, DWORD) override {
+        Add("AddMenu(" + Number(menuId) + ", " + Number(itemId) + ", " +
+            (subMenuName != nullptr ? Narrow(subMenuName) : "null") + ")");
+    }
+    void AddMenuItems(DWORD menuId, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*,
+                      const std::shared_ptr<MenuItemsStruct>&, DWORD, bool, bool) override {
+        Add("AddMenuItems(" + Number(menuId) + ")");
+    }
+    void RefreshItem(DWORD menuId, DWORD itemId, const wchar_t*, bool, bool) override {
+        Add("RefreshItem(" + Number(menuId) + ", " + Number(itemId) + ")");
+    }
+    void RemoveMenuItem(DWORD menuId, DWORD itemId) override {
+        Add("RemoveMenuItem(" + Number(menuId) + ", " + Number(itemId) + ")");
+    }
+    void HandleLocalMenuLoadedEvent(DWORD menuId, const wchar_t* name) override {
+        Add("HandleLocalMenuLoadedEvent(" + Number(menuId) + ", " +
+            (name != nullptr ? Narrow(name) : "null") + ")");
+    }
+    void AddEnableDetailedLogging() override { Add("AddEnableDetailedLogging"); }
 
     static constexpr DWORD kHubMenuId = 900;
     static constexpr DWORD kSignInMenuId = 901;
@@ -176,6 +196,7 @@ class FakeShortcuts final : public IHubWindowShortcuts {
 public:
     explicit FakeShortcuts(CallList calls) : m_calls(std::move(calls)) {}
     void RegisterShortcuts() override { m_calls->push_back("Shortcuts.RegisterShortcuts"); }
+    void RegisterTabShortcuts() override { m_calls->push_back("Shortcuts.RegisterTabShortcuts"); }
     bool OnHotKey(int id) override {
         m_calls->push_back("Shortcuts.OnHotKey(" + Number(static_cast<unsigned>(id)) + ")");
         return true;
@@ -225,6 +246,94 @@ public:
     std::function<void()> onChanged;
 };
 
+class FakeAutomaticLogoutController final : public IAutomaticLogoutController {
+public:
+    FakeAutomaticLogoutController(CallList calls, std::uint32_t threshold,
+                                  std::weak_ptr<IAutoLogoutHandler> owner)
+        : thresholdMs(threshold), handler(std::move(owner)), m_calls(std::move(calls)) {}
+    ~FakeAutomaticLogoutController() override { Add("destroyed"); }
+    void startInactivityTimer() override { Add("startInactivityTimer"); }
+    void stopInactivityTimer() override { Add("stopInactivityTimer"); }
+    void suspendAutomaticLogoutControl(const std::string& reason) override {
+        Add("suspend(" + reason + ")");
+        reasons.push_back(reason);
+    }
+    void resumeAutomaticLogoutControl(std::string reason) override { Add("resume(" + reason + ")"); }
+    std::vector<std::string> GetPauseReasons() const override { return reasons; }
+    void TakeOverPauseReasons(const IAutomaticLogoutController& previous) override {
+        for (const std::string& reason : previous.GetPauseReasons()) {
+            Add("takeOver(" + reason + ")");
+        }
+    }
+
+    std::vector<std::string> reasons;
+
+    const std::uint32_t thresholdMs;
+    const std::weak_ptr<IAutoLogoutHandler> handler;
+
+private:
+    void Add(const std::string& call) {
+        m_calls->push_back("AutomaticLogout(" + Number(thresholdMs) + ")." + call);
+    }
+
+    CallList m_calls;
+};
+
+// A proxy-credentials dialog whose window is a plain native window; the test plays the
+// user's answer with Answer.
+class FakeProxyCredentialsDialog final : public IProxyCredentialsDialog {
+public:
+    FakeProxyCredentialsDialog(CallList calls, std::string text, ResultCallable onClosed)
+        : message(std::move(text)), m_calls(std::move(calls)), m_onClosed(std::move(onClosed)) {}
+    ~FakeProxyCredentialsDialog() override {
+        if (window != nullptr) {
+            DestroyWindow(window);
+        }
+    }
+
+    bool Create() override {
+        m_calls->push_back("ProxyDialog.Create(" + message + ")");
+        if (failCreate) {
+            return false;
+        }
+        window = CreateFakeWindow(L"Proxy Authentication Required", WS_POPUP, 364, 209, nullptr);
+        return window != nullptr;
+    }
+    HWND GetWindow() const override { return window; }
+    void Destroy() override {
+        m_calls->push_back("ProxyDialog.Destroy");
+        DestroyWindow(window);
+        window = nullptr;
+    }
+    std::wstring GetUserName() const override { return userName; }
+    qarn::SecureString GetPassword() const override { return qarn::SecureString(password); }
+
+    // The user typed these (the fields as they stand).
+    void Type(std::wstring user, std::string secret) {
+        userName = std::move(user);
+        password = std::move(secret);
+    }
+    // OK keeps the fields; Cancel empties them. Either ends the dialog with its result.
+    void Answer(bool cancelled) {
+        if (cancelled) {
+            Type(L"", "");
+        }
+        if (m_onClosed) {
+            m_onClosed(cancelled);
+        }
+    }
+
+    const std::string message;
+    HWND window = nullptr;
+    std::wstring userName;
+    std::string password;
+    bool failCreate = false;
+
+private:
+    CallList m_calls;
+    ResultCallable m_onClosed;
+};
+
 // A hub screen whose window is a hidden child of the native window that hosts its parent,
 // with a native child window for each layout item that the hub window and the plug-in
 // ask for.
@@ -236,12 +345,20 @@ public:
                     std::shared_ptr<QarnUnified::TelephonyService>) override {
         Add(parent != nullptr ? "CreateView" : "CreateView(null)");
         window = CreateFakeWindow(L"HubScreen", WS_CHILD, 380, 600, vexaGetHWND(parent));
-        for (const int item : {20208, 26001, 27027, 22380, 22318, 22374}) {
+        for (const int item : {20208, 26001, 27027, 22380, 22318, 22374, 22342}) {
             items.emplace_back(item, CreateFakeWindow(L"", WS_CHILD, 10, 10, window));
         }
+        // The layout items as the window class library has them, from the tests' own
+        // layout (template 20115 of "TESTHUBSCREEN.XML", loaded by the fixture).
+        layout = OQ::CVexaApp::GetCurrentSession()->CreateVexaDialog(TestModule(), kLayoutTemplate, window,
+                                                                     &m_noHandling);
     }
     void DestroyView() override {
         Add("DestroyView");
+        if (layout != nullptr) {
+            DestroyWindow(vexaGetHWND(layout));
+            layout = nullptr;
+        }
         DestroyWindow(window);
         window = nullptr;
     }
@@ -257,6 +374,26 @@ public:
     }
     void SelectTabAt(int position) override {
         Add("SelectTabAt(" + Number(static_cast<unsigned>(position)) + ")");
+        if (selectTabAt) {
+            selectTabAt(position);
+        }
+    }
+    void SelectTab(DWORD tabId, bool focus) override {
+        Add("SelectTab(" + Number(tabId) + ", " + (focus ? "focus" : "no focus") + ")");
+    }
+    std::shared_ptr<ITabPanel> GetTabPanel() const override { return tabPanel; }
+    void AddStatusBarPane(DWORD paneId, bool rightSide, DWORD priority) override {
+        Add("AddStatusBarPane(" + Number(paneId) + ", " + (rightSide ? "right" : "left") + ", " +
+            Number(priority) + ")");
+    }
+    void AddStatusBarStatusPane(DWORD paneId, DWORD priority, const std::wstring& text,
+                                bool spinner) override {
+        Add("AddStatusBarStatusPane(" + Number(paneId) + ", " + Number(priority) + ", " + Narrow(text) +
+            ", " + (spinner ? "spinner" : "no spinner") + ")");
+    }
+    void RemoveStatusBarPane(DWORD paneId) override { Add("RemoveStatusBarPane(" + Number(paneId) + ")"); }
+    void OnSwitchRoomChatTab(bool show) override {
+        Add(std::string("OnSwitchRoomChatTab(") + (show ? "true" : "false") + ")");
     }
     void FocusSearchArea() override { Add("FocusSearchArea"); }
     void EndHostRegistration() override { Add("EndHostRegistration"); }
@@ -271,13 +408,76 @@ public:
         }
         return nullptr;
     }
+    HVEXAWND GetVexaWindow() const override { return layout; }
 
+    static constexpr UINT kLayoutTemplate = 20115;
     HWND window = nullptr;
+    HVEXAWND layout = nullptr;
     std::vector<std::pair<int, HWND>> items;
+    // The rail a test gives the hub screen, and what selecting by position does to it.
+    std::shared_ptr<ITabPanel> tabPanel;
+    std::function<void(int)> selectTabAt;
 
 private:
+    // The layout's dialog takes every message as the default processing does.
+    struct NoHandling final : OQ::CWndMsgMap {
+        BOOL ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&, DWORD) override { return FALSE; }
+        void Attach(HVEXAWND) override {}
+    };
+
     void Add(const std::string& call) { m_calls->push_back("HubScreen." + call); }
 
+    CallList m_calls;
+    NoHandling m_noHandling;
+};
+
+// A dialog whose window is a plain native window of the fakes, made when it is shown.
+class FakeChangePasswordDialog final : public IChangePasswordDialog {
+public:
+    explicit FakeChangePasswordDialog(CallList calls) : m_calls(std::move(calls)) {}
+    HWND CreateDialogWindow() override {
+        m_calls->push_back("ChangePasswordDialog.CreateDialogWindow");
+        window = CreateFakeWindow(L"ChangePasswordDialog", WS_POPUP, 400, 300, nullptr);
+        return window;
+    }
+    HWND GetWindow() const override { return IsWindow(window) != FALSE ? window : nullptr; }
+    bool HasPolicyRules() const override { return policyRules; }
+    // What the password-reset listener asks is not the menus' concern.
+    HVEXAWND GetDialogWindow() const override { return nullptr; }
+    void OnPasswordPolicyRulesRetrieved(std::shared_ptr<QarnUnified::PasswordPolicyRules>) override {}
+    void SetOldPasswordVerdict(bool, const qarn::SecureString&) override {}
+    void SetNewPasswordVerdict(bool, const qarn::SecureString&) override {}
+    void SetOldPasswordMarker(bool) override {}
+    void SetNewPasswordMarker(bool) override {}
+    void ValidateFields() override {}
+    void OnPasswordChangeResult(bool, const std::string&) override {}
+
+    HWND window = nullptr;
+    bool policyRules = false;
+
+private:
+    CallList m_calls;
+};
+
+class FakeAboutDialog final : public IAboutDialog {
+public:
+    FakeAboutDialog(CallList calls, std::function<void()> closed)
+        : onClosed(std::move(closed)), m_calls(std::move(calls)) {}
+    bool Show(HWND parent) override {
+        m_calls->push_back(parent != nullptr ? "AboutDialog.Show" : "AboutDialog.Show(null)");
+        if (!makesWindow) {
+            return false;
+        }
+        window = CreateFakeWindow(L"About", WS_POPUP, 300, 200, nullptr);
+        return true;
+    }
+    HWND GetWindow() const override { return IsWindow(window) != FALSE ? window : nullptr; }
+
+    HWND window = nullptr;
+    bool makesWindow = true;
+    std::function<void()> onClosed;
+
+private:
     CallList m_calls;
 };
 
@@ -294,7 +494,11 @@ enum class Made {
     ProxySettingsMonitor,
     PasswordListener,
     NotificationAreaMenu,
-    HubScreen
+    HubScreen,
+    ChangePasswordDialog,
+    AboutDialog,
+    AutomaticLogoutController,
+    ProxyCredentialsDialog
 };
 
 class FakeHubWindowFactory final : public IHubWindowFactory {
@@ -310,14 +514,22 @@ public:
     std::shared_ptr<IHubAutomation> CreateAutomation(CHubWindow&) override {
         return Make<FakeAutomation>(Made::Automation, "CreateAutomation");
     }
-    std::shared_ptr<IHubMenus> CreateMenus(std::weak_ptr<CHubWindow>) override {
+    std::shared_ptr<IHubMenus> CreateMenus(std::weak_ptr<CHubWindow> window) override {
+        if (realMenus) {
+            hubMenus = std::make_shared<HubMenus>(std::move(window));
+            return hubMenus;
+        }
         menus = Make<FakeMenus>(Made::Menus, "CreateMenus");
         return menus;
     }
     std::shared_ptr<ITaskBarIcon> CreateTaskBarIcon(HWND, IPluginRuntime*) override {
         return Make<FakeTaskBarIcon>(Made::TaskBarIcon, "CreateTaskBarIcon");
     }
-    std::shared_ptr<IHubWindowShortcuts> CreateShortcuts(std::weak_ptr<CHubWindow>) override {
+    std::shared_ptr<IHubWindowShortcuts> CreateShortcuts(std::weak_ptr<CHubWindow> window) override {
+        if (realShortcuts) {
+            hubShortcuts = std::make_shared<HubWindowShortcuts>(std::move(window));
+            return hubShortcuts;
+        }
         return Make<FakeShortcuts>(Made::Shortcuts, "CreateShortcuts");
     }
     std::shared_ptr<CertificateWindow::IInvalidCertificateHandler> CreateInvalidCertificateHandler(
@@ -326,11 +538,18 @@ public:
             Make<FakeCertificateHandler>(Made::CertificateHandler, "CreateInvalidCertificateHandler");
         return certificateHandler;
     }
+    // The real callback, asking this factory for its dialogs.
     std::shared_ptr<QarnUnified::ProxyCallback> CreateProxyAuthenticationCallback(
-        QarnUnified::ServiceFactory*, IPluginRuntime*, HWND) override {
-        return Offered(Made::ProxyCallback, "CreateProxyAuthenticationCallback")
-                   ? std::make_shared<QarnUnified::ProxyCallback>()
-                   : nullptr;
+        QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND) override {
+        if (!Offered(Made::ProxyCallback, "CreateProxyAuthenticationCallback")) {
+            return nullptr;
+        }
+        return std::make_shared<HttpProxyAuthenticateRequiredCallbackImpl>(
+            serviceFactory, runtime,
+            [this](IPluginRuntime* dialogRuntime, std::string message,
+                   IProxyCredentialsDialog::ResultCallable done) {
+                return CreateProxyCredentialsDialog(dialogRuntime, std::move(message), std::move(done));
+            });
     }
     std::shared_ptr<QarnUnified::LoggerServiceObserver> CreateLoggerObserver(
         std::shared_ptr<QarnUnified::LoggerService>, std::weak_ptr<CHubWindow>) override {
@@ -362,6 +581,26 @@ public:
         return notificationAreaMenu;
     }
 
+    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(IPluginRuntime*, IQuelvoPlugin*,
+                                                                      QarnUnified::ServiceFactory*,
+                                                                      HWND) override {
+        if (!Offered(Made::ChangePasswordDialog, "CreateChangePasswordDialog")) {
+            return nullptr;
+        }
+        changePasswordDialog = std::make_shared<FakeChangePasswordDialog>(m_calls);
+        return changePasswordDialog;
+    }
+    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime*, IQuelvoPlugin*,
+                                                    QarnUnified::ServiceFactory*,
+                                                    std::function<void()> onClosed) override {
+        if (!Offered(Made::AboutDialog, "CreateAboutDialog")) {
+            return nullptr;
+        }
+        aboutDialog = std::make_shared<FakeAboutDialog>(m_calls, std::move(onClosed));
+        aboutDialog->makesWindow = aboutDialogMakesWindow;
+        return aboutDialog;
+    }
+
     std::shared_ptr<IHubScreenView> CreateHubScreenView(bool oneWindow, IPluginRuntime*, IQuelvoPlugin*,
                                                         DWORD hubId) override {
         if (!Offered(Made::HubScreen, std::string("CreateHubScreenView(") +
@@ -373,11 +612,45 @@ public:
         return hubScreen;
     }
 
+    std::shared_ptr<IAutomaticLogoutController> CreateAutomaticLogoutController(
+        std::uint32_t thresholdMs, IPluginRuntime*, std::weak_ptr<IAutoLogoutHandler> handler) override {
+        if (!Offered(Made::AutomaticLogoutController,
+                     "CreateAutomaticLogoutController(" + Number(thresholdMs) + ")")) {
+            return nullptr;
+        }
+        auto controller =
+            std::make_shared<FakeAutomaticLogoutController>(m_calls, thresholdMs, std::move(handler));
+        automaticLogout = controller;
+        return controller;
+    }
+    std::shared_ptr<IProxyCredentialsDialog> CreateProxyCredentialsDialog(
+        IPluginRuntime*, std::string message, IProxyCredentialsDialog::ResultCallable onClosed) override {
+        if (!Offered(Made::ProxyCredentialsDialog, "CreateProxyCredentialsDialog")) {
+            return nullptr;
+        }
+        auto dialog =
+            std::make_shared<FakeProxyCredentialsDialog>(m_calls, std::move(message), std::move(onClosed));
+        proxyDialogs.push_back(dialog);
+        return dialog;
+    }
+
+    // The plug-in's own menus and shortcuts in place of the fakes.
+    bool realMenus = false;
+    bool realShortcuts = false;
+    bool aboutDialogMakesWindow = true;
     std::shared_ptr<FakeMenus> menus;
+    std::shared_ptr<HubMenus> hubMenus;
+    std::shared_ptr<HubWindowShortcuts> hubShortcuts;
     std::shared_ptr<FakeHubScreen> hubScreen;
+    // The last controller made (weakly: the window owns it).
+    std::weak_ptr<FakeAutomaticLogoutController> automaticLogout;
+    // Every dialog made, in order (weakly: the callback owns them).
+    std::vector<std::weak_ptr<FakeProxyCredentialsDialog>> proxyDialogs;
     std::shared_ptr<FakeCertificateHandler> certificateHandler;
     std::shared_ptr<FakeProxySettingsMonitor> proxySettingsMonitor;
     std::shared_ptr<FakeMenuHost> notificationAreaMenu;
+    std::shared_ptr<FakeChangePasswordDialog> changePasswordDialog;
+    std::shared_ptr<FakeAboutDialog> aboutDialog;
 
 private:
     bool Offered(Made kind, const std::string& call) {

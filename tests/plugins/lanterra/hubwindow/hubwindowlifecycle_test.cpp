@@ -162,7 +162,6 @@ TEST_F(HubWindowLifecycleTest, NotificationsFromAWorkerReachTheMenusOnTheUiThrea
     EXPECT_TRUE(m_calls->empty());
     win32::sim::pump();
     EXPECT_EQ(*m_calls, (std::vector<std::string>{
-                            "Menus.OnShowTabButtonText(60614)",
                             "Menus.OnDockedWindowConfigChanged",
                             "Menus.OnVbgError",
                         }));

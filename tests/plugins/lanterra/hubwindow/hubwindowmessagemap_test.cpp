@@ -26,6 +26,7 @@ class MessageMapTest : public HubWindowTest {
 protected:
     void SetUp() override {
         HubWindowTest::SetUp();
+        ProvideSystemService();
         Create();
         ShowWindow(Window(), SW_SHOW);
         win32::sim::pump();
@@ -69,9 +70,11 @@ TEST_F(MessageMapTest, WhileUnloadingOnlyTheTaskBarButtonsMessagesPass) {
     EXPECT_FALSE(ShutdownRequested());
     EXPECT_TRUE(IsWindowVisible(Window()));
 
+    EXPECT_TRUE(m_system->calls().empty());
+
     m_window->SetUnloading(false);
     Send(WM_HUB_SIGN_OUT);
-    EXPECT_EQ(*m_calls, (std::vector<std::string>{"Menus.OnSignOut"}));
+    EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"SystemService.signOut(false)"}));
 }
 
 // Maximised reports 1 (shown) to the host but saves 3; minimised reports 0 and saves 2.
@@ -292,8 +295,8 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
         {"get focus target", WM_HUB_GET_FOCUS_TARGET, reinterpret_cast<WPARAM>(&target), 0, {}},
         {"automation", WM_COMMAND, ID_AUTOMATION_COMMAND, 0, {}},
         {"report problem", WM_HUB_REPORT_PROBLEM, 0, 0, {"Menus.OnCreateProblemReport(1433)"}},
-        {"options", WM_HUB_OPEN_OPTIONS, 0, 0, {"Menus.OnOpenOptions"}},
-        {"sign out", WM_HUB_SIGN_OUT, 0, 0, {"Menus.OnSignOut"}},
+        {"options", WM_HUB_OPEN_OPTIONS, 0, 0, {}},
+        {"sign out", WM_HUB_SIGN_OUT, 0, 0, {}},
     };
     m_host.setAutomationMode(true);
     for (const Case& c : cases) {
@@ -301,8 +304,10 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
         EXPECT_EQ(Send(c.message, c.wParam, c.lParam, kOtherProcess), 0) << c.name;
         EXPECT_TRUE(m_calls->empty()) << c.name;
     }
+    EXPECT_TRUE(m_system->calls().empty());
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(target, nullptr);
+    EXPECT_TRUE(HostCalls("IOptionsDialogHost.").empty());
     EXPECT_TRUE(Logged(
         L"Ignored message 3024 from process 5100: the hub window takes it only from its own process."));
 
@@ -318,6 +323,8 @@ TEST_F(MessageMapTest, PointerCarryingAndUnsentMessagesFromAnotherProcessAreIgno
     }
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(target, remembered);
+    EXPECT_EQ(HostCalls("IOptionsDialogHost.").size(), 1u);
+    EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"SystemService.signOut(false)"}));
     EXPECT_EQ(win32::sim::sendGetMinMaxInfo(Window()).record.ptMinTrackSize.x, 388);
     EXPECT_EQ(win32::sim::sendSizing(Window(), WMSZ_BOTTOM, dragged).record.bottom, WindowRect().top + 611);
 }

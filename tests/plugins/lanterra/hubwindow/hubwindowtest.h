@@ -20,6 +20,7 @@
 #include "oq/vexaapp.h"
 #include "pluginutils/sim.h"
 #include "qarn/sim.h"
+#include "qarn/simsystemservice.h"
 #include "support/hostjournal.h"
 #include "support/simdesktoptest.h"
 #include "support/testmodule.h"
@@ -36,6 +37,8 @@ protected:
         m_previousModule = PluginModule::Instance();
         PluginModule::SetInstance(TestModule());
         ASSERT_EQ(OQ::CVexaApp::GetCurrentSession()->LoadVexaResource(TestModule(), L"VEXARES.XML", 0), TRUE);
+        ASSERT_EQ(OQ::CVexaApp::GetCurrentSession()->LoadVexaResource(TestModule(), L"TESTHUBSCREEN.XML", 0),
+                  TRUE);
     }
 
     void TearDown() override {
@@ -79,6 +82,7 @@ protected:
     void ClearJournals() {
         m_calls->clear();
         m_host.clearJournal();
+        m_system->clearCalls();
         ClearStandInJournals();
     }
 
@@ -99,6 +103,9 @@ protected:
 
     bool Logged(const std::wstring& text) const { return HostLogged(m_host, text); }
 
+    // The framework's system service, which records the sign-outs asked of it.
+    void ProvideSystemService() { m_framework.setService(QarnUnified::SystemService::TypeName, m_system); }
+
     std::optional<pluginutils::sim::WindowPlacement> Saved() const {
         return pluginutils::sim::savedWindowInfo(L"HubWindow");
     }
@@ -107,6 +114,8 @@ protected:
 
     host::sim::SimHost m_host;
     QarnUnified::sim::SimServiceFactory m_framework;
+    std::shared_ptr<QarnUnified::sim::SimSystemService> m_system =
+        std::make_shared<QarnUnified::sim::SimSystemService>();
     CallList m_calls = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<FakeHubWindowFactory> m_factory = std::make_shared<FakeHubWindowFactory>(m_calls);
     std::shared_ptr<CHubWindow> m_window;

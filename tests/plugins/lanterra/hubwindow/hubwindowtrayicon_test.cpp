@@ -22,6 +22,7 @@ class HubWindowTrayIconTest : public HubWindowTest {
 protected:
     void SetUp() override {
         HubWindowTest::SetUp();
+        ProvideSystemService();
         m_framework.setService(QarnUnified::LoggerService::TypeName, m_logger);
     }
 
@@ -139,14 +140,15 @@ TEST_F(HubWindowTrayIconTest, TheInactivityTimeoutSignsOutAndBringsAWindowThatSt
     win32::sim::activateByUser(win32::sim::addForeignWindow({}));
     ClearJournals();
     m_window->logoutOnInactivityTimeout();
-    EXPECT_EQ(Calls("Menus.OnSignOut"), std::vector<std::string>{"Menus.OnSignOut"});
+    EXPECT_EQ(m_system->calls(), std::vector<std::string>{"SystemService.signOut(false)"});
     EXPECT_EQ(GetForegroundWindow(), Window());
     EXPECT_TRUE(Logged(L"Logging out Quelvo on inactivity timeout."));
 
     DestroyWindow(Window());
     ClearJournals();
+    m_system->clearCalls();
     m_window->logoutOnInactivityTimeout();
-    EXPECT_EQ(Calls("Menus.OnSignOut"), std::vector<std::string>{"Menus.OnSignOut"});
+    EXPECT_EQ(m_system->calls(), std::vector<std::string>{"SystemService.signOut(false)"});
     EXPECT_TRUE(DesktopCalls("SetForegroundWindow").empty());
 }
 

@@ -51,7 +51,9 @@ TEST_F(HubWindowViewsTest, LoginSuccessPreparesTheSignedInPeriod) {
     m_window->OnLoginSuccess();
     EXPECT_EQ(*m_calls, (std::vector<std::string>{"Menus.OnDockedWindowConfigChanged",
                                                   "Menus.OnDockedWindowPositionConfigChanged",
-                                                  "Menus.InsertHubPopupItem(1, 40611, &Settings)"}));
+                                                  "Menus.InsertHubPopupItem(1, 40611, &Settings)",
+                                                  "Factory.CreateAutomaticLogoutController(1800000)",
+                                                  "AutomaticLogout(1800000).startInactivityTimer"}));
     EXPECT_TRUE(Logged(L"m_pHostPlugin seems to be not of type CLanterra!"));
     EXPECT_EQ(JumpListTasks(), (std::vector<std::wstring>{L"sigout", L"exit", L""}));
     EXPECT_TRUE(m_window->IsSignedIn());

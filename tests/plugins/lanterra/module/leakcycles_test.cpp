@@ -27,8 +27,10 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "pluginutils/sim.h"
 #include "qarn/contactservice.h"
 #include "qarn/sim.h"
+#include "qarn/simpresenceservice.h"
 #include "quelvoutils/sim.h"
 #include "systemmonitor/sim.h"
+#include "textprocessor/sim.h"
 #include "win32/sim.h"
 
 namespace {
@@ -64,8 +66,7 @@ protected:
         m_report = reinterpret_cast<int (*)(const char*)>(m_library.symbol("QuelvoSimLifecycleReport"));
         ASSERT_NE(m_report, nullptr);
         m_framework.setService(QarnUnified::SystemService::TypeName, m_system);
-        m_framework.setService(QarnUnified::PresenceService::TypeName,
-                               std::make_shared<QarnUnified::sim::SimPresenceService>());
+        m_framework.setService(QarnUnified::PresenceService::TypeName, m_presence);
         m_framework.setService(QarnUnified::TelephonyService::TypeName, m_telephony);
         m_framework.setService(QarnUnified::ContactService::TypeName,
                                std::make_shared<QarnUnified::ContactService>());
@@ -124,6 +125,9 @@ protected:
         m_host.clearJournal();
         m_framework.clearRequests();
         m_system->clearCalls();
+        m_presence->clearCalls();
+        QarnUnified::sim::resetTextProcessor();
+        m_telephony->clearCalls();
         win32::sim::reset();
         OQ::sim::reset();
         pluginutils::sim::clearJournal();
@@ -133,6 +137,8 @@ protected:
     host::sim::PluginLibrary m_library{LANTERRA_SCRIPTED_PLUGIN_PATH};
     int (*m_report)(const char*) = nullptr;
     host::sim::SimHost m_host;
+    std::shared_ptr<QarnUnified::sim::SimPresenceService> m_presence =
+        std::make_shared<QarnUnified::sim::SimPresenceService>();
     QarnUnified::sim::SimServiceFactory m_framework;
     std::shared_ptr<QarnUnified::sim::SimSystemService> m_system =
         std::make_shared<QarnUnified::sim::SimSystemService>();

@@ -1,7 +1,8 @@
 #pragma once
 // Hand-written fakes of the objects that the plug-in object gets from its factory (the
 // life-cycle controller with its view, the text-processor set-up, the forced-logout
-// listener, the docked window), and the factory that makes them and a hub window with
+// listener, the docked window, the problem-report listener, the "UpdateSizeCmd"
+// command), and the factory that makes them and a hub window with
 // the hub window's own fakes. Every fake writes what it is asked into the one call list
 // of the hub window's fakes, so a test sees the order across all of them. Each kind can
 // be withheld: the factory then gives none, as the library's own does today.
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "fakehubtabs.h"
 #include "hubwindow/hubwindow.h"
 #include "lifecycle/ilifecyclecontrollerobserver.h"
 #include "module/ipluginobjectfactory.h"
@@ -109,14 +111,17 @@ public:
     std::wstring reason;
 };
 
-// A docked window whose window is a top-level window with a search area inside it.
+// A docked window whose window is a hidden dialog of the fakes' layout (template 31100:
+// the hub button 20503 with its badge 30006 and 30007, two button slots 31110 and
+// 31111), with a native search area inside it.
 class FakeDockWindow final : public IDockWindow {
 public:
     explicit FakeDockWindow(CallList calls) : m_calls(std::move(calls)) {}
 
     void Create(const wchar_t* placementName, UINT templateId) override {
         Add("Create(" + Narrow(placementName) + ", " + hubwindowtest::Number(templateId) + ")");
-        window = hubwindowtest::CreateFakeWindow(L"DockWindow", WS_POPUP, 300, 60, nullptr);
+        vexaWindow = CreateFakeDialog(kFakeDockTemplate, m_handler);
+        window = vexaGetHWND(vexaWindow);
         searchArea = hubwindowtest::CreateFakeWindow(L"", WS_CHILD, 200, 30, window);
     }
     HWND GetWindow() const override { return window; }
@@ -128,18 +133,66 @@ public:
     void OnFullScreenBroadcast(const std::wstring& message) override {
         Add("OnFullScreenBroadcast(" + Narrow(message) + ")");
     }
+    HVEXAWND GetVexaWindow() const override { return vexaWindow; }
+    void AddDockButton(DWORD tabId, const wchar_t* name, UINT pictureId, HINSTANCE, INT order) override {
+        Add("AddDockButton(" + hubwindowtest::Number(tabId) + ", " + Narrow(name) + ", " +
+            hubwindowtest::Number(pictureId) + ", " + std::to_string(order) + ")");
+        if (buttons.size() < 2) {
+            buttons.push_back({tabId, vexaGetDlgItem(vexaWindow, buttons.empty() ? 31110 : 31111)});
+        }
+    }
+    void SetDockButtonBadge(DWORD tabId, INT count) override {
+        Add("SetDockButtonBadge(" + hubwindowtest::Number(tabId) + ", " + std::to_string(count) + ")");
+    }
+    std::vector<DockButton> GetDockButtons() const override { return buttons; }
+    void DeleteDockButton(HVEXAWND button) override {
+        Add("DeleteDockButton(" + Element(button) + ")");
+        std::erase_if(buttons, [button](const DockButton& held) { return held.window == button; });
+    }
+    RECT GetSearchBoxRect() const override { return RECT{10, 20, 210, 50}; }
+    void SetSearchBoxFocus(bool focused) override { Add("SetSearchBoxFocus(" + Flag(focused) + ")"); }
+    void OnSearchboxOverlayDisplayed(DWORD flag) override {
+        Add("OnSearchboxOverlayDisplayed(" + hubwindowtest::Number(flag) + ")");
+    }
 
     HWND window = nullptr;
     HWND searchArea = nullptr;
+    HVEXAWND vexaWindow = nullptr;
     bool shown = false;
+    std::vector<DockButton> buttons;
 
 private:
     void Add(const std::string& call) { m_calls->push_back("Dock." + call); }
 
     CallList m_calls;
+    NoMessageMap m_handler;
 };
 
-enum class Object { LifecycleController, ImpServicesSetter, LogoutListener, DockWindow };
+class FakePrtListener final : public IPrtListener {
+public:
+    explicit FakePrtListener(CallList calls) : m_calls(std::move(calls)) {}
+    void Start() override { m_calls->push_back("PrtListener.Start"); }
+    void Stop() override { m_calls->push_back("PrtListener.Stop"); }
+
+private:
+    CallList m_calls;
+};
+
+// The command that the one-window layout registers, recording its runs.
+class FakeUpdateSizeCommand final : public pluginutils::Command {
+public:
+    explicit FakeUpdateSizeCommand(CallList calls) : m_calls(std::move(calls)) {}
+    void execute(std::shared_ptr<QuelvoSelectionContextStruct>) override {
+        m_calls->push_back("UpdateSizeCmd.execute");
+    }
+    bool isEnabled() const override { return true; }
+    std::string getName() const override { return "UpdateSizeCmd"; }
+
+private:
+    CallList m_calls;
+};
+
+enum class Object { LifecycleController, ImpServicesSetter, LogoutListener, DockWindow, PrtListener };
 
 class FakePluginObjectFactory final : public IPluginObjectFactory {
 public:
@@ -171,10 +224,10 @@ public:
         controller = std::make_shared<FakeLifecycleController>(m_calls);
         return controller;
     }
-    std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(
-        std::shared_ptr<QarnUnified::InstantMessageConversationService>,
-        std::shared_ptr<QarnUnified::PresenceService>, std::shared_ptr<QarnUnified::ConfigService>,
-        IPluginRuntime*, bool teamMessagingMode) override {
+    std::shared_ptr<IImpServicesSetter> CreateImpServicesSetter(std::shared_ptr<QarnUnified::PresenceService>,
+                                                                std::shared_ptr<QarnUnified::ConfigService>,
+                                                                IPluginRuntime*,
+                                                                bool teamMessagingMode) override {
         m_calls->push_back("Objects.CreateImpServicesSetter(" + Flag(teamMessagingMode) + ")");
         if (m_withheld.count(Object::ImpServicesSetter) != 0) {
             return nullptr;
@@ -200,6 +253,21 @@ public:
         }
         dockWindows.push_back(std::make_shared<FakeDockWindow>(m_calls));
         return dockWindows.back();
+    }
+
+    std::shared_ptr<IPrtListener> CreatePrtListener(HWND hub, QarnUnified::ServiceFactory*,
+                                                    IPluginRuntime*) override {
+        m_calls->push_back(std::string("Objects.CreatePrtListener(") + (hub != nullptr ? "hub" : "null") +
+                           ")");
+        if (m_withheld.count(Object::PrtListener) != 0) {
+            return nullptr;
+        }
+        return std::make_shared<FakePrtListener>(m_calls);
+    }
+    std::shared_ptr<pluginutils::Command> CreateUpdateSizeCommand(CHubWindow& window) override {
+        m_calls->push_back(std::string("Objects.CreateUpdateSizeCommand(") +
+                           (&window == hubWindow.get() ? "hub window" : "another window") + ")");
+        return std::make_shared<FakeUpdateSizeCommand>(m_calls);
     }
 
     std::shared_ptr<CHubWindow> hubWindow;

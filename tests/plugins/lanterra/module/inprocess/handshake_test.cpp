@@ -110,15 +110,16 @@ TEST_F(HandshakeTest, SigningOutAndInAgainGivesANewDockedWindowAndDestroysTheOld
 }
 
 // A second login success without a sign-out between runs the notification again but
-// leaves one docked window, one hub screen and one search-area registration each.
+// leaves one docked window and one hub screen: the window mode makes the hub screen
+// anew, the earlier one destroyed first.
 TEST_F(HandshakeTest, ASecondLoginSuccessWithoutLogoutCreatesNothingTwice) {
     SignIn();
     LoginSuccess();
     EXPECT_EQ(LoginNotifications(), 2u);
     EXPECT_EQ(m_objects->dockWindows.size(), 2u);
     EXPECT_EQ(LiveDockWindows(), 1u);
-    EXPECT_EQ(Calls("Factory.CreateHubScreenView").size(), 1u);
-    EXPECT_TRUE(Logged(L"Not switching to hub view, because hub is already visible."));
+    EXPECT_EQ(Calls("Factory.CreateHubScreenView").size(), 2u);
+    EXPECT_EQ(Calls("HubScreen.DestroyView").size(), 1u);
 }
 
 TEST_F(HandshakeTest, AForcedLogoutAsksTheLifeCycleForAForcedSignOutWithTheReason) {

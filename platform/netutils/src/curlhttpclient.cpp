@@ -1,0 +1,98 @@
+#include "curlhttpclient.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+
+#include "curlresult.h"
+#include "netstate.h"
+
+namespace qarn::netutils {
+namespace {
+
+using http::HttpClientResult;
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+
+// The body as it arrives; past the cap the transfer is ended (a short count makes
+// libcurl stop with a write error).
+struct Body {
+    std::string text;
+    bool tooLarge = false;
+};
+
+std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto& body = *static_cast<Body*>(target);
+    const std::size_t bytes = size * count;
+    if (body.text.size() + bytes > http::MaxReplyBytes) {
+        body.tooLarge = true;
+        return 0;
+    }
+    body.text.append(data, bytes);
+    return bytes;
+}
+
+// The rules every request keeps, whatever it asks.
+void SetRules(CURL* handle, const NetState::Settings& settings, bool viaSystemProxy, Body& body) {
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, http::MaxRedirects);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count()));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(http::MaxReplyBytes));
+    // An empty proxy text turns off libcurl's own reading of the environment.
+    const std::string proxy = viaSystemProxy ? settings.systemProxy : std::string();
+    curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, TakeBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+}
+
+// The reply's status, or the proxy's answer to a tunnel it refused.
+int StatusCode(CURL* handle) {
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (status == 0) {
+        curl_easy_getinfo(handle, CURLINFO_HTTP_CONNECTCODE, &status);
+    }
+    return static_cast<int>(status);
+}
+
+}  // namespace
+
+HttpClientResult::Result CurlHttpClient::execute(const http::Request& request, http::Response& response) {
+    response = http::Response{};
+    const NetState::Settings settings = NetState::instance().settings();
+    const std::optional<std::string> route = NetState::instance().routeFor(request.getUrl());
+    const std::string& target = route ? *route : request.getUrl();
+    sim::ExecutedRequest record{request.getUrl(), route.value_or(std::string()), request.usesSystemProxy(),
+                                m_edgePolicy};
+    const EasyHandle handle(IsHttpUrl(target) ? curl_easy_init() : nullptr);
+    if (!handle) {
+        record.result = IsHttpUrl(target) ? HttpClientResult::FAILED : HttpClientResult::INVALID_URL;
+        NetState::instance().record(record);
+        return record.result;
+    }
+    Body body;
+    SetRules(handle.get(), settings, request.usesSystemProxy(), body);
+    curl_easy_setopt(handle.get(), CURLOPT_URL, target.c_str());
+    const CURLcode code = curl_easy_perform(handle.get());
+    record.result = body.tooLarge ? HttpClientResult::REPLY_TOO_LARGE : ResultForCurlCode(code);
+    record.statusCode = StatusCode(handle.get());
+    response.setStatusCode(record.statusCode);
+    if (record.result == HttpClientResult::SUCCESS) {
+        record.bodyBytes = body.text.size();
+        response.setBody(std::move(body.text));
+    }
+    NetState::instance().record(record);
+    return record.result;
+}
+
+}  // namespace qarn::netutils

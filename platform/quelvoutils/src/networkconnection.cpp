@@ -1,0 +1,47 @@
+#include "networkconnection.h"
+
+#include "quelvoutils/networksim.h"
+#include "quelvoutils/systemutils.h"
+
+namespace quelvoutils {
+
+NetworkConnection& NetworkConnection::instance() {
+    static NetworkConnection connection;
+    return connection;
+}
+
+bool NetworkConnection::available(const std::wstring& ipMode) {
+    std::lock_guard lock(m_mutex);
+    m_queries.push_back(ipMode);
+    return m_available;
+}
+
+void NetworkConnection::setAvailable(bool available) {
+    std::lock_guard lock(m_mutex);
+    m_available = available;
+}
+
+std::vector<std::wstring> NetworkConnection::queries() const {
+    std::lock_guard lock(m_mutex);
+    return m_queries;
+}
+
+void NetworkConnection::reset() {
+    std::lock_guard lock(m_mutex);
+    m_available = true;
+    m_queries.clear();
+}
+
+bool SystemUtils::isNetworkConnectionAvailable(const std::wstring& ipMode) {
+    return NetworkConnection::instance().available(ipMode);
+}
+
+namespace sim {
+
+void setNetworkConnectionAvailable(bool available) { NetworkConnection::instance().setAvailable(available); }
+
+std::vector<std::wstring> networkConnectionQueries() { return NetworkConnection::instance().queries(); }
+
+}  // namespace sim
+
+}  // namespace quelvoutils

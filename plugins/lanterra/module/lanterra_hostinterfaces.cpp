@@ -1,0 +1,147 @@
+// CLanterra, the thin host interfaces: the events of the search boxes in the hub screen
+// and the docked window, other plug-ins' status-bar panes, the docked window's buttons,
+// and the host's requests to renew the single-sign-on session and to reset the client.
+// Each operation checks that its target exists and hands the call on; shared arguments
+// are released when the operation returns.
+
+#include "common/hostlog.h"
+#include "hubwindow/hubwindow.h"
+#include "hubwindow/hubwindowmessages.h"
+#include "module/lanterra.h"
+
+// --- IQuelvoSearchAreaEvents
+
+HRESULT CLanterra::forwardSearchAreaEvent(DWORD, Payload payload) {
+    if (m_runtime != nullptr) {
+        m_runtime->SendPayload(payload, nullptr);
+    }
+    return S_OK;
+}
+
+// The docked window's search box tells the host where the search area goes; every
+// search box's focus is tracked for the broadcasts' focus reports.
+HRESULT CLanterra::onSearchboxFocus(DWORD areaId, bool focused) {
+    if (areaId == m_dockSearchAreaId && HasValidDockWindow()) {
+        const RECT box = m_dockWindow->GetSearchBoxRect();
+        if (m_searchAreaHost) {
+            m_searchAreaHost->SetSearchBoxRect(m_dockSearchAreaId, box.left, box.top, box.right, box.bottom);
+        }
+        m_dockWindow->SetSearchBoxFocus(focused);
+    }
+    if (focused) {
+        m_focusedSearchBoxes.insert(areaId);
+    } else {
+        m_focusedSearchBoxes.erase(areaId);
+    }
+    HostLog({m_runtime, LogLevel::Trace, "CLanterra::onSearchboxFocus"},
+            L"Number of focused search boxes tracked: ", m_focusedSearchBoxes.size());
+    return S_OK;
+}
+
+HRESULT CLanterra::onSearchboxOverlayDisplayed(DWORD areaId, DWORD overlayFlag) {
+    if (areaId == m_dockSearchAreaId && HasValidDockWindow()) {
+        m_dockWindow->OnSearchboxOverlayDisplayed(overlayFlag);
+    }
+    return S_OK;
+}
+
+HRESULT CLanterra::focusDockSearchBox(DWORD, Payload) {
+    if (HasValidDockWindow() && m_searchAreaHost) {
+        m_searchAreaHost->FocusSearchBox(m_dockSearchAreaId, 1);
+    }
+    return S_OK;
+}
+
+HRESULT CLanterra::onDockSearchboxFocusChanged(DWORD areaId, bool focused) {
+    if (areaId == m_dockSearchAreaId && HasValidDockWindow()) {
+        m_dockWindow->SetSearchBoxFocus(focused);
+    }
+    return S_OK;
+}
+
+HRESULT CLanterra::setDockSearchFocus() {
+    if (m_dockWindow) {
+        m_dockWindow->SetSearchBoxFocus(true);
+    }
+    return S_OK;
+}
+
+HRESULT CLanterra::clearDockSearchFocus() {
+    if (m_dockWindow) {
+        m_dockWindow->SetSearchBoxFocus(false);
+    }
+    return S_OK;
+}
+
+// --- IQuelvoStatusbar: only while the hub screen exists.
+
+HRESULT CLanterra::addStatusBarItem(DWORD, DWORD paneId, DWORD, bool rightSide, DWORD priority) {
+    if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
+        hubScreen->AddStatusBarPane(paneId, rightSide, priority);
+    }
+    return S_OK;
+}
+
+HRESULT CLanterra::removeStatusBarItem(DWORD, DWORD paneId) {
+    if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
+        hubScreen->RemoveStatusBarPane(paneId);
+    }
+    return S_OK;
+}
+
+HRESULT CLanterra::addStatusBarStatusItem(DWORD, DWORD paneId, DWORD priority, BSTR text, bool spinnerShown) {
+    if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
+        hubScreen->AddStatusBarStatusPane(
+            paneId, priority, text == nullptr ? std::wstring() : std::wstring(text), spinnerShown);
+    }
+    return S_OK;
+}
+
+HRESULT CLanterra::removeStatusBarStatusItem(DWORD hubId, DWORD paneId) {
+    return removeStatusBarItem(hubId, paneId);
+}
+
+// --- IDockToolbarHandler
+
+// The pressed button's tab shows in the hub window, brought back from the notification
+// area.
+void CLanterra::OnDockButtonPressed(DWORD tabId) {
+    if (!HasValidHubWindow()) {
+        return;
+    }
+    if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
+        hubScreen->SelectTab(tabId, false);
+    }
+    showHubWindow(m_hubId, 1);
+}
+
+void CLanterra::OnDockRestoreHub() {
+    if (!HasValidHubWindow()) {
+        return;
+    }
+    if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
+        hubScreen->SelectTabAt(0);
+    }
+    static_cast<CTrayIconImpl<CHubWindow>&>(*m_hubWindow).RestoreFromTray();
+}
+
+// --- IQuelvoLogin, IQuelvoResetEvent
+
+HRESULT CLanterra::renewSSOSession() {
+    if (m_lifecycleController) {
+        m_lifecycleController->RenewSSOSessionRequested();
+    }
+    return S_OK;
+}
+
+// The reset runs at the next sign-in screen; the sign-out comes first, also without a
+// life cycle.
+HRESULT CLanterra::onResetRequested() {
+    if (m_lifecycleController) {
+        m_lifecycleController->SetResetPending(true);
+    }
+    if (m_hubWindow) {
+        SendMessageW(m_hubWindow->m_hWnd, WM_HUB_SIGN_OUT, 0, 0);
+    }
+    return S_OK;
+}
