@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/customstatushost.h"
@@ -30,9 +31,10 @@
 namespace host::sim {
 
 // One call that the plug-in made into the host, e.g. "IPluginRuntime.NewId()".
+// The interface and operation names are the host's own literals.
 struct HostCall {
-    std::string interfaceName;
-    std::string operation;
+    std::string_view interfaceName;
+    std::string_view operation;
     std::string arguments;
     std::string text() const;
 };
@@ -303,7 +305,7 @@ private:
     LONG_PTR m_layoutLoadValue = 0;
     std::wstring m_productMode = L"default";
     WORD m_uiLanguage = 0x0409;
-    std::map<std::wstring, std::pair<HINSTANCE, UINT>> m_hostIcons;
+    std::map<std::wstring, std::pair<HINSTANCE, UINT>, std::less<>> m_hostIcons;
     int m_maxLogLevel = 6;
     DWORD m_nextId = 1;
     MESSAGE_RET_CODES m_waitingAnswer = 1;
