@@ -87,6 +87,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineTrayCommands();
     defineSignInListenerCommands();
     defineSignOutCommands();
+    defineLifecycleCommands();
     // Downloads and other slow work run on a real pool thread, as in the client.
     PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Worker);
 }

@@ -65,6 +65,11 @@ private:
     // signinlistenercommands.cpp: the framework's and the host's reports around sign-in.
     void defineSignInListenerCommands();
     bool answered(const std::string& problem);
+    // The framework's life-cycle state, power events and the sign-in screen (lifecyclecommands.cpp).
+    void defineLifecycleCommands();
+    bool frameworkState(const std::string& state);
+    bool power(const std::string& event);
+    bool screen();
     bool requirePlugin();
     bool init();
     bool startPlugin();

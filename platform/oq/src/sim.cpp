@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "direct2drecord.h"
+#include "framechanges.h"
 #include "layoutstore.h"
 #include "messagerouter.h"
 #include "oq/skincolorutils.h"
@@ -98,9 +99,12 @@ int direct2dDpi() { return Direct2dRecord::instance().dpi(); }
 
 std::vector<std::string> direct2dCalls() { return Direct2dRecord::instance().calls(); }
 
+std::vector<FrameChange> frameChanges() { return FrameChanges::instance().all(); }
+
 void reset() {
     WindowTable::instance().clear();
     Direct2dRecord::instance().reset();
+    FrameChanges::instance().clear();
     LayoutStore::instance().clear();
     SkinStore::instance().clear();
     AppState::instance().clear();

@@ -61,12 +61,6 @@ std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
     std::string Name::getName() const { return #Name; }
 
 QARN_CALLBACK_BASE_NAME(InvalidCertificateCallback)
-QARN_CALLBACK_BASE_NAME(LifeCycleCallback)
-QARN_CALLBACK_BASE_NAME(UnsupportedAuthenticatorCallback)
-QARN_CALLBACK_BASE_NAME(SSOSessionExpiryPromptCallback)
-QARN_CALLBACK_BASE_NAME(RefreshTokenAboutToExpirePromptCallback)
-QARN_CALLBACK_BASE_NAME(ProviderResetDataCallback)
-QARN_CALLBACK_BASE_NAME(SSOBrowser)
 
 #undef QARN_CALLBACK_BASE_NAME
 

@@ -9,6 +9,20 @@
 
 namespace QarnUnified::sim {
 
+namespace {
+
+// The advisor gives its advice when it has one.
+class SimResetAdvisor final : public ResetAdvisor {
+public:
+    explicit SimResetAdvisor(bool advice) : m_advice(advice ? std::make_shared<ResetAdvice>() : nullptr) {}
+    std::shared_ptr<ResetAdvice> getAdvice() override { return m_advice; }
+
+private:
+    std::shared_ptr<ResetAdvice> m_advice;
+};
+
+}  // namespace
+
 SimSystemService::SimSystemService()
     : m_calls(std::make_shared<std::vector<std::string>>()),
       m_product(std::make_shared<SimProduct>()),
@@ -17,7 +31,8 @@ SimSystemService::SimSystemService()
       m_configurationFetcher(std::make_shared<SimConfigurationFetcher>(m_calls)),
       m_proxySettings(std::make_shared<SimProxySettings>(m_calls)),
       m_passwordResetCallbacks(
-          std::make_unique<SimCallbackSet<PasswordResetCallback>>(m_calls, "SystemService")) {}
+          std::make_unique<SimCallbackSet<PasswordResetCallback>>(m_calls, "SystemService")),
+      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)) {}
 
 SimSystemService::~SimSystemService() = default;
 
@@ -136,6 +151,12 @@ std::optional<std::string> SimSystemService::proxyUserName() const { return m_pr
 
 bool SimSystemService::proxyPasswordEquals(std::string_view password) const {
     return m_proxySettings->passwordEquals(password);
+}
+
+std::shared_ptr<ResetAdvisor> SimSystemService::getResetAdvisor() { return m_resetAdvisor; }
+
+void SimSystemService::setResetAdviceOffered(bool advisor, bool advice) {
+    m_resetAdvisor = advisor ? std::make_shared<SimResetAdvisor>(advice) : nullptr;
 }
 
 }  // namespace QarnUnified::sim

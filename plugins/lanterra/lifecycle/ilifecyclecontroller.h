@@ -3,9 +3,8 @@
 // the sign-in screens in the life-cycle view and reports what happens to its observers
 // (ILifecycleControllerObserver: the plug-in's adapter). The plug-in object builds it at
 // start-up through its factory, registers the adapter, starts it, calls the operations
-// below from its host interfaces on the UI thread, and stops it at unload. Its body comes
-// with the sign-in life cycle; until then the plug-in's factory gives none and the
-// plug-in runs without a sign-in flow.
+// below from its host interfaces on the UI thread, and stops it at unload.
+// LifecycleController is the library's.
 
 #include <memory>
 #include <string>

@@ -2,16 +2,22 @@
 
 #include "hubwindow/hubwindow.h"
 #include "lifecycle/impservicessetter.h"
+#include "lifecycle/lifecyclecontroller.h"
+#include "lifecycle/lifecyclescreenfactory.h"
 #include "lifecycle/logoutlistener.h"
 #include "lifecycle/prtlistener.h"
 
 std::shared_ptr<CHubWindow> PluginObjectFactory::CreateHubWindow() { return std::make_shared<CHubWindow>(); }
 
 std::shared_ptr<ILifecycleController> PluginObjectFactory::CreateLifecycleController(
-    IPluginRuntime*, std::shared_ptr<IVisualWindow>, std::shared_ptr<QarnUnified::SystemService>,
-    std::shared_ptr<QarnUnified::ConfigService>, std::shared_ptr<QarnUnified::ContactService>,
-    std::shared_ptr<Resource::IResourceLoader>, std::shared_ptr<IBambi>, std::shared_ptr<CHubWindow>) {
-    return nullptr;
+    IPluginRuntime* runtime, std::shared_ptr<IVisualWindow> signInFrame,
+    std::shared_ptr<QarnUnified::SystemService> system, std::shared_ptr<QarnUnified::ConfigService> config,
+    std::shared_ptr<QarnUnified::ContactService> contact,
+    std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
+    std::shared_ptr<CHubWindow> hubWindow) {
+    return LifecycleController::Create(runtime, signInFrame, std::move(system), std::move(config),
+                                       std::move(contact), std::move(resourceLoader), std::move(bambi),
+                                       std::move(hubWindow), std::make_shared<LifecycleScreenFactory>());
 }
 
 std::shared_ptr<IImpServicesSetter> PluginObjectFactory::CreateImpServicesSetter(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "oq/sim.h"
+#include "oq/vexaapp.h"
 #include "oq/vexamessages.h"
 #include "oq/vexawindowbaset.h"
 #include "support/simdesktoptest.h"
@@ -270,6 +271,21 @@ TEST_F(VexaElementTest, SubclassingMapsSeeAnElementsMessagesMostRecentFirst) {
     EXPECT_EQ(vexaSendMessage(label, WM_USER + 1, 0, 0), 0);
     EXPECT_EQ(calls, (std::vector<int>{1}));
     EXPECT_TRUE(m_dialog.Of(WM_USER).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VexaWindowTest, AFrameLaidOutAgainIsRecorded) {
+    const HVEXAWND window = OQ::sim::createWindow(m_native, 96);
+    EXPECT_EQ(vexaChangeFrame(window, 0), TRUE);
+    EXPECT_EQ(vexaChangeFrame(nullptr, 0), FALSE);
+    EXPECT_EQ(OQ::sim::frameChanges(), (std::vector<OQ::sim::FrameChange>{{window, 0}}));
+    EXPECT_EQ(vexaGetApp20190619(window), OQ::CVexaApp::GetCurrentSession());
+    EXPECT_EQ(vexaGetApp20190619(nullptr), nullptr);
+    OQ::sim::reset();
+    EXPECT_TRUE(OQ::sim::frameChanges().empty());
 }
 
 }  // namespace

@@ -441,12 +441,42 @@ TEST_F(QuelvoSimTest, TheAutomaticLogoutHoldKeepsTheUserSignedInUntilItEnds) {
               nlohmann::json::array({"SystemService.signOut(false)"}));
 }
 
-// Without a life cycle of its own the production library takes the documented path:
-// the sign-in flow is missing, the hub window is there and the plug-in stops cleanly.
-TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithoutALifeCycle) {
+// The framework's state reaches the shown screen, which `screen` prints; the power-down
+// event reaches the host from the UI queue and the client exits; the production library
+// shows no screens yet.
+TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script",
+                                  file("script.txt",
+                                       "start\nscreen\nframework state SIGNINGIN\nscreen\nframework state 6\n"
+                                       "framework state nonsense\npower 1\npower 3\ndump\nstop\n")},
+                                 "");
+    EXPECT_EQ(result.status, 1) << result.out << result.err;  // the nonsense state
+    for (const char* line : {"screen: spinner, ready, enabled, progress 0", "framework state: 3",
+                             "screen: spinner, busy, enabled, progress 3", "framework state: 6",
+                             "power event: 1", "power event: 3"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_TRUE(
+        HasLine(result.out + result.err, "error: usage: framework state STATE (a state's name or a number)"))
+        << result.err;
+    EXPECT_TRUE(Contains(result.out, "Shutting down Quelvo in response to a Windows event.")) << result.out;
+    EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+
+    const Result library = runScript("start\nscreen\nstop\n");
+    EXPECT_TRUE(
+        HasLine(library.out + library.err,
+                "error: this plug-in library shows no sign-in screens yet (load liblanterra-scripted.so)"))
+        << library.err;
+}
+
+// The production library with its own life-cycle controller, which has no sign-in
+// screens yet: it follows the framework's state, the hub window is there and the
+// plug-in stops cleanly.
+TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithItsLifeCycle) {
     const Result result = runScript("start\nevent SetHubVisibilityStateEvent 0 1\ndump\nstop\n");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_TRUE(Contains(result.out, "Failed to initialize lifecycle components.")) << result.out;
+    EXPECT_FALSE(Contains(result.out, "Failed to initialize lifecycle components.")) << result.out;
+    EXPECT_TRUE(Contains(result.out, "LifeCycleState changed: SIGNEDOUT(0), IsInHubView: 0")) << result.out;
     EXPECT_TRUE(Contains(result.out, "\"view\": \"sign-in\"")) << result.out;
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
 }

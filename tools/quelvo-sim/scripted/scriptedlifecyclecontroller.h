@@ -1,46 +1,48 @@
 #pragma once
-// A life-cycle controller played by the simulated client, in a build of the plug-in for
-// simulation (liblanterra-scripted.so) while the library has no sign-in life cycle of
-// its own: the client names a report, the controller sends it to its observers (the
-// plug-in's adapter), as the real controller does when the framework reports. It shows
-// no sign-in screens and keeps no framework state: Stop reports the shutdown at once,
-// as a controller does when the life cycle is signed out.
+// The life-cycle controller of the build of the plug-in for simulation: the library's
+// own, driven by the simulated framework, with the reports that the simulated client
+// names added. The library's controller cannot sign in yet (the screens of the sign-in
+// flow come later); so the client names the reports that the sign-in would give
+// ("loginSuccess", "credentialsRequired", "waitingForNetwork") and this controller
+// sends them to the same observers (the plug-in's adapter). Every operation goes to the
+// library's controller.
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "lifecycle/ilifecyclecontroller.h"
 #include "lifecycle/ilifecyclecontrollerobserver.h"
+#include "signin/observableobject.h"
 
-class ScriptedLifecycleController final : public ILifecycleController {
+class ScriptedLifecycleController final : public ILifecycleController, public ObservableObject {
 public:
-    ScriptedLifecycleController();
+    explicit ScriptedLifecycleController(std::shared_ptr<ILifecycleController> controller)
+        : m_controller(std::move(controller)) {}
 
-    // IObservableObject: observers held weakly, in order.
+    // The observers hear both controllers.
     void AddObserver(std::weak_ptr<IObserverObject> observer) override;
     void RemoveObserver(std::weak_ptr<IObserverObject> observer) override;
 
-    void Start() override {}
-    void Stop() override;
-    void CancelSingleSignOn() override {}
-    void RenewSSOSessionRequested() override {}
-    void OnSignInRequested() override {}
-    void OnSignOutRequested() override {}
-    void OnForcedSignOutRequested(const std::wstring&) override {}
-    void OnResetQuelvoRequested() override {}
-    void OnSwitchedToHubView() override {}
-    void SetResetPending(bool) override {}
-    void SetSecurePhoneCertificatePresent(bool) override {}
-    std::shared_ptr<ILifecycleView> GetView() override { return m_view; }
+    void Start() override { m_controller->Start(); }
+    void Stop() override { m_controller->Stop(); }
+    void CancelSingleSignOn() override { m_controller->CancelSingleSignOn(); }
+    void RenewSSOSessionRequested() override { m_controller->RenewSSOSessionRequested(); }
+    void OnSignInRequested() override { m_controller->OnSignInRequested(); }
+    void OnSignOutRequested() override { m_controller->OnSignOutRequested(); }
+    void OnForcedSignOutRequested(const std::wstring& reason) override {
+        m_controller->OnForcedSignOutRequested(reason);
+    }
+    void OnResetQuelvoRequested() override { m_controller->OnResetQuelvoRequested(); }
+    void OnSwitchedToHubView() override { m_controller->OnSwitchedToHubView(); }
+    void SetResetPending(bool pending) override { m_controller->SetResetPending(pending); }
+    void SetSecurePhoneCertificatePresent(bool present) override {
+        m_controller->SetSecurePhoneCertificatePresent(present);
+    }
+    std::shared_ptr<ILifecycleView> GetView() override { return m_controller->GetView(); }
 
-    // Sends the named report ("loginSuccess", "credentialsRequired", "waitingForNetwork")
-    // to the observers; false for any other name.
+    // Sends the named report to the observers; false for any other name.
     bool Report(std::string_view name);
 
 private:
-    void Notify(void (ILifecycleControllerObserver::*report)());
-
-    std::shared_ptr<ILifecycleView> m_view;
-    std::vector<std::weak_ptr<IObserverObject>> m_observers;
+    std::shared_ptr<ILifecycleController> m_controller;
 };

@@ -110,8 +110,16 @@ bool isDirect2dInitialised();
 int direct2dDpi();
 std::vector<std::string> direct2dCalls();
 
+// Every vexaChangeFrame since the last reset, in order: the frame and the flags.
+struct FrameChange {
+    HVEXAWND frame = nullptr;
+    UINT flags = 0;
+    bool operator==(const FrameChange&) const = default;
+};
+std::vector<FrameChange> frameChanges();
+
 // Forgets every library window, loaded resource and skin, focus, application value,
-// announcement and Direct2D call without sending anything, makes the system DPI 96,
+// announcement, frame change and Direct2D call without sending anything, makes the system DPI 96,
 // the default theme current and English the current language again.
 void reset();
 

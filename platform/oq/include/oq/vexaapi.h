@@ -25,7 +25,8 @@ struct VEXARECTF {
 
 namespace OQ {
 class CWndMsgMap;
-}
+class CVexaApp;
+}  // namespace OQ
 
 // The DPI of the window (for an element, of the tree it belongs to), or 0 when the
 // library does not know it.
@@ -105,3 +106,12 @@ BOOL vexaSubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate);
 
 // Takes the message map off the window; false when it did not subclass it.
 BOOL vexaUnsubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate);
+
+// Lays a frame out again after the child it shows changed. Nothing is laid out on the
+// simulated desktop: the call is recorded (OQ::sim::frameChanges). FALSE for a handle
+// that is no library window.
+BOOL vexaChangeFrame(HVEXAWND frame, UINT flags);
+
+// The application object that the window belongs to (the one of the process); null for
+// a handle that is no library window.
+OQ::CVexaApp* vexaGetApp20190619(HVEXAWND window);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qarn/simlifecycle.h"
 #include "qarn/systemservice.h"
 
 namespace QarnUnified::sim {
@@ -46,6 +47,9 @@ public:
     void removePasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) override;
     bool getSignInReportFlag() const override { return m_signInReportFlag; }
     bool isTeamMessagingMode() const override { return m_teamMessagingMode; }
+    std::shared_ptr<LifeCycle> getLifeCycle() override { return m_lifeCycle; }
+    // Empty unless offered (setResetAdviceOffered).
+    std::shared_ptr<ResetAdvisor> getResetAdvisor() override;
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
@@ -76,6 +80,12 @@ public:
     // Every proxy callback registered now hears OnProxyNotification with the text.
     std::size_t raiseProxyNotification(const std::string& text);
 
+    // The simulated life cycle, whose calls go to calls() ("LifeCycle.start(...)").
+    const std::shared_ptr<SimLifeCycle>& lifeCycle() const { return m_lifeCycle; }
+    // Whether the service hands out its reset advisor, and whether that gives advice
+    // (at the start: neither).
+    void setResetAdviceOffered(bool advisor, bool advice);
+
     // What is registered now, in registration order.
     std::vector<std::shared_ptr<InvalidCertificateCallback>> certificateCallbacks() const;
     std::vector<std::shared_ptr<ProxyCallback>> proxyCallbacks() const;
@@ -102,6 +112,8 @@ private:
     std::shared_ptr<SimConfigurationFetcher> m_configurationFetcher;
     std::shared_ptr<SimProxySettings> m_proxySettings;
     std::unique_ptr<SimCallbackSet<PasswordResetCallback>> m_passwordResetCallbacks;
+    std::shared_ptr<SimLifeCycle> m_lifeCycle;
+    std::shared_ptr<ResetAdvisor> m_resetAdvisor;
     bool m_certificateRegistrarOffered = true;
     bool m_configurationFetcherOffered = true;
     bool m_signInReportFlag = false;

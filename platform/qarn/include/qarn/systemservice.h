@@ -8,6 +8,7 @@
 #include "qarn/account.h"
 #include "qarn/configurationfetcher.h"
 #include "qarn/invalidcertificatecallbackregistrar.h"
+#include "qarn/lifecycle.h"
 #include "qarn/passwordchangecapability.h"
 #include "qarn/passwordresetcallback.h"
 #include "qarn/product.h"
@@ -46,6 +47,10 @@ public:
     // Operation 76: whether the client runs in team-messaging mode (the client then shows
     // no presence of its own).
     virtual bool isTeamMessagingMode() const = 0;
+    // The sign-in life cycle; the same object for the service's life.
+    virtual std::shared_ptr<LifeCycle> getLifeCycle() = 0;
+    // The framework's reset advice; may be empty.
+    virtual std::shared_ptr<ResetAdvisor> getResetAdvisor() = 0;
 };
 
 }  // namespace QarnUnified

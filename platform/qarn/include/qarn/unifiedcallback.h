@@ -21,12 +21,6 @@ public:
     }
 
 QARN_CALLBACK_BASE(InvalidCertificateCallback);
-QARN_CALLBACK_BASE(LifeCycleCallback);
-QARN_CALLBACK_BASE(UnsupportedAuthenticatorCallback);
-QARN_CALLBACK_BASE(SSOSessionExpiryPromptCallback);
-QARN_CALLBACK_BASE(RefreshTokenAboutToExpirePromptCallback);
-QARN_CALLBACK_BASE(ProviderResetDataCallback);
-QARN_CALLBACK_BASE(SSOBrowser);
 
 #undef QARN_CALLBACK_BASE
 
@@ -54,3 +48,6 @@ public:
 };
 
 }  // namespace QarnUnified
+
+// The callbacks of the sign-in life cycle, with their handlers.
+#include "qarn/lifecyclecallbacks.h"  // IWYU pragma: export

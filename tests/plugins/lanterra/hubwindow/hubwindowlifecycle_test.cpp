@@ -10,27 +10,13 @@
 #include <vector>
 
 #include "hubwindowtest.h"
+#include "lifecycle/lifecycleview.h"
 #include "pluginresources/sim.h"
 #include "pluginutils/commandmanager.h"
 #include "pluginutils/recordingcommand.h"
 
 namespace hubwindowtest {
 namespace {
-
-// A life-cycle view that keeps its observers and asks them for room as the real one does.
-class FakeLifecycleView final : public ILifecycleView {
-public:
-    void AddObserver(std::weak_ptr<IObserverObject> observer) override { observers.push_back(observer); }
-    void RemoveObserver(std::weak_ptr<IObserverObject>) override {}
-    void RequestRoom(int width, int height) {
-        for (const auto& weak : observers) {
-            if (const auto observer = std::dynamic_pointer_cast<ILifecycleViewObserver>(weak.lock())) {
-                observer->OnViewSizeChanged(width, height);
-            }
-        }
-    }
-    std::vector<std::weak_ptr<IObserverObject>> observers;
-};
 
 class HubWindowLifecycleTest : public HubWindowTest {
 protected:
@@ -218,16 +204,17 @@ TEST_F(HubWindowLifecycleTest, WithoutBothSizesOfTheMainIconTheWindowKeepsItsIco
 TEST_F(HubWindowLifecycleTest, TheWindowObservesTheLifecycleViewWithoutBeingKeptAliveByIt) {
     Create();
     ShowWindow(Window(), SW_SHOW);
-    const auto view = std::make_shared<FakeLifecycleView>();
+    const auto view = LifecycleView::Create(
+        std::make_shared<VexaWindowHandle>(vexaGetDlgItem(m_window->m_hVexaWnd, 20104)));
+    ASSERT_NE(view, nullptr);
     m_window->RegisterLifecycleObserver(view);
-    ASSERT_EQ(view->observers.size(), 1u);
-    view->RequestRoom(0, 100);
+    view->OnSizeRequested(0, 100);
     RECT rect;
     GetWindowRect(Window(), &rect);
     EXPECT_EQ(rect.bottom - rect.top, 735);
     DestroyWindow(Window());
     m_window.reset();
-    EXPECT_TRUE(view->observers[0].expired());
+    view->OnSizeRequested(0, 100);  // the entry of the window that went is passed by
 
     CHubWindow unowned(m_factory);
     EXPECT_THROW(unowned.RegisterLifecycleObserver(view), std::bad_weak_ptr);

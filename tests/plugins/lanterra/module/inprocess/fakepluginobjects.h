@@ -44,7 +44,20 @@ public:
     std::vector<std::weak_ptr<IObserverObject>> observers;
 };
 
-class FakeLifecycleView final : public ILifecycleView, public FakeObservable {};
+// Only its observers matter here: the hub window registers with it.
+class FakeLifecycleView final : public ILifecycleView, public FakeObservable {
+public:
+    void ShowMessage(int, const std::wstring&) override {}
+    void HideMessage() override {}
+    void Attach(std::shared_ptr<IView>) override {}
+    void SwitchTo(std::shared_ptr<IView>, bool) override {}
+    void Detach(std::shared_ptr<IView>) override {}
+    void ShowModal(std::shared_ptr<IModalDialogWindow>) override {}
+    void EnableHostWindow() override {}
+    void DisableHostWindow() override {}
+    void SetBusy() override {}
+    void SetReady() override {}
+};
 
 class FakeLifecycleController final : public ILifecycleController, public FakeObservable {
 public:

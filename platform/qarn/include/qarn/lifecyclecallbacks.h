@@ -1,0 +1,75 @@
+#pragma once
+// The callbacks of the sign-in life cycle that the system implements and hands to the
+// framework, and the single-sign-on browser that the framework drives. The framework
+// calls them on a thread of its own, which may be any thread; each answers getName with
+// its type name. Every handler does nothing unless overridden.
+
+#include <cstdint>
+#include <memory>
+
+#include "qarn/serviceevent.h"
+#include "qarn/unifiedcallback.h"
+
+namespace QarnUnified {
+
+// The framework's choice of meeting sites, handed with its request to choose one.
+class MeetingSiteSelection {
+public:
+    virtual ~MeetingSiteSelection();
+};
+
+// Handed to the life cycle with every start.
+class LifeCycleCallback : public UnifiedCallback {
+public:
+    ~LifeCycleCallback() override;
+    std::string getName() const override;
+    virtual void OnSignedIn();
+    virtual void OnSSOBrowserRequired();
+    virtual void OnUserProfileEmailAddressRequired(ServiceEventList errors);
+    virtual void OnCredentialsRequired(std::uint32_t authenticatorId, ServiceEventList errors);
+    virtual void OnSignInRequired(ServiceEventList errors);
+    virtual void OnLocalAuthenticationRequired();
+    virtual void OnMeetingSiteSelectionRequired(std::shared_ptr<MeetingSiteSelection> sites);
+};
+
+class UnsupportedAuthenticatorCallback : public UnifiedCallback {
+public:
+    ~UnsupportedAuthenticatorCallback() override;
+    std::string getName() const override;
+    virtual void OnUnsupportedAuthenticator(std::int32_t authenticator);
+};
+
+// Registered with the life cycle: the single-sign-on session has expired.
+class SSOSessionExpiryPromptCallback : public UnifiedCallback {
+public:
+    ~SSOSessionExpiryPromptCallback() override;
+    std::string getName() const override;
+    virtual void OnSSOSessionExpiryPromptRequired();
+};
+
+// Registered with the life cycle: the session's refresh token is about to expire.
+class RefreshTokenAboutToExpirePromptCallback : public UnifiedCallback {
+public:
+    ~RefreshTokenAboutToExpirePromptCallback() override;
+    std::string getName() const override;
+    virtual void OnRefreshTokenAboutToExpirePromptRequired();
+};
+
+// Told when a reset of the user's data has run, with whether it succeeded.
+class ProviderResetDataCallback : public UnifiedCallback {
+public:
+    ~ProviderResetDataCallback() override;
+    std::string getName() const override;
+    virtual void OnResetDataCompleted(bool succeeded);
+};
+
+// The embedded browser in which the framework opens its single-sign-on pages.
+class SSOBrowser : public UnifiedCallback {
+public:
+    ~SSOBrowser() override;
+    std::string getName() const override;
+    virtual void Show(int callerId);
+    virtual void Hide(int callerId);
+};
+
+}  // namespace QarnUnified

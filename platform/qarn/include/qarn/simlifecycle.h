@@ -1,0 +1,123 @@
+#pragma once
+// The simulated sign-in life cycle, which tests and the simulated client drive as the
+// framework would: the states pass in the order they are reported, the requests for
+// the browser, an e-mail address, credentials or a new sign-in come with error lists
+// made by makeError, and each reaches the callback handed to the last start, on the
+// calling thread. Used by tests and the simulated client, never by the plug-in.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qarn/lifecycle.h"
+
+namespace QarnUnified::sim {
+
+class SimChangeNotifier;
+template <class Callback>
+class SimCallbackSet;
+
+// One entry of an error list as the framework would fill it.
+struct SimError {
+    int code = 0;
+    int secondaryCode = 0;
+    std::wstring text;
+    int reason = 0;
+    bool resetRecommended = false;
+    int category = 0;
+};
+
+std::shared_ptr<ServiceEvent> makeError(SimError error);
+ServiceEventList makeErrorList(const std::vector<SimError>& errors);
+
+class SimLifeCycle final : public LifeCycle,
+                           public LifeCycleNotifiers,
+                           public SingleSignOn,
+                           public std::enable_shared_from_this<SimLifeCycle> {
+public:
+    explicit SimLifeCycle(std::shared_ptr<std::vector<std::string>> calls);
+    ~SimLifeCycle() override;
+
+    std::shared_ptr<LifeCycleNotifiers> getNotifiers() override;
+    LifeCycleStateEnum::LifeCycleState getState() const override { return m_state; }
+    int getSSOSessionState() const override { return m_ssoSessionState; }
+    std::shared_ptr<SingleSignOn> getSingleSignOn() override;
+    void setSSOBrowser(std::shared_ptr<SSOBrowser> browser) override;
+    void start(std::shared_ptr<LifeCycleCallback> callback) override;
+    void stop() override;
+    void resetData(std::shared_ptr<ProviderResetDataCallback> callback, bool keepCertificate) override;
+    void cancelSingleSignOn() override;
+    void renewSSOSession() override;
+    void refreshOAuthSession() override;
+    std::int64_t getSSOSessionRemainingTime() const override { return m_sessionRemaining; }
+    std::int32_t getRefreshTokenRemainingSeconds() const override { return m_refreshRemaining; }
+    void addSSOSessionExpiryPromptCallback(std::shared_ptr<SSOSessionExpiryPromptCallback> callback) override;
+    void removeSSOSessionExpiryPromptCallback(
+        std::shared_ptr<SSOSessionExpiryPromptCallback> callback) override;
+    void addRefreshTokenAboutToExpirePromptCallback(
+        std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) override;
+    void removeRefreshTokenAboutToExpirePromptCallback(
+        std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) override;
+
+    // LifeCycleNotifiers and SingleSignOn.
+    std::shared_ptr<ChangeNotifier> getStateNotifier() override;
+    std::shared_ptr<ChangeNotifier> getSSOSessionStateNotifier() override;
+    std::shared_ptr<ChangeNotifier> getCancelNotifier() override;
+    bool isCancelled() const override { return m_cancelled; }
+
+    // --- Simulation controls ---------------------------------------------------------
+    // The framework reports a state (any number, also one outside the enumeration): it
+    // becomes the current one and the state's subscribers hear of it, also when it is
+    // the state already (each report is a notice).
+    void reportState(int state);
+    // Each state in turn, as a sign-in passes through them.
+    void reportStates(const std::vector<int>& states);
+    void reportSSOSessionState(int state);
+    // The user cancels single sign-on in the browser (true) or it is shown again (false).
+    void reportCancelled(bool cancelled);
+    void setRemainingTime(std::int64_t sessionMicroseconds, std::int32_t refreshSeconds);
+
+    // The requests of the framework, to the callback of the last start. Each answers
+    // whether there was one to hear it.
+    bool signedIn();
+    bool requireBrowser();
+    bool requireEmailAddress(ServiceEventList errors);
+    bool requireCredentials(std::uint32_t authenticatorId, ServiceEventList errors);
+    bool requireSignIn(ServiceEventList errors);
+    bool requireLocalAuthentication();
+    bool requireMeetingSiteSelection();
+    // To every prompt callback of the kind held now; how many heard it.
+    std::size_t requireSessionExpiryPrompt();
+    std::size_t requireRefreshTokenPrompt();
+
+    // What the framework holds: the callback of the last start, the browser, the
+    // prompt callbacks in registration order.
+    const std::shared_ptr<LifeCycleCallback>& callback() const { return m_callback; }
+    const std::shared_ptr<SSOBrowser>& browser() const { return m_browser; }
+    std::vector<std::shared_ptr<SSOSessionExpiryPromptCallback>> sessionExpiryCallbacks() const;
+    std::vector<std::shared_ptr<RefreshTokenAboutToExpirePromptCallback>> refreshTokenCallbacks() const;
+    std::size_t stateSubscriberCount() const;
+    std::size_t ssoSessionSubscriberCount() const;
+    std::size_t cancelSubscriberCount() const;
+
+private:
+    template <class... Parameters, class... Arguments>
+    bool ask(void (LifeCycleCallback::*request)(Parameters...), Arguments&&... arguments);
+
+    std::shared_ptr<std::vector<std::string>> m_calls;
+    std::shared_ptr<SimChangeNotifier> m_stateNotifier;
+    std::shared_ptr<SimChangeNotifier> m_ssoSessionNotifier;
+    std::shared_ptr<SimChangeNotifier> m_cancelNotifier;
+    std::unique_ptr<SimCallbackSet<SSOSessionExpiryPromptCallback>> m_sessionExpiryCallbacks;
+    std::unique_ptr<SimCallbackSet<RefreshTokenAboutToExpirePromptCallback>> m_refreshTokenCallbacks;
+    std::shared_ptr<LifeCycleCallback> m_callback;
+    std::shared_ptr<SSOBrowser> m_browser;
+    LifeCycleStateEnum::LifeCycleState m_state = LifeCycleStateEnum::SIGNEDOUT;
+    int m_ssoSessionState = 0;
+    bool m_cancelled = false;
+    std::int64_t m_sessionRemaining = 0;
+    std::int32_t m_refreshRemaining = 0;
+};
+
+}  // namespace QarnUnified::sim

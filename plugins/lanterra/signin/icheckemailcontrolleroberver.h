@@ -1,0 +1,10 @@
+#pragma once
+// What the check-your-e-mail screen reports to the life-cycle controller.
+
+#include "signin/iobserverobject.h"
+
+class ICheckEmailControllerOberver : public IObserverObject {
+public:
+    // Either retry link: sign in again.
+    virtual void OnRetryPressed() = 0;  // 1
+};

@@ -1,0 +1,162 @@
+// The simulated life cycle as tests and the simulated client drive it: states and
+// requests reach the subscribers and the callback of the last start on the calling
+// thread; the framework keeps what it is handed until it lets it go.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qarn/sim.h"
+
+namespace {
+
+using namespace QarnUnified;
+using QarnUnified::sim::SimSystemService;
+
+class RecordingCallback final : public LifeCycleCallback {
+public:
+    void OnSignedIn() override { Add("signedIn"); }
+    void OnSSOBrowserRequired() override { Add("browser"); }
+    void OnUserProfileEmailAddressRequired(ServiceEventList errors) override { Add("email", errors); }
+    void OnCredentialsRequired(std::uint32_t id, ServiceEventList errors) override {
+        Add("credentials " + std::to_string(id), errors);
+    }
+    void OnSignInRequired(ServiceEventList errors) override { Add("signIn", errors); }
+    void OnLocalAuthenticationRequired() override { Add("local"); }
+    void OnMeetingSiteSelectionRequired(std::shared_ptr<MeetingSiteSelection> sites) override {
+        Add(sites ? "sites" : "no sites");
+    }
+
+    std::vector<std::string> requests;
+    std::vector<std::thread::id> threads;
+
+private:
+    void Add(std::string request, const ServiceEventList& errors = nullptr) {
+        if (errors) {
+            for (const auto& error : *errors) {
+                request += " " + std::to_string(error->getCode()) + "/" +
+                           std::to_string(error->getSecondaryCode()) + "/" +
+                           std::to_string(error->getCategory()) + "/" + std::to_string(error->getReason()) +
+                           (error->isResetRecommended() ? "/reset" : "");
+            }
+        }
+        requests.push_back(request);
+        threads.push_back(std::this_thread::get_id());
+    }
+};
+
+TEST(SimLifeCycle, RequestsReachTheCallbackOfTheLastStartOnTheCallingThread) {
+    SimSystemService system;
+    const auto lifeCycle = system.lifeCycle();
+    EXPECT_EQ(system.getLifeCycle(), lifeCycle);
+    EXPECT_FALSE(lifeCycle->signedIn());
+    const auto first = std::make_shared<RecordingCallback>();
+    const auto callback = std::make_shared<RecordingCallback>();
+    lifeCycle->start(first);
+    lifeCycle->start(callback);
+    sim::SimError error;
+    error.code = 1210;
+    error.secondaryCode = 7;
+    error.category = 2;
+    error.reason = 6;
+    error.resetRecommended = true;
+    error.text = L"text";
+    EXPECT_TRUE(lifeCycle->signedIn());
+    EXPECT_TRUE(lifeCycle->requireBrowser());
+    EXPECT_TRUE(lifeCycle->requireEmailAddress(sim::makeErrorList({error})));
+    EXPECT_TRUE(lifeCycle->requireCredentials(1201, nullptr));
+    EXPECT_TRUE(lifeCycle->requireLocalAuthentication());
+    EXPECT_TRUE(lifeCycle->requireMeetingSiteSelection());
+    sim::raiseOnWorkerThread([&] { lifeCycle->requireSignIn(sim::makeErrorList({})); });
+    EXPECT_TRUE(first->requests.empty());
+    EXPECT_EQ(callback->requests, (std::vector<std::string>{"signedIn", "browser", "email 1210/7/2/6/reset",
+                                                            "credentials 1201", "local", "sites", "signIn"}));
+    EXPECT_EQ(callback->threads.front(), std::this_thread::get_id());
+    EXPECT_NE(callback->threads.back(), std::this_thread::get_id());
+    EXPECT_EQ(system.calls(), (std::vector<std::string>{"LifeCycle.start(LifeCycleCallback)",
+                                                        "LifeCycle.start(LifeCycleCallback)"}));
+
+    lifeCycle->stop();
+    EXPECT_EQ(lifeCycle->callback(), nullptr);
+    EXPECT_FALSE(lifeCycle->signedIn());
+}
+
+TEST(SimLifeCycle, EachReportedStateNotifiesAndTheCancelFlagAndSessionStateToo) {
+    SimSystemService system;
+    const auto lifeCycle = system.getLifeCycle();
+    std::vector<int> seen;
+    int cancels = 0;
+    int sessions = 0;
+    const auto state = lifeCycle->getNotifiers()->getStateNotifier()->connect(
+        [&] { seen.push_back(lifeCycle->getState()); });
+    const auto cancel = lifeCycle->getSingleSignOn()->getCancelNotifier()->connect([&] { ++cancels; });
+    const auto session =
+        lifeCycle->getNotifiers()->getSSOSessionStateNotifier()->connect([&] { ++sessions; });
+    system.lifeCycle()->reportStates({4, 3, 3, 2, 9});
+    system.lifeCycle()->reportCancelled(true);
+    system.lifeCycle()->reportSSOSessionState(1);
+    EXPECT_EQ(seen, (std::vector<int>{4, 3, 3, 2, 9}));
+    EXPECT_TRUE(lifeCycle->getSingleSignOn()->isCancelled());
+    EXPECT_EQ(lifeCycle->getSSOSessionState(), 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(sessions, 1);
+    state.lock()->disconnect();
+    system.lifeCycle()->reportState(0);
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(system.lifeCycle()->stateSubscriberCount(), 0u);
+}
+
+class Prompt final : public SSOSessionExpiryPromptCallback, public RefreshTokenAboutToExpirePromptCallback {
+public:
+    std::string getName() const override { return "Prompt"; }
+    void OnSSOSessionExpiryPromptRequired() override { ++expired; }
+    void OnRefreshTokenAboutToExpirePromptRequired() override { ++expiring; }
+    int expired = 0;
+    int expiring = 0;
+};
+
+TEST(SimLifeCycle, PromptCallbacksAreHeldUntilRemovedAndTheCallsRecorded) {
+    SimSystemService system;
+    const auto lifeCycle = system.lifeCycle();
+    const auto prompt = std::make_shared<Prompt>();
+    lifeCycle->addSSOSessionExpiryPromptCallback(prompt);
+    lifeCycle->addRefreshTokenAboutToExpirePromptCallback(prompt);
+    EXPECT_EQ(lifeCycle->requireSessionExpiryPrompt(), 1u);
+    EXPECT_EQ(lifeCycle->requireRefreshTokenPrompt(), 1u);
+    lifeCycle->removeSSOSessionExpiryPromptCallback(prompt);
+    EXPECT_EQ(lifeCycle->requireSessionExpiryPrompt(), 0u);
+    EXPECT_EQ(prompt->expired, 1);
+    EXPECT_EQ(prompt->expiring, 1);
+    lifeCycle->setSSOBrowser(std::make_shared<SSOBrowser>());
+    lifeCycle->cancelSingleSignOn();
+    lifeCycle->renewSSOSession();
+    lifeCycle->refreshOAuthSession();
+    lifeCycle->resetData(nullptr, true);
+    lifeCycle->setSSOBrowser(nullptr);
+    EXPECT_EQ(system.calls(), (std::vector<std::string>{
+                                  "LifeCycle.addSSOSessionExpiryPromptCallback(Prompt)",
+                                  "LifeCycle.addRefreshTokenAboutToExpirePromptCallback(Prompt)",
+                                  "LifeCycle.removeSSOSessionExpiryPromptCallback(Prompt)",
+                                  "LifeCycle.setSSOBrowser(SSOBrowser)",
+                                  "LifeCycle.cancelSingleSignOn()",
+                                  "LifeCycle.renewSSOSession()",
+                                  "LifeCycle.refreshOAuthSession()",
+                                  "LifeCycle.resetData(null, true)",
+                                  "LifeCycle.setSSOBrowser(null)",
+                              }));
+}
+
+TEST(SimLifeCycle, TheResetAdviceIsOfferedAsScripted) {
+    SimSystemService system;
+    EXPECT_EQ(system.getResetAdvisor(), nullptr);
+    system.setResetAdviceOffered(true, false);
+    ASSERT_NE(system.getResetAdvisor(), nullptr);
+    EXPECT_EQ(system.getResetAdvisor()->getAdvice(), nullptr);
+    system.setResetAdviceOffered(true, true);
+    EXPECT_NE(system.getResetAdvisor()->getAdvice(), nullptr);
+}
+
+}  // namespace

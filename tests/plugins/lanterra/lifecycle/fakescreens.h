@@ -1,0 +1,181 @@
+#pragma once
+// Screens for the life-cycle tests: views and controllers that write what they are asked
+// into one shared journal ("spinner.ShowWindow", "network.CheckNetwork"), and a screen
+// factory that makes them, once per call, named after the screen.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lifecycle/ilifecyclescreenfactory.h"
+#include "plekcoreutils/stringutils.h"
+#include "signin/issosigninscreenview.h"
+#include "signin/observableobject.h"
+
+namespace lifecycletest {
+
+using Journal = std::shared_ptr<std::vector<std::string>>;
+
+// An observable object that counts its registrations and lets a test send its reports.
+class FakeObservable : public ObservableObject {
+public:
+    void AddObserver(std::weak_ptr<IObserverObject> observer) override {
+        ++observers;
+        ObservableObject::AddObserver(std::move(observer));
+    }
+    template <class Interface, class... Parameters, class... Arguments>
+    void Tell(void (Interface::*report)(Parameters...), Arguments&&... arguments) {
+        Notify(report, std::forward<Arguments>(arguments)...);
+    }
+
+    std::size_t observers = 0;
+};
+
+class FakeView final : public ISSOSignInScreenView, public FakeObservable {
+public:
+    FakeView(Journal journal, std::string name) : m_journal(std::move(journal)), m_name(std::move(name)) {}
+
+    void Initialize(std::shared_ptr<IVisualWindow>) override {
+        m_hasWindow = true;
+        Add("Initialize");
+    }
+    bool HasWindow() override { return m_hasWindow; }
+    void ShowWindow() override { Add("ShowWindow"); }
+    void HideWindow() override { Add("HideWindow"); }
+    void Enable() override { Add("Enable"); }
+    void Disable() override { Add("Disable"); }
+    void ShowMessage(int kind, const std::wstring& text) override {
+        Add("ShowMessage(" + std::to_string(kind) + ", " + PlekCoreUtils::toString(text) + ")");
+    }
+    void HideMessage() override { Add("HideMessage"); }
+    void SetBusy() override { Add("SetBusy"); }
+    void SetReady() override { Add("SetReady"); }
+    bool IsExternalWindowAbsent() override { return !externalWindow; }
+    void UpdateResetLink(bool teamMessagingMode) override {
+        Add(std::string("UpdateResetLink(") + (teamMessagingMode ? "true" : "false") + ")");
+    }
+
+    bool externalWindow = false;  // the browser's pop-out window exists
+
+private:
+    void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
+
+    Journal m_journal;
+    std::string m_name;
+    bool m_hasWindow = false;
+};
+
+// Every controller that hands out a screen view.
+class FakeController final : public IBrowserController,
+                             public IEmailScreenController,
+                             public ICheckEmailController,
+                             public ISpinnerScreenController,
+                             public INetworkScreenController,
+                             public IAuthenticationScreenController,
+                             public FakeObservable {
+public:
+    FakeController(Journal journal, std::string name)
+        : view(std::make_shared<FakeView>(journal, name)),
+          m_journal(std::move(journal)),
+          m_name(std::move(name)) {}
+
+    std::shared_ptr<IView> GetView() override { return view; }
+    void ShowMessage(int, const std::wstring&) override {}
+    void HideMessage() override {}
+    void ShowProgressState(QarnUnified::LifeCycleStateEnum::LifeCycleState state) override {
+        m_journal->push_back(m_name + ".ShowProgressState(" + std::to_string(state) + ")");
+    }
+    void CheckNetwork() override {
+        m_journal->push_back(m_name + ".CheckNetwork");
+        if (onCheckNetwork) {
+            onCheckNetwork(*this);
+        }
+    }
+    std::shared_ptr<FakeView> view;
+    std::function<void(FakeController&)> onCheckNetwork;
+
+private:
+    Journal m_journal;
+    std::string m_name;
+};
+
+template <class Interface>
+class FakeModalController final : public Interface, public FakeObservable {
+public:
+    std::shared_ptr<IModalDialogWindow> GetView() override { return nullptr; }
+};
+
+class FakeScreenFactory final : public ILifecycleScreenFactory {
+public:
+    explicit FakeScreenFactory(Journal journal) : m_journal(std::move(journal)) {}
+
+    std::shared_ptr<IBrowserController> CreateBrowser(const ScreenInputs&) override {
+        return Make("browser");
+    }
+    std::shared_ptr<IEmailScreenController> CreateEmailScreen(const ScreenInputs&) override {
+        return Make("email");
+    }
+    std::shared_ptr<ICheckEmailController> CreateCheckEmailScreen(const ScreenInputs&) override {
+        return Make("checkEmail");
+    }
+    std::shared_ptr<ISpinnerScreenController> CreateSpinnerScreen(const ScreenInputs&) override {
+        return Make("spinner");
+    }
+    std::shared_ptr<INetworkScreenController> CreateNetworkScreen(const ScreenInputs&) override {
+        return Make("network");
+    }
+    std::shared_ptr<IAuthenticationScreenController> CreateNormalAuthenticationScreen(
+        const ScreenInputs&) override {
+        return Make("password");
+    }
+    std::shared_ptr<IAuthenticationScreenController> CreateSSOSignInScreen(const ScreenInputs&) override {
+        return Make("sso");
+    }
+    std::shared_ptr<IManualSettingsController> CreateManualSettings(const ScreenInputs&) override {
+        return MakeModal<IManualSettingsController>("manualSettings");
+    }
+    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs&,
+                                                              bool certificate) override {
+        return MakeModal<IResetQuelvoController>(certificate ? "resetCertificate" : "reset");
+    }
+    std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs&) override {
+        return MakeModal<ISessionExpiryController>("sessionExpiry");
+    }
+    std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(const ScreenInputs&) override {
+        return MakeModal<ISessionAboutExpiryController>("sessionAboutExpiry");
+    }
+
+    // How many times each screen was built, and the controller built last.
+    std::map<std::string, int> builds;
+    std::map<std::string, std::shared_ptr<FakeController>> controllers;
+    // The screens that this factory does not give.
+    std::vector<std::string> missing;
+    // What the network screen does when asked to check the network.
+    std::function<void(FakeController&)> onCheckNetwork;
+
+private:
+    std::shared_ptr<FakeController> Make(const std::string& name) {
+        if (std::find(missing.begin(), missing.end(), name) != missing.end()) {
+            return nullptr;
+        }
+        ++builds[name];
+        auto controller = std::make_shared<FakeController>(m_journal, name);
+        if (name == "network") {
+            controller->onCheckNetwork = onCheckNetwork;
+        }
+        controllers[name] = controller;
+        return controller;
+    }
+    template <class Interface>
+    std::shared_ptr<FakeModalController<Interface>> MakeModal(const std::string& name) {
+        ++builds[name];
+        return std::make_shared<FakeModalController<Interface>>();
+    }
+
+    Journal m_journal;
+};
+
+}  // namespace lifecycletest

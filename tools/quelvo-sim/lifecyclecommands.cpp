@@ -1,0 +1,100 @@
+#include "lifecyclecommands.h"
+
+#include <array>
+#include <charconv>
+#include <memory>
+
+#include "plekcoreutils/stringutils.h"
+#include "qarn/simsystemservice.h"
+#include "simulatedclient.h"
+#include "systemmonitor/sim.h"
+
+namespace {
+
+using ScreenExport = int (*)(char*, std::size_t);
+constexpr const char* kScreenExport = "QuelvoSimScreen";
+
+constexpr std::array<const char*, 7> kStateNames = {
+    "signedout", "signingout", "signedin", "signingin", "discovering", "browser_displayed", "resetting"};
+
+std::optional<int> NumberFromText(const std::string& text) {
+    int number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (failure != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+}  // namespace
+
+std::optional<int> LifeCycleStateFromText(const std::string& text) {
+    const std::string lower = PlekCoreUtils::toLowercase(text);
+    for (std::size_t state = 0; state < kStateNames.size(); ++state) {
+        if (lower == kStateNames[state]) {
+            return static_cast<int>(state);
+        }
+    }
+    return NumberFromText(text);
+}
+
+void SimulatedClient::defineLifecycleCommands() {
+    m_commands["framework"] = {
+        "framework state STATE",
+        "the framework reports a life-cycle state (a name such as SIGNINGIN, or a number)", 2, 2,
+        [this](const auto& args) {
+            return args[0] == "state" ? frameworkState(args[1]) : error("usage: framework state STATE");
+        }};
+    m_commands["power"] = {"power EVENT", "the machine reports a power event (3: powering down)", 1, 1,
+                           [this](const auto& args) {
+                               return power(args[0]);
+                           }};
+    m_commands["screen"] = {"screen", "print the sign-in screen shown now (liblanterra-scripted.so)", 0, 0,
+                            [this](const auto&) {
+                                return screen();
+                            }};
+}
+
+// Reported on this thread; the plug-in takes it to the UI queue, which runs after the
+// command.
+bool SimulatedClient::frameworkState(const std::string& text) {
+    const std::optional<int> state = LifeCycleStateFromText(text);
+    if (!state) {
+        return error("usage: framework state STATE (a state's name or a number)");
+    }
+    const auto system = std::dynamic_pointer_cast<QarnUnified::sim::SimSystemService>(
+        m_framework.getService(QarnUnified::SystemService::TypeName));
+    if (!system) {
+        return error("the framework has no system service");
+    }
+    system->lifeCycle()->reportState(*state);
+    m_streams.transcript << "framework state: " << *state << "\n";
+    return true;
+}
+
+// From the system monitor's own thread, as the machine reports it.
+bool SimulatedClient::power(const std::string& text) {
+    const std::optional<int> event = NumberFromText(text);
+    if (!event) {
+        return error("usage: power EVENT (a number)");
+    }
+    QarnSystemMonitor::sim::raisePowerEvent(*event);
+    m_streams.transcript << "power event: " << *event << "\n";
+    return true;
+}
+
+bool SimulatedClient::screen() {
+    if (!requirePlugin()) {
+        return false;
+    }
+    const auto describe = reinterpret_cast<ScreenExport>(m_library->symbol(kScreenExport));
+    if (describe == nullptr) {
+        return error("this plug-in library shows no sign-in screens yet (load liblanterra-scripted.so)");
+    }
+    std::array<char, 512> text{};
+    if (describe(text.data(), text.size()) != 0) {
+        return error("the plug-in has no life-cycle controller (init first)");
+    }
+    m_streams.transcript << "screen: " << text.data() << "\n";
+    return true;
+}
