@@ -329,6 +329,35 @@ TEST_F(QuelvoSimTest, TheSignOutCommandsReachThePluginAndTheDumpShowsThem) {
     }
 }
 
+// A host that stops the plug-in while the user is signed in, without a logout: the
+// library is unloaded and the process ends cleanly, with nothing of the library left
+// with the framework to be released at exit.
+TEST_F(QuelvoSimTest, StoppingWhileSignedInEndsCleanly) {
+    const Result result =
+        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script",
+                file("signedin.txt", "start\nlifecycle loginSuccess\nhost loggedIn\nstop\n")},
+               "");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+}
+
+// The host's hold on the automatic logout reaches the watch of the idle time: held, 16
+// idle minutes past a limit of 15 sign nobody out; released, the next tick does.
+TEST_F(QuelvoSimTest, TheAutomaticLogoutHoldKeepsTheUserSignedInUntilItEnds) {
+    const std::string held = m_dir + "/held.json";
+    const std::string released = m_dir + "/released.json";
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH},
+                                 "config ForceLogoutTimerDesktop 15\nstart\nlifecycle loginSuccess\n"
+                                 "host loggedIn\nautologout suspend call\nidle 16\nwait 2000\ndump " +
+                                     held + "\nautologout resume call\nwait 1000\ndump " + released +
+                                     "\nhost loggedOut\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(HasLine(result.out, "IQuelvoHub::suspendAutoLogout(call, 1): S_OK")) << result.out;
+    EXPECT_EQ(nlohmann::json::parse(ReadAll(held))["signOut"], nlohmann::json::array());
+    EXPECT_EQ(nlohmann::json::parse(ReadAll(released))["signOut"],
+              nlohmann::json::array({"SystemService.signOut(false)"}));
+}
+
 // The framework's state reaches the shown screen, which `screen` prints; the power-down
 // event reaches the host from the UI queue and the client exits; the production library
 // shows no screens yet.

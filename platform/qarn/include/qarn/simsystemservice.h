@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qarn/simlifecycle.h"
@@ -50,6 +51,10 @@ public:
     std::shared_ptr<LifeCycle> getLifeCycle() override { return m_lifeCycle; }
     // Empty unless offered (setResetAdviceOffered).
     std::shared_ptr<ResetAdvisor> getResetAdvisor() override;
+    // Empty unless given (setManualConnectionSettings).
+    std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() override {
+        return m_manualConnectionSettings;
+    }
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
@@ -85,6 +90,11 @@ public:
     // Whether the service hands out its reset advisor, and whether that gives advice
     // (at the start: neither).
     void setResetAdviceOffered(bool advisor, bool advice);
+    // The manual connection settings the service hands out (at the start: none), e.g. a
+    // SimManualConnectionSettings; empty withdraws them.
+    void setManualConnectionSettings(std::shared_ptr<ManualConnectionSettings> settings) {
+        m_manualConnectionSettings = std::move(settings);
+    }
 
     // What is registered now, in registration order.
     std::vector<std::shared_ptr<InvalidCertificateCallback>> certificateCallbacks() const;
@@ -114,6 +124,7 @@ private:
     std::unique_ptr<SimCallbackSet<PasswordResetCallback>> m_passwordResetCallbacks;
     std::shared_ptr<SimLifeCycle> m_lifeCycle;
     std::shared_ptr<ResetAdvisor> m_resetAdvisor;
+    std::shared_ptr<ManualConnectionSettings> m_manualConnectionSettings;
     bool m_certificateRegistrarOffered = true;
     bool m_configurationFetcherOffered = true;
     bool m_signInReportFlag = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The framework's system service: product and account, sign-in life cycle, sign-out,
-// the configuration and the registrars of the system's callbacks.
+// the configuration, the manual connection settings and the registrars of the system's
+// callbacks.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "qarn/configurationfetcher.h"
 #include "qarn/invalidcertificatecallbackregistrar.h"
 #include "qarn/lifecycle.h"
+#include "qarn/manualconnectionsettings.h"
 #include "qarn/passwordchangecapability.h"
 #include "qarn/passwordresetcallback.h"
 #include "qarn/product.h"
@@ -51,6 +53,8 @@ public:
     virtual std::shared_ptr<LifeCycle> getLifeCycle() = 0;
     // The framework's reset advice; may be empty.
     virtual std::shared_ptr<ResetAdvisor> getResetAdvisor() = 0;
+    // The settings for finding the servers by hand; may be empty.
+    virtual std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() = 0;
 };
 
 }  // namespace QarnUnified
