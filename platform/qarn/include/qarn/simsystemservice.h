@@ -48,6 +48,7 @@ public:
     void removePasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) override;
     bool getSignInReportFlag() const override { return m_signInReportFlag; }
     bool isTeamMessagingMode() const override { return m_teamMessagingMode; }
+    bool isNetworkCheckSkipped() const override { return m_networkCheckSkipped; }
     std::shared_ptr<LifeCycle> getLifeCycle() override { return m_lifeCycle; }
     // Empty unless offered (setResetAdviceOffered).
     std::shared_ptr<ResetAdvisor> getResetAdvisor() override;
@@ -69,6 +70,8 @@ public:
     // The answers of operations 66 and 76 (false at the start).
     void setSignInReportFlag(bool flag) { m_signInReportFlag = flag; }
     void setTeamMessagingMode(bool on) { m_teamMessagingMode = on; }
+    // Whether the network check is skipped (at the start: no).
+    void setNetworkCheckSkipped(bool skipped) { m_networkCheckSkipped = skipped; }
     // Whether the service hands out its certificate-callback registrar (at the start:
     // yes). Withdrawing it keeps what it holds.
     void setCertificateRegistrarOffered(bool offered);
@@ -129,6 +132,7 @@ private:
     bool m_configurationFetcherOffered = true;
     bool m_signInReportFlag = false;
     bool m_teamMessagingMode = false;
+    bool m_networkCheckSkipped = false;
 };
 
 }  // namespace QarnUnified::sim

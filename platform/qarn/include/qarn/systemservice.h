@@ -49,6 +49,9 @@ public:
     // Operation 76: whether the client runs in team-messaging mode (the client then shows
     // no presence of its own).
     virtual bool isTeamMessagingMode() const = 0;
+    // Whether the client skips its check of the network before sign-in (and shows no
+    // progress text while discovering services).
+    virtual bool isNetworkCheckSkipped() const = 0;
     // The sign-in life cycle; the same object for the service's life.
     virtual std::shared_ptr<LifeCycle> getLifeCycle() = 0;
     // The framework's reset advice; may be empty.
