@@ -147,9 +147,9 @@ std::string SetTrayStatus(IUnknown* plugin, const std::vector<std::string>& argu
     if (!hub) {
         return kNoHub;
     }
-    const std::optional<com::Bstr> tip =
-        arguments.size() > 2 ? std::optional<com::Bstr>(Wide(arguments[2])) : std::nullopt;
-    const HRESULT result = hub->setTrayStatus(*hubId, tip ? tip->Get() : nullptr, *icon);
+    // Without a tip the host passes no text at all.
+    const com::Bstr tip = arguments.size() > 2 ? Wide(arguments[2]) : com::Bstr();
+    const HRESULT result = hub->setTrayStatus(*hubId, tip.Get(), *icon);
     out << "IQuelvoHub::setTrayStatus(" << *hubId << ", " << *icon << "): " << HResultName(result) << "\n";
     return {};
 }

@@ -80,8 +80,9 @@ protected:
                                          0600);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
-        arguments.insert(arguments.begin(), QUELVO_SIM_PATH);
-        std::vector<char*> argv = ArgumentVector(arguments);
+        std::vector<std::string> command = {QUELVO_SIM_PATH};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv = ArgumentVector(command);
         pid_t child = -1;
         Result result;
         if (posix_spawn(&child, QUELVO_SIM_PATH, &actions, nullptr, argv.data(), environ) == 0) {
