@@ -32,7 +32,8 @@ SimSystemService::SimSystemService()
       m_proxySettings(std::make_shared<SimProxySettings>(m_calls)),
       m_passwordResetCallbacks(
           std::make_unique<SimCallbackSet<PasswordResetCallback>>(m_calls, "SystemService")),
-      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)) {}
+      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)),
+      m_manualSettings(std::make_shared<SimManualConnectionSettings>()) {}
 
 SimSystemService::~SimSystemService() = default;
 

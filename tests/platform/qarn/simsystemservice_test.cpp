@@ -125,3 +125,21 @@ TEST(SimSystemService, KeepsTheLastProxyCredentialsWithoutWritingThePassword) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SimSystemService, HandsOutTheManualConnectionSettingsSetLast) {
+    SimSystemService system;
+    const auto offered = system.GetManualConnectionSettings();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->GetAccounts()->empty());
+    EXPECT_EQ(offered->GetCurrentAccount(), nullptr);
+
+    const auto settings = std::make_shared<QarnUnified::sim::SimManualConnectionSettings>();
+    system.setManualConnectionSettings(settings);
+    EXPECT_EQ(system.GetManualConnectionSettings(), settings);
+    system.setManualConnectionSettings(nullptr);
+    EXPECT_EQ(system.GetManualConnectionSettings(), nullptr);
+}
+
+}  // namespace

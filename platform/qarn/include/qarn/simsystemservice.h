@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qarn/simlifecycle.h"
+#include "qarn/simmanualconnectionsettings.h"
 #include "qarn/systemservice.h"
 
 namespace QarnUnified::sim {
@@ -50,6 +52,10 @@ public:
     std::shared_ptr<LifeCycle> getLifeCycle() override { return m_lifeCycle; }
     // Empty unless offered (setResetAdviceOffered).
     std::shared_ptr<ResetAdvisor> getResetAdvisor() override;
+    // The settings set last (at the start: settings that offer no account type).
+    std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() override {
+        return m_manualSettings;
+    }
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
@@ -85,6 +91,10 @@ public:
     // Whether the service hands out its reset advisor, and whether that gives advice
     // (at the start: neither).
     void setResetAdviceOffered(bool advisor, bool advice);
+    // The manual connection settings handed out from now on; empty: none.
+    void setManualConnectionSettings(std::shared_ptr<ManualConnectionSettings> settings) {
+        m_manualSettings = std::move(settings);
+    }
 
     // What is registered now, in registration order.
     std::vector<std::shared_ptr<InvalidCertificateCallback>> certificateCallbacks() const;
@@ -114,6 +124,7 @@ private:
     std::unique_ptr<SimCallbackSet<PasswordResetCallback>> m_passwordResetCallbacks;
     std::shared_ptr<SimLifeCycle> m_lifeCycle;
     std::shared_ptr<ResetAdvisor> m_resetAdvisor;
+    std::shared_ptr<ManualConnectionSettings> m_manualSettings;
     bool m_certificateRegistrarOffered = true;
     bool m_configurationFetcherOffered = true;
     bool m_signInReportFlag = false;

@@ -9,6 +9,7 @@
 #include "qarn/configurationfetcher.h"
 #include "qarn/invalidcertificatecallbackregistrar.h"
 #include "qarn/lifecycle.h"
+#include "qarn/manualconnectionsettings.h"
 #include "qarn/passwordchangecapability.h"
 #include "qarn/passwordresetcallback.h"
 #include "qarn/product.h"
@@ -51,6 +52,9 @@ public:
     virtual std::shared_ptr<LifeCycle> getLifeCycle() = 0;
     // The framework's reset advice; may be empty.
     virtual std::shared_ptr<ResetAdvisor> getResetAdvisor() = 0;
+    // The account types on offer for finding the servers by hand, and the one chosen;
+    // may be empty.
+    virtual std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() = 0;
 };
 
 }  // namespace QarnUnified
