@@ -32,8 +32,7 @@ SimSystemService::SimSystemService()
       m_proxySettings(std::make_shared<SimProxySettings>(m_calls)),
       m_passwordResetCallbacks(
           std::make_unique<SimCallbackSet<PasswordResetCallback>>(m_calls, "SystemService")),
-      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)),
-      m_manualSettings(std::make_shared<SimManualConnectionSettings>()) {}
+      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)) {}
 
 SimSystemService::~SimSystemService() = default;
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "qarn/simlifecycle.h"
-#include "qarn/simmanualconnectionsettings.h"
 #include "qarn/systemservice.h"
 
 namespace QarnUnified::sim {
@@ -52,9 +51,9 @@ public:
     std::shared_ptr<LifeCycle> getLifeCycle() override { return m_lifeCycle; }
     // Empty unless offered (setResetAdviceOffered).
     std::shared_ptr<ResetAdvisor> getResetAdvisor() override;
-    // The settings set last (at the start: settings that offer no account type).
+    // Empty unless given (setManualConnectionSettings).
     std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() override {
-        return m_manualSettings;
+        return m_manualConnectionSettings;
     }
 
     // --- Simulation controls ---------------------------------------------------------
@@ -91,9 +90,10 @@ public:
     // Whether the service hands out its reset advisor, and whether that gives advice
     // (at the start: neither).
     void setResetAdviceOffered(bool advisor, bool advice);
-    // The manual connection settings handed out from now on; empty: none.
+    // The manual connection settings the service hands out (at the start: none), e.g. a
+    // SimManualConnectionSettings; empty withdraws them.
     void setManualConnectionSettings(std::shared_ptr<ManualConnectionSettings> settings) {
-        m_manualSettings = std::move(settings);
+        m_manualConnectionSettings = std::move(settings);
     }
 
     // What is registered now, in registration order.
@@ -124,7 +124,7 @@ private:
     std::unique_ptr<SimCallbackSet<PasswordResetCallback>> m_passwordResetCallbacks;
     std::shared_ptr<SimLifeCycle> m_lifeCycle;
     std::shared_ptr<ResetAdvisor> m_resetAdvisor;
-    std::shared_ptr<ManualConnectionSettings> m_manualSettings;
+    std::shared_ptr<ManualConnectionSettings> m_manualConnectionSettings;
     bool m_certificateRegistrarOffered = true;
     bool m_configurationFetcherOffered = true;
     bool m_signInReportFlag = false;

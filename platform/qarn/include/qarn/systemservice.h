@@ -1,6 +1,7 @@
 #pragma once
 // The framework's system service: product and account, sign-in life cycle, sign-out,
-// the configuration and the registrars of the system's callbacks.
+// the configuration, the manual connection settings and the registrars of the system's
+// callbacks.
 
 #include <memory>
 #include <string>
@@ -52,8 +53,7 @@ public:
     virtual std::shared_ptr<LifeCycle> getLifeCycle() = 0;
     // The framework's reset advice; may be empty.
     virtual std::shared_ptr<ResetAdvisor> getResetAdvisor() = 0;
-    // The account types on offer for finding the servers by hand, and the one chosen;
-    // may be empty.
+    // The settings for finding the servers by hand; may be empty.
     virtual std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() = 0;
 };
 
