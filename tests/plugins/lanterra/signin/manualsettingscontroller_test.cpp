@@ -13,6 +13,7 @@
 #include "host/sim.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/sim.h"
+#include "qarn/simmanualconnectionsettings.h"
 #include "signin/imanualsettingscontrollerobserver.h"
 #include "text/resourceobject.h"
 
