@@ -85,6 +85,16 @@ public:
     void OnNetworkAvailable() override { OnRetryPressed(); }
     void OnNoNetworkAvailable() override;
 
+    // The answers of the reset prompts and of the advanced settings; the reset flow and
+    // the screen reports that act on them come with the sign-in flow. Until then each
+    // answer is only traced (lifecyclecontroller_prompts.cpp).
+    void OnResetQuelvoAccepted() override;
+    void OnResetQuelvoDismissed() override;
+    void OnKeepSecurePhoneCertificateResetQuelvoAccepted() override;
+    void OnRemoveSecurePhoneCertificateResetQuelvoAccepted() override;
+    void OnManualConnectionSettingsApplied() override;
+    void OnManualConnectionSettingsDismissed() override;
+
     // The framework's requests, from LifecycleFrameworkCallbacks on the UI thread.
     void OnSignedIn();
     void OnSSOBrowserRequired();

@@ -3,4 +3,10 @@
 
 #include "signin/imodalscreencontroller.h"
 
-class ISessionAboutExpiryController : public IModalScreenController {};
+class ISessionAboutExpiryController : public IModalScreenController {
+public:
+    // Asks the framework to refresh the session.
+    virtual void RefreshOAuthSession() = 0;
+    // Closes the prompt's box.
+    virtual void Close() = 0;
+};

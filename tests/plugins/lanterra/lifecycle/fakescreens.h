@@ -103,9 +103,21 @@ private:
 };
 
 template <class Interface>
-class FakeModalController final : public Interface, public FakeObservable {
+class FakeModalController : public Interface, public FakeObservable {
 public:
     std::shared_ptr<IModalDialogWindow> GetView() override { return nullptr; }
+};
+
+class FakeSessionExpiryController final : public FakeModalController<ISessionExpiryController> {
+public:
+    void Close() override {}
+    void RenewSSOSession() override {}
+};
+
+class FakeSessionAboutExpiryController final : public FakeModalController<ISessionAboutExpiryController> {
+public:
+    void RefreshOAuthSession() override {}
+    void Close() override {}
 };
 
 class FakeScreenFactory final : public ILifecycleScreenFactory {
@@ -142,10 +154,11 @@ public:
         return MakeModal<IResetQuelvoController>(certificate ? "resetCertificate" : "reset");
     }
     std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs&) override {
-        return MakeModal<ISessionExpiryController>("sessionExpiry");
+        return MakeModal<ISessionExpiryController, FakeSessionExpiryController>("sessionExpiry");
     }
     std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(const ScreenInputs&) override {
-        return MakeModal<ISessionAboutExpiryController>("sessionAboutExpiry");
+        return MakeModal<ISessionAboutExpiryController, FakeSessionAboutExpiryController>(
+            "sessionAboutExpiry");
     }
 
     // How many times each screen was built, and the controller built last.
@@ -169,10 +182,10 @@ private:
         controllers[name] = controller;
         return controller;
     }
-    template <class Interface>
-    std::shared_ptr<FakeModalController<Interface>> MakeModal(const std::string& name) {
+    template <class Interface, class Fake = FakeModalController<Interface>>
+    std::shared_ptr<Fake> MakeModal(const std::string& name) {
         ++builds[name];
-        return std::make_shared<FakeModalController<Interface>>();
+        return std::make_shared<Fake>();
     }
 
     Journal m_journal;
