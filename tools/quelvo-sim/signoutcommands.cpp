@@ -18,6 +18,7 @@
 #include "pluginutils/sim.h"
 #include "quelvoutils/sim.h"
 #include "simulatedclient.h"
+#include "wholenumber.h"
 #include "win32/sim.h"
 #include "win32/window.h"
 
@@ -32,28 +33,7 @@ constexpr int kProxyOk = 21899;
 constexpr int kProxyCancel = 21900;
 constexpr std::uint64_t kMillisecondsPerMinute = 60000;
 
-std::optional<std::uint64_t> Count(const std::string& text) {
-    std::uint64_t value = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::string Utf8(const std::wstring& text) { return PlekCoreUtils::toString(text); }
-
-// The hub id the plug-in registered its hub under (0 before it did).
-DWORD RegisteredHubId(const host::sim::SimHost& host) {
-    constexpr std::string_view kRegistration = "IHubHost.RegisterHub(";
-    DWORD id = 0;
-    for (const std::string& call : host.callTexts()) {
-        if (call.starts_with(kRegistration)) {
-            std::from_chars(call.data() + kRegistration.size(), call.data() + call.size(), id);
-        }
-    }
-    return id;
-}
 
 std::shared_ptr<QarnUnified::sim::SimSystemService> SystemService(
     QarnUnified::sim::SimServiceFactory& framework) {
@@ -81,6 +61,17 @@ nlohmann::ordered_json FirstRunTour() {
 }
 
 }  // namespace
+
+DWORD RegisteredHubId(const host::sim::SimHost& host) {
+    constexpr std::string_view kRegistration = "IHubHost.RegisterHub(";
+    DWORD id = 0;
+    for (const std::string& call : host.callTexts()) {
+        if (call.starts_with(kRegistration)) {
+            std::from_chars(call.data() + kRegistration.size(), call.data() + call.size(), id);
+        }
+    }
+    return id;
+}
 
 void AddSignOutDump(nlohmann::ordered_json& desktop, QarnUnified::sim::SimServiceFactory& framework) {
     nlohmann::ordered_json signOuts = nlohmann::ordered_json::array();
@@ -153,7 +144,7 @@ void SimulatedClient::advanceClock(std::uint64_t ms) {
 }
 
 bool SimulatedClient::idle(const std::string& minutes) {
-    const std::optional<std::uint64_t> count = Count(minutes);
+    const std::optional<std::uint64_t> count = WholeNumber<std::uint64_t>(minutes);
     if (!count || *count > 24 * 60) {
         return error("usage: idle MINUTES (0 to 1440)");
     }
@@ -163,7 +154,7 @@ bool SimulatedClient::idle(const std::string& minutes) {
 }
 
 bool SimulatedClient::wait(const std::string& milliseconds) {
-    const std::optional<std::uint64_t> count = Count(milliseconds);
+    const std::optional<std::uint64_t> count = WholeNumber<std::uint64_t>(milliseconds);
     if (!count || *count > 24 * 60 * kMillisecondsPerMinute) {
         return error("usage: wait MS (0 to 86400000)");
     }

@@ -14,13 +14,14 @@
 #include "host/quelvostatusbar.h"
 #include "host/quelvotoolbar.h"
 #include "hresultnames.h"
+#include "hubcommands.h"
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
 #include "signinlistenercommands.h"
+#include "signoutcommands.h"
 #include "traycommands.h"
 #include "win32/sim.h"
-#include "signoutcommands.h"
 #include "windowcommands.h"
 
 namespace {
@@ -88,6 +89,10 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineSignInListenerCommands();
     defineSignOutCommands();
     defineLifecycleCommands();
+    defineMenuCommands();
+    defineHubCommands();
+    // The host hands the items of the plug-in's own shell menus back to it.
+    m_host.relayShellMenus(true);
     // Downloads and other slow work run on a real pool thread, as in the client.
     PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Worker);
 }
@@ -197,6 +202,8 @@ bool SimulatedClient::run(const std::string& line) {
 void SimulatedClient::runPending() {
     win32::sim::pump();
     win32::sim::runDueTimers();
+    MakeShownHubWindowsTaskbarButton();
+    win32::sim::pump();
 }
 
 // The sign-in listeners' commands: each answers what it did, or what is wrong.

@@ -108,6 +108,12 @@ private:
     bool proxyAnswer(const std::vector<std::string>& arguments);
     bool automation(const std::string& text);
     bool signOut();
+    // menucommands.cpp: the settings menu, another plug-in's menu items, the keyboard and
+    // the framework's account state.
+    void defineMenuCommands();
+    // hubcommands.cpp: the host's calls of the hub interface, the window in front and the
+    // window mode.
+    void defineHubCommands();
 
     std::string m_pluginPath;
     Streams m_streams;

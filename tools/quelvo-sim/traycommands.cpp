@@ -16,6 +16,7 @@
 #include "pluginutils/menusim.h"
 #include "pluginutils/sim.h"
 #include "simulatedclient.h"
+#include "win32/gdiplussim.h"
 #include "win32/iconsim.h"
 #include "win32/messages.h"
 #include "win32/shellsim.h"
@@ -134,6 +135,17 @@ std::optional<win32::sim::NotificationIcon> TheNotificationIcon() {
     return std::nullopt;
 }
 
+// The texts drawn onto an icon that GDI+ made (the badge's number), joined; empty for
+// any other icon.
+std::string DrawnText(HICON icon) {
+    const std::optional<win32::sim::GdiplusIcon> drawing = win32::sim::gdiplusIcon(icon);
+    std::string text;
+    for (const win32::sim::GdiplusText& drawn : drawing ? drawing->texts : decltype(drawing->texts){}) {
+        text += Utf8(drawn.text);
+    }
+    return text;
+}
+
 std::vector<std::string> MenuLines(const pluginutils::sim::OwnerDrawnMenu& menu) {
     std::vector<std::string> lines;
     for (const pluginutils::sim::OwnerDrawnMenuItem& item : menu.items) {
@@ -219,6 +231,7 @@ nlohmann::ordered_json TaskbarButtonDump() {
     const bool overlaid = button && button->overlay != nullptr;
     return {
         {"overlay", overlaid ? nlohmann::ordered_json(HandleText(button->overlay)) : nullptr},
+        {"overlayText", overlaid ? DrawnText(button->overlay) : ""},
         {"overlayDescription", overlaid ? Utf8(button->overlayDescription) : ""},
         {"thumbnailButtons", thumbnails},
         {"jumpList", tasks},
@@ -346,7 +359,8 @@ bool SimulatedClient::taskbar() {
     m_streams.transcript << "overlay: "
                          << (button["overlay"].is_null()
                                  ? std::string("none")
-                                 : button["overlay"].get<std::string>() + " " +
+                                 : button["overlay"].get<std::string>() + " text " +
+                                       Quoted(button["overlayText"].get<std::string>()) + " description " +
                                        Quoted(button["overlayDescription"].get<std::string>()))
                          << "\n";
     m_streams.transcript << "thumbnail buttons:";

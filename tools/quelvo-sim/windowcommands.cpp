@@ -290,6 +290,12 @@ std::vector<std::string> WindowTreeLines(const std::vector<WindowSnapshot>& wind
     return lines;
 }
 
+HWND FindNamedWindow(const std::string& text, std::string& problem) {
+    Target target = FindTarget(text);
+    problem = std::move(target.error);
+    return target.window;
+}
+
 std::string SendWindowMessage(const std::vector<std::string>& arguments, std::ostream& out) {
     std::size_t next = 0;
     DWORD from = GetCurrentProcessId();

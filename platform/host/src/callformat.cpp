@@ -10,19 +10,22 @@ std::string Quoted(const wchar_t* text) {
     if (text == nullptr) {
         return "null";
     }
-    std::string quoted(1, '"');
-    quoted += PlekCoreUtils::toString(text);
+    const std::string utf8 = PlekCoreUtils::toString(text);
+    std::string quoted;
+    quoted.reserve(utf8.size() + 2);
+    quoted += '"';
+    quoted += utf8;
     quoted += '"';
     return quoted;
 }
 
 std::string Handle(const void* handle) {
-    std::ostringstream out;
-    out << (handle == nullptr ? "null" : "0x") << std::hex;
-    if (handle != nullptr) {
-        out << reinterpret_cast<std::uintptr_t>(handle);
+    if (handle == nullptr) {
+        return "null";
     }
-    return out.str();
+    char text[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
+    return std::string(
+        text, std::to_chars(text + 2, std::end(text), reinterpret_cast<std::uintptr_t>(handle), 16).ptr);
 }
 
 }  // namespace host::sim

@@ -11,7 +11,17 @@
 
 namespace host::sim {
 
-std::string HostCall::text() const { return interfaceName + "." + operation + "(" + arguments + ")"; }
+std::string HostCall::text() const {
+    std::string text;
+    text.reserve(interfaceName.size() + operation.size() + arguments.size() + 3);
+    text += interfaceName;
+    text += '.';
+    text += operation;
+    text += '(';
+    text += arguments;
+    text += ')';
+    return text;
+}
 
 std::string LogLine::readable() const {
     std::ostringstream out;
@@ -210,7 +220,7 @@ void SimHost::setHostIcon(const std::wstring& name, HINSTANCE module, UINT resou
 
 HRESULT SimHost::GetHostIcon(BSTR name, HINSTANCE* module, UINT* resourceId) {
     record("IPluginRuntime", "GetHostIcon", Quoted(name));
-    const auto found = m_hostIcons.find(std::wstring(com::Bstr(name).View()));
+    const auto found = m_hostIcons.find(com::Bstr(name).View());
     if (module != nullptr) {
         *module = found != m_hostIcons.end() ? found->second.first : nullptr;
     }

@@ -248,16 +248,18 @@ void LoopbackServer::handle(int connection) {
     if (!request) {
         return;
     }
-    const ScriptedReply reply = replyFor(request->target);
-    const bool stillServing = waitOut(reply.delay);
-    if (stillServing && !reply.dropConnection) {
-        SendAll(connection, ReplyText(reply));
-    }
+    // Recorded before the answer goes out, so a client that has its answer finds its
+    // request in the record.
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(*request);
     }
     m_changed.notify_all();
+    const ScriptedReply reply = replyFor(request->target);
+    const bool stillServing = waitOut(reply.delay);
+    if (stillServing && !reply.dropConnection) {
+        SendAll(connection, ReplyText(reply));
+    }
 }
 
 ScriptedReply LoopbackServer::replyFor(const std::string& target) const {

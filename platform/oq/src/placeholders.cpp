@@ -30,8 +30,11 @@ std::optional<std::wstring> FillPlaceholders(const std::wstring& text,
 std::wstring DecodeAmpersandEscapes(const std::wstring& text) {
     constexpr std::wstring_view kEscape = L"%26";
     std::wstring decoded;
+    decoded.reserve(text.size());
     for (std::size_t position = 0; position < text.size(); ++position) {
-        if (text.compare(position, 2, L"%%") == 0) {
+        if (text[position] != L'%') {
+            decoded += text[position];
+        } else if (text.compare(position, 2, L"%%") == 0) {
             decoded += L"%%";
             ++position;
         } else if (text.compare(position, kEscape.size(), kEscape) == 0) {

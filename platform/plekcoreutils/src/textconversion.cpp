@@ -1,5 +1,6 @@
 // UTF-8 <-> UTF-32 conversion of the core utility library (see stringutils.h).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -77,6 +78,10 @@ Decoded decodeOne(std::string_view text) {
     return {codePoint, shape.continuations + 1};
 }
 
+// ASCII, the common case, is the same one unit in both forms.
+bool isAscii(char value) { return static_cast<unsigned char>(value) < 0x80; }
+bool isAscii(wchar_t value) { return static_cast<std::uint32_t>(value) < 0x80; }
+
 bool isScalarValue(std::uint32_t value) {
     return value <= kMaxCodePoint && (value < 0xD800 || value > 0xDFFF);
 }
@@ -107,6 +112,10 @@ void appendUtf8(std::string& out, char32_t codePoint) {
 std::wstring toWideString(std::string_view text) {
     std::wstring result;
     result.reserve(text.size());
+    const auto ascii = std::find_if(text.begin(), text.end(), [](char c) { return !isAscii(c); });
+    result.resize(static_cast<std::size_t>(ascii - text.begin()));
+    std::transform(text.begin(), ascii, result.begin(), [](char c) { return static_cast<wchar_t>(c); });
+    text.remove_prefix(result.size());
     while (!text.empty()) {
         const Decoded decoded = decodeOne(text);
         result.push_back(static_cast<wchar_t>(decoded.codePoint));
@@ -118,7 +127,10 @@ std::wstring toWideString(std::string_view text) {
 std::string toString(std::wstring_view text) {
     std::string result;
     result.reserve(text.size());
-    for (const wchar_t character : text) {
+    const auto ascii = std::find_if(text.begin(), text.end(), [](wchar_t c) { return !isAscii(c); });
+    result.resize(static_cast<std::size_t>(ascii - text.begin()));
+    std::transform(text.begin(), ascii, result.begin(), [](wchar_t c) { return static_cast<char>(c); });
+    for (const wchar_t character : text.substr(result.size())) {
         const auto value = static_cast<std::uint32_t>(character);
         appendUtf8(result, isScalarValue(value) ? static_cast<char32_t>(value) : kReplacement);
     }

@@ -1,8 +1,8 @@
 #include "journaltext.h"
 
+#include <charconv>
 #include <cstdint>
-#include <locale>
-#include <sstream>
+#include <iterator>
 
 #include "plekcoreutils/stringutils.h"
 
@@ -10,23 +10,35 @@ namespace pluginutils {
 
 std::string QuotedText(std::wstring_view text) { return QuotedText(PlekCoreUtils::toString(text)); }
 
-std::string QuotedText(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string QuotedText(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 std::string HandleText(const void* handle) {
     if (handle == nullptr) {
         return "null";
     }
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << "0x" << std::hex << reinterpret_cast<std::uintptr_t>(handle);
-    return out.str();
+    char text[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
+    return std::string(
+        text, std::to_chars(text + 2, std::end(text), reinterpret_cast<std::uintptr_t>(handle), 16).ptr);
 }
 
 std::string RectText(const RECT& rect) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
-    return out.str();
+    std::string text = "{";
+    const char* separator = "";
+    for (const LONG side : {rect.left, rect.top, rect.right, rect.bottom}) {
+        text += separator;
+        char digits[12];
+        text.append(digits, std::to_chars(std::begin(digits), std::end(digits), side).ptr);
+        separator = ", ";
+    }
+    text += '}';
+    return text;
 }
 
 std::string BoolText(bool value) { return value ? "true" : "false"; }

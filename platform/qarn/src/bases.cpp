@@ -38,6 +38,9 @@ LoggerService::~LoggerService() = default;
 TelephonyService::~TelephonyService() = default;
 PresenceService::~PresenceService() = default;
 ContactService::~ContactService() = default;
+std::string ContactService::getDisplayName() const { return {}; }
+std::shared_ptr<Photo> ContactService::getPhoto(const std::string&) const { return nullptr; }
+Photo::~Photo() = default;
 InstantMessageConversationService::~InstantMessageConversationService() = default;
 TelemetryService::~TelemetryService() = default;
 LogLevelCapability::~LogLevelCapability() = default;

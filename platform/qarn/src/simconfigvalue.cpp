@@ -2,13 +2,30 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <string_view>
 
 #include "plekcoreutils/stringutils.h"
 
 namespace QarnUnified::sim {
 
+namespace {
+
+// "ConfigValue(key)", in one piece.
+std::string NotifierName(const std::wstring& key) {
+    constexpr std::string_view kPrefix = "ConfigValue(";
+    const std::string utf8 = PlekCoreUtils::toString(key);
+    std::string name;
+    name.reserve(kPrefix.size() + utf8.size() + 1);
+    name += kPrefix;
+    name += utf8;
+    name += ')';
+    return name;
+}
+
+}  // namespace
+
 SimConfigValue::SimConfigValue(const std::wstring& key)
-    : m_notifier(std::make_shared<SimChangeNotifier>("ConfigValue(" + PlekCoreUtils::toString(key) + ")")) {}
+    : m_notifier(std::make_shared<SimChangeNotifier>(NotifierName(key))) {}
 
 std::shared_ptr<ConfigValueNotifiers> SimConfigValue::getNotifiers() { return shared_from_this(); }
 

@@ -18,4 +18,6 @@ std::string FileUtils::getDiagnosticsDirectory() {
     return UserFolders::instance().get(sim::UserFolder::Diagnostics);
 }
 
+std::string FileUtils::getLargeAvatar128Identifier() { return "avatar-128"; }
+
 }  // namespace quelvoutils

@@ -25,6 +25,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 std::string Utf8(std::wstring_view text) {
     std::string out;
+    out.reserve(text.size());
     for (const wchar_t c : text) {
         const auto code = static_cast<char32_t>(c);
         AppendUtf8(out, code > 0x10FFFF || (code >= 0xD800 && code < 0xE000) ? U'\uFFFD' : code);
@@ -37,9 +38,8 @@ std::string HandleText(const void* handle) {
 }
 
 std::string HexText(std::uint64_t value) {
-    std::ostringstream out;
-    out << "0x" << std::hex << value;
-    return out.str();
+    char text[2 + 16] = {'0', 'x'};
+    return std::string(text, std::to_chars(text + 2, std::end(text), value, 16).ptr);
 }
 
 std::string QuotedText(const wchar_t* text) {
@@ -47,8 +47,11 @@ std::string QuotedText(const wchar_t* text) {
 }
 
 std::string QuotedText(std::wstring_view text) {
-    std::string out = "\"";
-    for (const char c : Utf8(text)) {
+    const std::string utf8 = Utf8(text);
+    std::string out;
+    out.reserve(utf8.size() + 2);
+    out += '"';
+    for (const char c : utf8) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
@@ -58,7 +61,8 @@ std::string QuotedText(std::wstring_view text) {
             out += c;
         }
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 std::string BoolText(bool value) { return value ? "TRUE" : "FALSE"; }

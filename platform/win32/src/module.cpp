@@ -8,8 +8,44 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "moduletable.h"
+
+namespace {
+
+// The path in the C library's multibyte conversion, or byte by byte where that fails.
+std::wstring WidePath(const std::string& path) {
+    std::wstring wide(path.size(), L'\0');
+    const std::size_t converted = std::mbstowcs(wide.data(), path.c_str(), wide.size());
+    if (converted == static_cast<std::size_t>(-1)) {
+        wide.assign(path.begin(), path.end());
+    } else {
+        wide.resize(converted);
+    }
+    return wide;
+}
+
+DWORD CopyTruncated(std::wstring_view text, LPWSTR buffer, DWORD capacity) {
+    const auto count = static_cast<DWORD>(std::min<std::size_t>(text.size(), capacity - 1));
+    std::wmemcpy(buffer, text.data(), count);
+    buffer[count] = L'\0';
+    return count;
+}
+
+// The path into the buffer, as much as fits. ASCII, which every locale's character set
+// keeps as it is, is widened directly.
+DWORD CopyPath(std::string_view path, LPWSTR buffer, DWORD capacity) {
+    if (!std::all_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return CopyTruncated(WidePath(std::string(path)), buffer, capacity);
+    }
+    const auto count = static_cast<DWORD>(std::min<std::size_t>(path.size(), capacity - 1));
+    std::copy_n(path.begin(), count, buffer);
+    buffer[count] = L'\0';
+    return count;
+}
+
+}  // namespace
 
 extern "C" BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* module) {
     if (module == nullptr) {
@@ -32,35 +68,19 @@ extern "C" DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacit
         return 0;
     }
     if (const auto simulated = win32::ModuleTable::instance().path(module)) {
-        const auto count = static_cast<DWORD>(std::min<std::size_t>(simulated->size(), capacity - 1));
-        std::wmemcpy(buffer, simulated->data(), count);
-        buffer[count] = L'\0';
-        return count;
+        return CopyTruncated(*simulated, buffer, capacity);
     }
-    std::string path;
     if (module == nullptr) {
         char exe[PATH_MAX];
         const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
         if (length <= 0) {
             return 0;
         }
-        path.assign(exe, static_cast<std::size_t>(length));
-    } else {
-        Dl_info info{};
-        if (dladdr(module, &info) == 0 || info.dli_fname == nullptr || info.dli_fbase != module) {
-            return 0;
-        }
-        path = info.dli_fname;
+        return CopyPath(std::string_view(exe, static_cast<std::size_t>(length)), buffer, capacity);
     }
-    std::wstring wide(path.size(), L'\0');
-    const std::size_t converted = std::mbstowcs(wide.data(), path.c_str(), wide.size());
-    if (converted == static_cast<std::size_t>(-1)) {
-        wide.assign(path.begin(), path.end());
-    } else {
-        wide.resize(converted);
+    Dl_info info{};
+    if (dladdr(module, &info) == 0 || info.dli_fname == nullptr || info.dli_fbase != module) {
+        return 0;
     }
-    const auto count = static_cast<DWORD>(std::min<std::size_t>(wide.size(), capacity - 1));
-    std::wmemcpy(buffer, wide.data(), count);
-    buffer[count] = L'\0';
-    return count;
+    return CopyPath(info.dli_fname, buffer, capacity);
 }

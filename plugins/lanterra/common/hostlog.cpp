@@ -1,5 +1,8 @@
 #include "common/hostlog.h"
 
+#include <algorithm>
+#include <locale>
+
 #include "module/pluginmodule.h"
 #include "win32/module.h"
 
@@ -7,20 +10,25 @@ namespace {
 
 constexpr DWORD kModuleFileCapacity = 260;
 
-std::wstring ModuleFileName() {
-    std::wstring name(kModuleFileCapacity, L'\0');
-    name.resize(GetModuleFileNameW(PluginModule::Instance(), name.data(), kModuleFileCapacity));
-    return name;
-}
-
 }  // namespace
+
+void AppendWidened(std::wstring& line, std::string_view text) {
+    const std::size_t start = line.size();
+    line.resize(start + text.size());
+    std::use_facet<std::ctype<wchar_t>>(std::locale())
+        .widen(text.data(), text.data() + text.size(), line.data() + start);
+}
 
 bool IsHostLogEnabled(const LogSite& site) {
     return site.runtime != nullptr && site.runtime->IsLogLevelEnabled(site.level);
 }
 
+// The module's file name goes on the stack: a heap block of its capacity for every line
+// costs more than the rest of the line.
 void WriteHostLog(const LogSite& site, const std::wstring& text) {
-    const std::wstring moduleFile = ModuleFileName();
-    site.runtime->Log(site.level, site.where.file_name(), moduleFile.c_str(),
-                      static_cast<int>(site.where.line()), site.method, text.c_str());
+    wchar_t moduleFile[kModuleFileCapacity];
+    const DWORD length = GetModuleFileNameW(PluginModule::Instance(), moduleFile, kModuleFileCapacity);
+    moduleFile[std::min(length, kModuleFileCapacity - 1)] = L'\0';
+    site.runtime->Log(site.level, site.where.file_name(), moduleFile, static_cast<int>(site.where.line()),
+                      site.method, text.c_str());
 }

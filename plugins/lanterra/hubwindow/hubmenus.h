@@ -104,6 +104,9 @@ public:
     void OnEnablePrtChanged() override;
 
     bool FocusChangePasswordDialog() override;
+    std::shared_ptr<IChangePasswordDialog> GetChangePasswordDialog() const override {
+        return m_changePasswordDialog;
+    }
     void DestroyAboutDialog() override;
     void DestroyChangePasswordDialog() override;
     void DestroyOwnedWindows() override;

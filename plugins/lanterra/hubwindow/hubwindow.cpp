@@ -60,15 +60,15 @@ void CHubWindow::QueryHostInterfaces() {
     m_runtime->QueryInterface(IHubStatusAreaHost::iid, m_statusAreaHost.ReleaseAndGetVoidAddressOf());
 }
 
+// The label arguments are made once for all the commands.
 void CHubWindow::FillMenuCommands() {
-    const std::wstring productName = ProductDisplayName();
+    const std::vector<std::wstring> productName{ProductDisplayName()};
+    const std::vector<std::wstring> noArguments;
     for (HubMenuCommand command : kHubMenuCommandFillOrder) {
         const HubMenuCommandDefinition& definition = kHubMenuCommands[command];
         HubMenuCommandEntry& entry = m_menuCommands[command];
-        entry.label = com::Bstr(std::wstring_view(
-            LocalizedText(definition.labelStringId, definition.labelTakesProductName
-                                                        ? std::vector<std::wstring>{productName}
-                                                        : std::vector<std::wstring>{})));
+        entry.label = com::Bstr(std::wstring_view(LocalizedText(
+            definition.labelStringId, definition.labelTakesProductName ? productName : noArguments)));
         entry.id = m_runtime->NewId();
         entry.name = com::Bstr(definition.name);
     }

@@ -69,6 +69,7 @@
 #include "lifecycle/iautomaticlogoutcontroller.h"
 #include "lifecycle/ilifecycleview.h"
 #include "lifecycle/ilifecycleviewobserver.h"
+#include "lifecycle/ipasswordlistener.h"
 #include "oq/vexadialogimpl.h"
 #include "pluginresources/iconsutils.h"
 #include "pluginutils/ftemetadata.h"
@@ -501,7 +502,7 @@ private:
     std::shared_ptr<QarnUnified::TelephonyService> m_telephonyService;
     std::shared_ptr<IHubMenus> m_menus;
     bool m_signInViewShown = true;
-    std::shared_ptr<QarnUnified::PasswordResetCallback> m_passwordListener;
+    std::shared_ptr<IPasswordListener> m_passwordListener;
     StatusIcons m_statusIcons;
     DWORD m_hubId = 0;
     std::shared_ptr<pluginutils::WinMemoryLogger> m_memoryLogger;

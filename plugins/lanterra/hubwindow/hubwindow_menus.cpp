@@ -17,8 +17,12 @@ void CHubWindow::OnMenuCommand(DWORD commandId) {
     }
 }
 
+// Whatever the menus did, the password listener drives the dialog they hold now.
 void CHubWindow::OnChangePassword() {
     WithMenus("CHubWindow::OnChangePassword", &IHubMenus::OnChangePassword);
+    if (m_passwordListener) {
+        m_passwordListener->SetDialog(m_menus ? m_menus->GetChangePasswordDialog() : nullptr);
+    }
 }
 
 void CHubWindow::RunMenuCommand(HubMenuCommand command, DWORD commandId) {

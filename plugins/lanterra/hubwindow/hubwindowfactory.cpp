@@ -1,5 +1,8 @@
 #include "hubwindow/hubwindowfactory.h"
 
+#include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
+#include "hubwindow/hubautomation.h"
+#include "hubwindow/hubloggerserviceobserverimpl.h"
 #include "hubwindow/hubmenus.h"
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/hubwindowshortcuts.h"
@@ -9,9 +12,6 @@
 #include "lifecycle/hubpasswordlistener.h"
 #include "lifecycle/proxysettingsmonitor.h"
 #include "pluginutils/taskbarbutton"
-#include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
-#include "hubwindow/hubautomation.h"
-#include "hubwindow/hubloggerserviceobserverimpl.h"
 
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow& window) {
     return std::make_shared<pluginutils::TaskBarButtonImpl<CHubWindow>>(&window);
@@ -66,7 +66,7 @@ std::shared_ptr<IProxySettingsMonitor> HubWindowFactory::CreateProxySettingsMoni
 }
 
 // The listener opens the dialog through the window, on the UI thread, while it exists.
-std::shared_ptr<QarnUnified::PasswordResetCallback> HubWindowFactory::CreatePasswordListener(
+std::shared_ptr<IPasswordListener> HubWindowFactory::CreatePasswordListener(
     QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) {
     return std::make_shared<HubPasswordListener>(serviceFactory, [window = std::move(window)] {
         if (const std::shared_ptr<CHubWindow> alive = window.lock()) {

@@ -26,8 +26,8 @@ public:
         std::shared_ptr<QarnUnified::LoggerService> loggerService, std::weak_ptr<CHubWindow> window) override;
     std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
         IPluginRuntime* runtime, std::function<void()> onChanged) override;
-    std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
-        QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) override;
+    std::shared_ptr<IPasswordListener> CreatePasswordListener(QarnUnified::ServiceFactory* serviceFactory,
+                                                              std::weak_ptr<CHubWindow> window) override;
     std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
         HWND window, int dpi, std::weak_ptr<INotificationAreaMenuOwner> owner) override;
     std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(

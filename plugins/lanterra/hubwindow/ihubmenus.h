@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/ichangepassworddialog.h"
 #include "host/menuitemsstruct.h"
 #include "hubwindow/iownerdrawnmenuhost.h"
 #include "win32/types.h"
@@ -83,6 +84,8 @@ public:
 
     // Gives the password-change dialog the keyboard focus; false when there is none.
     virtual bool FocusChangePasswordDialog() = 0;
+    // The password-change dialog held now; empty when none is.
+    virtual std::shared_ptr<IChangePasswordDialog> GetChangePasswordDialog() const = 0;
 
     // --- Teardown ------------------------------------------------------------------------
     // Destroys the about box when one is open.

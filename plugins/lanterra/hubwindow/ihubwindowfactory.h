@@ -25,9 +25,9 @@
 #include "hubwindow/inotificationareamenuowner.h"
 #include "hubwindow/itaskbaricon.h"
 #include "lifecycle/iautomaticlogoutcontroller.h"
+#include "lifecycle/ipasswordlistener.h"
 #include "lifecycle/iproxysettingsmonitor.h"
 #include "qarn/loggerservice.h"
-#include "qarn/passwordresetcallback.h"
 #include "qarn/servicefactory.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedobserver.h"
@@ -56,7 +56,9 @@ public:
     // `onChanged` runs on the UI thread after each change the monitor sees on its thread.
     virtual std::shared_ptr<IProxySettingsMonitor> CreateProxySettingsMonitor(
         IPluginRuntime* runtime, std::function<void()> onChanged) = 0;
-    virtual std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
+    // The password-reset listener, which the window hands each change-password dialog it
+    // opens.
+    virtual std::shared_ptr<IPasswordListener> CreatePasswordListener(
         QarnUnified::ServiceFactory* serviceFactory, std::weak_ptr<CHubWindow> window) = 0;
     // The menu holds its owner (the window's notification-area icon) weakly.
     virtual std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(

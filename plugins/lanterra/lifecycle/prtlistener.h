@@ -8,11 +8,13 @@
 #include <memory>
 
 #include "host/pluginruntime.h"
+#include "lifecycle/iprtlistener.h"
 #include "qarn/servicefactory.h"
 #include "qarn/telephonyprtobserver.h"
 #include "win32/types.h"
 
 class CPrtListener final : public QarnUnified::TelephonyPRTObserver,
+                           public IPrtListener,
                            public std::enable_shared_from_this<CPrtListener> {
 public:
     CPrtListener(HWND hubWindow, QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime);
@@ -20,8 +22,8 @@ public:
 
     // The framework's request, on any thread: posted to the UI thread.
     void onPRTStart() override;
-    void start();
-    void stop();
+    void start() override;
+    void stop() override;
 
 private:
     void SendReportRequest();

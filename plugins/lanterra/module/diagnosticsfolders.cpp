@@ -13,15 +13,17 @@ DiagnosticsFolder Folder(const std::string& folder, const wchar_t* name) {
 
 }  // namespace
 
-std::vector<DiagnosticsFolder> DiagnosticsFolders() {
+// The folders are made in place, in order: a list that a vector copies from would copy
+// every text.
+std::array<DiagnosticsFolder, 5> DiagnosticsFolders() {
     using quelvoutils::FileUtils;
-    return {
+    return {{
         Folder(FileUtils::getLogDirectory() + "OstrevanCpp", L"OstrevanCpp"),
         Folder(FileUtils::getUserLocalAppDir() + "OstrevanCpp", L"OstrevanCpp/Performance"),
         Folder(FileUtils::getUserRoamingDir() + "OstrevanCPP", L"OstrevanCppRoaming"),
         Folder(PlekCoreUtils::FileUtils::getBootstrapDirectory(), L"Bootstrap"),
         Folder(FileUtils::getDiagnosticsDirectory(), L"Diagnostics"),
-    };
+    }};
 }
 
 DiagnosticsFolder MessagingLogFolder() {

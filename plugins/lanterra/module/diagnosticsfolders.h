@@ -2,8 +2,8 @@
 // The client's folders that the host runtime gathers for diagnostics, each with the name
 // it is filed under.
 
+#include <array>
 #include <string>
-#include <vector>
 
 struct DiagnosticsFolder {
     std::wstring folder;
@@ -12,6 +12,6 @@ struct DiagnosticsFolder {
 
 // The log, performance, roaming, bootstrap and diagnostics folders, in the order the
 // runtime gets them.
-std::vector<DiagnosticsFolder> DiagnosticsFolders();
+std::array<DiagnosticsFolder, 5> DiagnosticsFolders();
 // The messaging log folder, "Brisel", which the start adds after them.
 DiagnosticsFolder MessagingLogFolder();

@@ -18,7 +18,7 @@ CLanterra::CLanterra(std::shared_ptr<IPluginObjectFactory> objects) : m_objects(
 // released last (search area, hub, message box).
 CLanterra::~CLanterra() {
     if (m_prtListener) {
-        m_prtListener->Stop();
+        m_prtListener->stop();
     }
     PluginModule::Unlock();
     m_runtime = nullptr;

@@ -249,6 +249,9 @@ private:
     void DestroyDockWindow();
     void RegisterLogoutListener();
     void UnregisterLogoutListener();
+    // Ends the four subscriptions of a signed-in period (telephony status, telephony
+    // device, secure phone, number-to-URI), in that order.
+    void EndSignedInSubscriptions();
     void SwapMainIcon();
     void onIsSoftphoneSecurePhoneChanged();
     void HideHubWindowForUnload();

@@ -268,16 +268,23 @@ HRESULT CLanterra::loggedOut() {
     UnregisterLogoutListener();
     m_panelBadgeCounts.clear();
     removeBadgeFromTaskbarIcon(m_hubId);
+    EndSignedInSubscriptions();
+    return S_OK;
+}
+
+void CLanterra::EndSignedInSubscriptions() {
     DisconnectSubscription(m_telephonyStatusSubscription);
     DisconnectSubscription(m_telephonyDeviceSubscription);
     DisconnectSubscription(m_securePhoneSubscription);
     DisconnectSubscription(m_numberToUriSubscription);
-    return S_OK;
 }
 
 // The caller's flag is set before the life cycle is stopped; the controller reports the
 // end of the life cycle later ("shutDownEventName"). The automation listener's thread is
-// joined before the window it posts to goes.
+// joined before the window it posts to goes. A host may unload without a logout: what
+// the signed-in period gave the framework (the logout listener and the subscriptions
+// of the login) is taken back here too, since the framework outlives the library and
+// would otherwise call, or release, code that is no longer loaded.
 HRESULT CLanterra::unloadPlugin(bool* unloaded) {
     if (m_runtime == nullptr) {
         return S_OK;
@@ -287,6 +294,8 @@ HRESULT CLanterra::unloadPlugin(bool* unloaded) {
         HideHubWindowForUnload();
     }
     DisconnectSubscription(m_themeSubscription);
+    UnregisterLogoutListener();
+    EndSignedInSubscriptions();
     ReleaseAnalyticsListeners();
     if (unloaded != nullptr) {
         *unloaded = true;

@@ -6,7 +6,6 @@
 
 #include "common/hostlog.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowmessages.h"
 #include "module/lanterra.h"
 
 // --- IQuelvoSearchAreaEvents
@@ -141,7 +140,7 @@ HRESULT CLanterra::onResetRequested() {
         m_lifecycleController->SetResetPending(true);
     }
     if (m_hubWindow) {
-        SendMessageW(m_hubWindow->m_hWnd, WM_HUB_SIGN_OUT, 0, 0);
+        m_hubWindow->OnSignOut();
     }
     return S_OK;
 }

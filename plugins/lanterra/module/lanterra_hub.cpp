@@ -212,7 +212,7 @@ void CLanterra::StartPrtListener() {
     m_prtListener = m_objects->CreatePrtListener(m_hubWindow ? m_hubWindow->m_hWnd : nullptr,
                                                  m_serviceFactory, m_runtime);
     if (m_prtListener) {
-        m_prtListener->Start();
+        m_prtListener->start();
     }
 }
 

@@ -3,6 +3,7 @@
 // docked window's hub button, flashing and the automatic-logout hold.
 
 #include <memory>
+#include <string>
 
 #include "com/bstr.h"
 #include "common/hostlog.h"
@@ -14,6 +15,7 @@
 #include "module/pluginmodule.h"
 #include "module/taskbarbadge.h"
 #include "oq/vexamessages.h"
+#include "pluginutils/bstrutils.h"
 #include "pluginutils/taskbarextensions.h"
 #include "text/displayhelpers.h"
 #include "win32/icon.h"
@@ -41,8 +43,9 @@ using OwnedIcon = std::unique_ptr<HICON__, IconDeleter>;
 
 }  // namespace
 
-// The tool tip changes with the status text.
-HRESULT CLanterra::setTrayStatus(DWORD hubId, BSTR toolTip, INT) {
+// The tool tip changes with the status text; the icon shows the presence, except in
+// team-messaging mode, whose icon stays as it is.
+HRESULT CLanterra::setTrayStatus(DWORD hubId, BSTR toolTip, INT status) {
     if (hubId != m_hubId || !HasValidHubWindow()) {
         return E_FAIL;
     }
@@ -51,8 +54,7 @@ HRESULT CLanterra::setTrayStatus(DWORD hubId, BSTR toolTip, INT) {
     }
     const std::shared_ptr<QarnUnified::SystemService> system = GetSystemService(m_serviceFactory);
     if (system && !system->isTeamMessagingMode()) {
-        HostLog({m_runtime, LogLevel::Trace, "CLanterra::setTrayStatus"},
-                L"The presence icons are not available; the notification-area icon stays.");
+        m_hubWindow->ShowTrayIcon(m_hubWindow->GetStatusIcon(status));
     }
     return S_OK;
 }
@@ -162,10 +164,16 @@ HRESULT CLanterra::flashTaskbarIcon(DWORD) {
     return flashed ? 1 : 0;
 }
 
-HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR, bool) {
-    if (HasValidHubWindow()) {
-        HostLog({m_runtime, LogLevel::Trace, "CLanterra::suspendAutoLogout"},
-                L"The automatic logout is not available; skipped.");
+// Another plug-in holds the automatic logout off for a reason (suspend) or lets go of it.
+HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR reason, bool suspend) {
+    if (!HasValidHubWindow()) {
+        return S_OK;
+    }
+    std::string text = pluginutils::BSTRUtils::toString(reason);
+    if (suspend) {
+        m_hubWindow->suspendAutomaticLogout(std::move(text));
+    } else {
+        m_hubWindow->resumeAutomaticLogoutControl(std::move(text));
     }
     return S_OK;
 }

@@ -5,6 +5,7 @@
 #include "lifecycle/lifecyclecontroller.h"
 #include "lifecycle/lifecyclescreenfactory.h"
 #include "lifecycle/logoutlistener.h"
+#include "lifecycle/prtlistener.h"
 
 std::shared_ptr<CHubWindow> PluginObjectFactory::CreateHubWindow() { return std::make_shared<CHubWindow>(); }
 
@@ -36,9 +37,9 @@ std::shared_ptr<IDockWindow> PluginObjectFactory::CreateDockWindow(IDockToolbarH
     return nullptr;
 }
 
-std::shared_ptr<IPrtListener> PluginObjectFactory::CreatePrtListener(HWND, QarnUnified::ServiceFactory*,
-                                                                     IPluginRuntime*) {
-    return nullptr;
+std::shared_ptr<IPrtListener> PluginObjectFactory::CreatePrtListener(
+    HWND hubWindow, QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime) {
+    return std::make_shared<CPrtListener>(hubWindow, serviceFactory, runtime);
 }
 
 std::shared_ptr<pluginutils::Command> PluginObjectFactory::CreateUpdateSizeCommand(CHubWindow&) {

@@ -130,6 +130,18 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
         }));
 }
 
+TEST_F(SimHostTest, RecordsNumbersInDecimalAndHandlesInHexadecimal) {
+    const com::Bstr name(L"Hub");
+    m_host.SetSearchBoxRect(2, -10, 0, 2147483647, -2147483647 - 1);
+    m_host.RegisterHub(4294967295u, name.Get(), reinterpret_cast<HWND>(0xABCDEF12));
+    m_host.PlaceContent(nullptr, 0, reinterpret_cast<HWND>(0x10));
+    EXPECT_EQ(m_host.callTexts(), (std::vector<std::string>{
+                                      "ISearchAreaHost.SetSearchBoxRect(2, -10, 0, 2147483647, -2147483648)",
+                                      "IHubHost.RegisterHub(4294967295, \"Hub\", 0xabcdef12)",
+                                      "IHubHost.PlaceContent(null, 0, 0x10)",
+                                  }));
+}
+
 TEST_F(SimHostTest, AnswersTheProductModeItWasLastToldAndTheLanguageScripted) {
     const auto mode = [this] {
         BSTR text = m_host.GetProductMode();

@@ -55,6 +55,14 @@ TEST_F(ZizurTest, GivesBackEachSavedStateWithItsRectangle) {
                 ::testing::Contains("ZizurHelpers.saveWindowInfo(\"HubWindow\", {310, 20, 690, 655}, 3)"));
 }
 
+// A window on a monitor left of or above the primary one has negative coordinates.
+TEST_F(ZizurTest, ASaveLeftOfThePrimaryMonitorIsRecordedWithItsSigns) {
+    ZizurHelpers::saveWindowInfo(L"HubWindow", RECT{-1910, -40, -1530, 595}, IZizurWindowInfo::RESTORED);
+    EXPECT_EQ(pluginutils::sim::journal(),
+              (std::vector<std::string>{
+                  "ZizurHelpers.saveWindowInfo(\"HubWindow\", {-1910, -40, -1530, 595}, 1)"}));
+}
+
 TEST_F(ZizurTest, AHandedOutInformationIsACopyOfThatMoment) {
     ZizurHelpers::saveWindowInfo(L"HubWindow", RECT{0, 0, 380, 635}, IZizurWindowInfo::RESTORED);
     const auto before = Zizur::GetInterface()->getWindowInfo(L"HubWindow", L"HubWindow", 1);

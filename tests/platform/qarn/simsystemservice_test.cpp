@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "qarn/sim.h"
+#include "qarn/simmanualconnectionsettings.h"
+#include "qarn/simsystemservice.h"
 #include "qarn/unifiedcallback.h"
 
 namespace {
@@ -23,6 +25,23 @@ public:
     std::vector<std::string> notices;
     std::vector<std::thread::id> threads;
 };
+
+// None at the start; once given, the same settings each time, so that what the plug-in
+// writes through them reaches their journal; withdrawn again, none.
+TEST(SimSystemService, HandsOutTheManualConnectionSettingsItWasGiven) {
+    SimSystemService system;
+    EXPECT_EQ(system.GetManualConnectionSettings(), nullptr);
+    const auto settings = std::make_shared<QarnUnified::sim::SimManualConnectionSettings>();
+    const auto account = settings->addAccount(2001, "On premises", true);
+    system.setManualConnectionSettings(settings);
+    ASSERT_EQ(system.GetManualConnectionSettings(), settings);
+    system.GetManualConnectionSettings()->SetCurrentAccount(account);
+    EXPECT_EQ(settings->journal(),
+              (std::vector<std::string>{"ManualConnectionSettings.SetCurrentAccount(2001)"}));
+    EXPECT_EQ(system.GetManualConnectionSettings()->GetCurrentAccount(), account);
+    system.setManualConnectionSettings(nullptr);
+    EXPECT_EQ(system.GetManualConnectionSettings(), nullptr);
+}
 
 TEST(SimSystemService, ProductAndAccountReportOneSignInStateThatSignOutLeavesAlone) {
     SimSystemService system;

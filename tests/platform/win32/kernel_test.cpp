@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "support/simdesktoptest.h"
 #include "win32/error.h"
@@ -113,6 +117,21 @@ TEST_F(ModuleTest, ExportsAreFoundByNameAndThePathIsTheModulesFileName) {
     EXPECT_TRUE(win32::sim::unloadModule(module));
     EXPECT_EQ(GetModuleHandleW(L"headset.dll"), nullptr);
     EXPECT_EQ(GetProcAddress(module, "FlushSHPLog"), nullptr);
+}
+
+// A library the C library loaded (the program itself here) is named by its path, cut to
+// the buffer's room with the terminating null kept.
+TEST_F(ModuleTest, TheProgramsOwnFileNameIsItsPathCutToTheBuffer) {
+    char exe[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(length, 4);
+    const std::wstring expected(exe, exe + length);
+    std::vector<wchar_t> path(expected.size() + 1, L'#');
+    EXPECT_EQ(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())), expected.size());
+    EXPECT_EQ(std::wstring(path.data()), expected);
+    wchar_t shortPath[5];
+    EXPECT_EQ(GetModuleFileNameW(nullptr, shortPath, 5), 4u);
+    EXPECT_EQ(std::wstring(shortPath), expected.substr(0, 4));
 }
 
 }  // namespace

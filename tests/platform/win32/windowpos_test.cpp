@@ -172,6 +172,15 @@ TEST_F(WindowPlaceTest, ClientCoordinatesOfAChildCountFromItsParentsClientArea) 
     EXPECT_EQ(Rect(rect), Rect({10, 20, 110, 70}));  // kept in the parent's client coordinates
 }
 
+TEST_F(WindowPlaceTest, NegativeCoordinatesAreRecordedInDecimal) {
+    const HWND window = Create(kFramed, kPlace);
+    win32::sim::clearJournal();
+    MoveWindow(window, -1200, -35, 400, 300, FALSE);
+    EXPECT_EQ(win32::sim::journalTexts(),
+              (std::vector<std::string>{"MoveWindow(" + Handle(window) +
+                                        ", -1200, -35, 400, 300, FALSE) -> TRUE"}));
+}
+
 TEST_F(WindowPlaceTest, SetWindowPosIsRecordedWithItsFlags) {
     const HWND window = Create(kFramed, kPlace);
     win32::sim::clearJournal();

@@ -5,106 +5,23 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "quelvosimtest.h"
 
 namespace {
 
-const std::string kPlugin = LANTERRA_PLUGIN_PATH;
+using namespace quelvosimtest;
+
 const std::string kReleaseLines = "IQuelvoPlugin::Release: 0\nDllCanUnloadNow: S_OK\nunloaded\n";
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-// Whether `line` is one whole line of `text`.
-bool HasLine(const std::string& text, const std::string& line) {
-    return Contains("\n" + text, "\n" + line + "\n");
-}
-
-int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
-
-std::vector<char*> ArgumentVector(std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    return argv;
-}
-
-class QuelvoSimTest : public ::testing::Test {
-protected:
-    // CTest runs tests in parallel processes: each works in a folder of its own.
-    void SetUp() override {
-        m_dir = ::testing::TempDir() + "quelvo-sim-" + std::to_string(getpid());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string file(const std::string& name, const std::string& text) const {
-        const std::string path = m_dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-    // Runs quelvo-sim with `arguments`, `input` on its standard input (a file, no terminal).
-    Result runSim(std::vector<std::string> arguments, const std::string& input) const {
-        const std::string in = file("stdin.txt", input);
-        const std::string out = m_dir + "/stdout.txt";
-        const std::string err = m_dir + "/stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        arguments.insert(arguments.begin(), QUELVO_SIM_PATH);
-        std::vector<char*> argv = ArgumentVector(arguments);
-        pid_t child = -1;
-        Result result;
-        if (posix_spawn(&child, QUELVO_SIM_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            result = {ExitStatus(status), ReadAll(out), ReadAll(err)};
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        return result;
-    }
-
-    Result runScript(const std::string& script) const {
-        return runSim({"--plugin", kPlugin, "--script", file("script.txt", script)}, "");
-    }
-
-    std::string m_dir;
-};
 
 TEST_F(QuelvoSimTest, ShowsTheComHandshakeAndUnloadsCleanly) {
     const Result result = runScript("load\nunload\n");
@@ -410,6 +327,35 @@ TEST_F(QuelvoSimTest, TheSignOutCommandsReachThePluginAndTheDumpShowsThem) {
         EXPECT_TRUE(HasLine(failed.out + failed.err, c.error)) << c.script << "\n"
                                                                << failed.out << failed.err;
     }
+}
+
+// A host that stops the plug-in while the user is signed in, without a logout: the
+// library is unloaded and the process ends cleanly, with nothing of the library left
+// with the framework to be released at exit.
+TEST_F(QuelvoSimTest, StoppingWhileSignedInEndsCleanly) {
+    const Result result =
+        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script",
+                file("signedin.txt", "start\nlifecycle loginSuccess\nhost loggedIn\nstop\n")},
+               "");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+}
+
+// The host's hold on the automatic logout reaches the watch of the idle time: held, 16
+// idle minutes past a limit of 15 sign nobody out; released, the next tick does.
+TEST_F(QuelvoSimTest, TheAutomaticLogoutHoldKeepsTheUserSignedInUntilItEnds) {
+    const std::string held = m_dir + "/held.json";
+    const std::string released = m_dir + "/released.json";
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH},
+                                 "config ForceLogoutTimerDesktop 15\nstart\nlifecycle loginSuccess\n"
+                                 "host loggedIn\nautologout suspend call\nidle 16\nwait 2000\ndump " +
+                                     held + "\nautologout resume call\nwait 1000\ndump " + released +
+                                     "\nhost loggedOut\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(HasLine(result.out, "IQuelvoHub::suspendAutoLogout(call, 1): S_OK")) << result.out;
+    EXPECT_EQ(nlohmann::json::parse(ReadAll(held))["signOut"], nlohmann::json::array());
+    EXPECT_EQ(nlohmann::json::parse(ReadAll(released))["signOut"],
+              nlohmann::json::array({"SystemService.signOut(false)"}));
 }
 
 // The framework's state reaches the shown screen, which `screen` prints; the power-down

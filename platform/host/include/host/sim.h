@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/customstatushost.h"
@@ -30,9 +31,10 @@
 namespace host::sim {
 
 // One call that the plug-in made into the host, e.g. "IPluginRuntime.NewId()".
+// The interface and operation names are the host's own literals.
 struct HostCall {
-    std::string interfaceName;
-    std::string operation;
+    std::string_view interfaceName;
+    std::string_view operation;
     std::string arguments;
     std::string text() const;
 };
@@ -112,6 +114,13 @@ public:
     // Whether QueryInterface answers the host interface of that id (at the start: every
     // interface the host implements). A refused one answers E_NOINTERFACE.
     void setInterfaceOffered(REFIID iid, bool offered);
+    // Plays the client's shell-menu service (off at the start): the menus the attached
+    // plug-in reports through onMenuLoaded are its own; items added to, updated in or
+    // removed from one of them (or, for updates and removals, from 0xFFFFFFFF, both)
+    // through the host's IQuelvoShellMenu go on to the plug-in's IQuelvoShellMenu, whose
+    // result the call answers; and each loaded menu is reported back to the plug-in's
+    // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it).
+    void relayShellMenus(bool on);
 
     // --- Observation -----------------------------------------------------------------
     const std::vector<HostCall>& calls() const { return m_calls; }
@@ -120,6 +129,8 @@ public:
     const std::vector<MessageBox>& messageBoxes() const { return m_messageBoxes; }
     std::vector<MessageBox> openMessageBoxes() const;  // oldest first
     const std::vector<std::wstring>& firedEvents() const { return m_firedEvents; }
+    // The menus the plug-in reported loaded while the relay was on: id and name.
+    const std::map<DWORD, std::wstring>& pluginMenus() const { return m_pluginMenus; }
     ULONG referenceCount() const { return m_references.load(); }
     void clearJournal();
 
@@ -281,6 +292,9 @@ private:
     void writeLog(LogLine line);
     MessageBox* findOpenBox(UINT boxId);
     void postQueuedAnswer(UINT boxId);
+    IQuelvoShellMenu* shellMenuOwner(DWORD menuId, bool allMenus) const;
+    template <class Call>
+    HRESULT relayToOwner(DWORD menuId, bool allMenus, Call call) const;
 
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);  // guards steps posted by this host
     std::atomic<ULONG> m_references{0};
@@ -291,7 +305,7 @@ private:
     LONG_PTR m_layoutLoadValue = 0;
     std::wstring m_productMode = L"default";
     WORD m_uiLanguage = 0x0409;
-    std::map<std::wstring, std::pair<HINSTANCE, UINT>> m_hostIcons;
+    std::map<std::wstring, std::pair<HINSTANCE, UINT>, std::less<>> m_hostIcons;
     int m_maxLogLevel = 6;
     DWORD m_nextId = 1;
     MESSAGE_RET_CODES m_waitingAnswer = 1;
@@ -304,6 +318,8 @@ private:
     std::vector<MessageBox> m_messageBoxes;
     std::vector<std::wstring> m_firedEvents;
     std::vector<IID> m_refused;
+    bool m_relayShellMenus = false;
+    std::map<DWORD, std::wstring> m_pluginMenus;
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given

@@ -20,6 +20,7 @@
 
 #include "qarn/configservice.h"
 #include "qarn/servicefactory.h"
+#include "qarn/simcontactservice.h"
 #include "qarn/simloggerservice.h"
 #include "qarn/simpresenceservice.h"
 #include "qarn/simsystemservice.h"

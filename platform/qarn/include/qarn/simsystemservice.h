@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qarn/simlifecycle.h"
@@ -47,6 +48,7 @@ public:
     void removePasswordResetCallback(std::shared_ptr<PasswordResetCallback> callback) override;
     bool getSignInReportFlag() const override { return m_signInReportFlag; }
     bool isTeamMessagingMode() const override { return m_teamMessagingMode; }
+    bool isNetworkCheckSkipped() const override { return m_networkCheckSkipped; }
     std::shared_ptr<LifeCycle> getLifeCycle() override { return m_lifeCycle; }
     // Empty unless offered (setResetAdviceOffered).
     std::shared_ptr<ResetAdvisor> getResetAdvisor() override;
@@ -58,6 +60,10 @@ public:
     void signInWithStoredPassword(const std::string& userName, std::uint32_t authenticatorId,
                                   bool verified) override;
     std::string getEmailUserId() override { return m_emailUserId; }
+    // Empty unless given (setManualConnectionSettings).
+    std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() override {
+        return m_manualConnectionSettings;
+    }
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
@@ -72,6 +78,8 @@ public:
     // The answers of operations 66 and 76 (false at the start).
     void setSignInReportFlag(bool flag) { m_signInReportFlag = flag; }
     void setTeamMessagingMode(bool on) { m_teamMessagingMode = on; }
+    // Whether the network check is skipped (at the start: no).
+    void setNetworkCheckSkipped(bool skipped) { m_networkCheckSkipped = skipped; }
     // Whether the service hands out its certificate-callback registrar (at the start:
     // yes). Withdrawing it keeps what it holds.
     void setCertificateRegistrarOffered(bool offered);
@@ -93,6 +101,11 @@ public:
     // Whether the service hands out its reset advisor, and whether that gives advice
     // (at the start: neither).
     void setResetAdviceOffered(bool advisor, bool advice);
+    // The manual connection settings the service hands out (at the start: none), e.g. a
+    // SimManualConnectionSettings; empty withdraws them.
+    void setManualConnectionSettings(std::shared_ptr<ManualConnectionSettings> settings) {
+        m_manualConnectionSettings = std::move(settings);
+    }
 
     // The stored credentials of an authenticator from now on (none at the start); a
     // null record removes them.
@@ -134,6 +147,7 @@ private:
     std::unique_ptr<SimCallbackSet<PasswordResetCallback>> m_passwordResetCallbacks;
     std::shared_ptr<SimLifeCycle> m_lifeCycle;
     std::shared_ptr<ResetAdvisor> m_resetAdvisor;
+    std::shared_ptr<ManualConnectionSettings> m_manualConnectionSettings;
     bool m_certificateRegistrarOffered = true;
     bool m_configurationFetcherOffered = true;
     bool m_signInReportFlag = false;
@@ -142,6 +156,7 @@ private:
     std::string m_emailUserId;
     std::size_t m_typedPasswordSignIns = 0;
     std::string m_signInPassword;
+    bool m_networkCheckSkipped = false;
 };
 
 }  // namespace QarnUnified::sim

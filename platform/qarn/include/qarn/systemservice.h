@@ -1,6 +1,7 @@
 #pragma once
 // The framework's system service: product and account, sign-in life cycle, sign-out,
-// the configuration and the registrars of the system's callbacks.
+// the configuration, the manual connection settings and the registrars of the system's
+// callbacks.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "qarn/configurationfetcher.h"
 #include "qarn/invalidcertificatecallbackregistrar.h"
 #include "qarn/lifecycle.h"
+#include "qarn/manualconnectionsettings.h"
 #include "qarn/passwordchangecapability.h"
 #include "qarn/passwordresetcallback.h"
 #include "qarn/product.h"
@@ -50,6 +52,9 @@ public:
     // Operation 76: whether the client runs in team-messaging mode (the client then shows
     // no presence of its own).
     virtual bool isTeamMessagingMode() const = 0;
+    // Whether the client skips its check of the network before sign-in (and shows no
+    // progress text while discovering services).
+    virtual bool isNetworkCheckSkipped() const = 0;
     // The sign-in life cycle; the same object for the service's life.
     virtual std::shared_ptr<LifeCycle> getLifeCycle() = 0;
     // The framework's reset advice; may be empty.
@@ -65,6 +70,8 @@ public:
                                           bool verified) = 0;
     // The user id of the e-mail address the user gave for discovery.
     virtual std::string getEmailUserId() = 0;
+    // The settings for finding the servers by hand; may be empty.
+    virtual std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() = 0;
 };
 
 }  // namespace QarnUnified

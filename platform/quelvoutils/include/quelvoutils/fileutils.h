@@ -33,6 +33,9 @@ public:
     // The folders in `path`, in the order the file system lists them; with `recursive`
     // also the folders below them.
     static std::vector<std::string> getSubDirectories(const std::string& path, bool recursive);
+
+    // The contact service's identifier of the user's 128-pixel avatar.
+    static std::string getLargeAvatar128Identifier();
 };
 
 }  // namespace quelvoutils

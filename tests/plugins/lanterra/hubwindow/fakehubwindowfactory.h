@@ -14,8 +14,10 @@
 
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubmenus.h"
+#include "hubwindow/hubwindow.h"
 #include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
+#include "lifecycle/hubpasswordlistener.h"
 #include "oq/vexaapp.h"
 #include "support/testmodule.h"
 #include "win32/window.h"
@@ -96,6 +98,7 @@ public:
         Add("FocusChangePasswordDialog");
         return false;
     }
+    std::shared_ptr<IChangePasswordDialog> GetChangePasswordDialog() const override { return nullptr; }
     void DestroyAboutDialog() override { Add("DestroyAboutDialog"); }
     void OnEnablePrtChanged() override { Add("OnEnablePrtChanged"); }
     void ShowSettingsMenu(POINT point) override {
@@ -442,15 +445,20 @@ public:
     }
     HWND GetWindow() const override { return IsWindow(window) != FALSE ? window : nullptr; }
     bool HasPolicyRules() const override { return policyRules; }
-    // What the password-reset listener asks is not the menus' concern.
+    // Of what the password-reset listener asks, the rules and the result are recorded.
     HVEXAWND GetDialogWindow() const override { return nullptr; }
-    void OnPasswordPolicyRulesRetrieved(std::shared_ptr<QarnUnified::PasswordPolicyRules>) override {}
+    void OnPasswordPolicyRulesRetrieved(std::shared_ptr<QarnUnified::PasswordPolicyRules>) override {
+        m_calls->push_back("ChangePasswordDialog.OnPasswordPolicyRulesRetrieved");
+    }
     void SetOldPasswordVerdict(bool, const qarn::SecureString&) override {}
     void SetNewPasswordVerdict(bool, const qarn::SecureString&) override {}
     void SetOldPasswordMarker(bool) override {}
     void SetNewPasswordMarker(bool) override {}
     void ValidateFields() override {}
-    void OnPasswordChangeResult(bool, const std::string&) override {}
+    void OnPasswordChangeResult(bool success, const std::string& text) override {
+        m_calls->push_back("ChangePasswordDialog.OnPasswordChangeResult(" +
+                           std::string(success ? "true" : "false") + ", " + text + ")");
+    }
 
     HWND window = nullptr;
     bool policyRules = false;
@@ -565,11 +573,18 @@ public:
         proxySettingsMonitor = std::make_shared<FakeProxySettingsMonitor>(std::move(onChanged));
         return proxySettingsMonitor;
     }
-    std::shared_ptr<QarnUnified::PasswordResetCallback> CreatePasswordListener(
-        QarnUnified::ServiceFactory*, std::weak_ptr<CHubWindow>) override {
-        return Offered(Made::PasswordListener, "CreatePasswordListener")
-                   ? std::make_shared<QarnUnified::PasswordResetCallback>()
-                   : nullptr;
+    // The real listener, opening the dialog through the window as the plug-in's factory
+    // has it do.
+    std::shared_ptr<IPasswordListener> CreatePasswordListener(QarnUnified::ServiceFactory* serviceFactory,
+                                                              std::weak_ptr<CHubWindow> window) override {
+        if (!Offered(Made::PasswordListener, "CreatePasswordListener")) {
+            return nullptr;
+        }
+        return std::make_shared<HubPasswordListener>(serviceFactory, [window = std::move(window)] {
+            if (const std::shared_ptr<CHubWindow> alive = window.lock()) {
+                alive->OnChangePassword();
+            }
+        });
     }
     std::shared_ptr<INotificationAreaMenu> CreateNotificationAreaMenu(
         HWND, int dpi, std::weak_ptr<INotificationAreaMenuOwner>) override {

@@ -409,6 +409,40 @@ TEST_F(HubMenusTest, ChangePasswordTwiceBeforeThePolicyRulesMakesOneDialog) {
     EXPECT_EQ(m_factory->changePasswordDialog.use_count(), 1);
 }
 
+// The framework's password callbacks reach the dialog that the window opened, whether
+// the user opened it from the menu or the framework asked for a change.
+TEST_F(HubMenusTest, ThePasswordListenerDrivesTheDialogTheWindowOpened) {
+    struct Case {
+        const char* name;
+        bool fromMenu;
+    };
+    const Case cases[] = {{"from the menu", true}, {"asked by the framework", false}};
+    for (const Case& c : cases) {
+        Create();
+        const std::vector<std::shared_ptr<QarnUnified::PasswordResetCallback>> callbacks =
+            m_system->passwordResetCallbacks();
+        ASSERT_EQ(callbacks.size(), 1u) << c.name;
+        const auto rules = std::make_shared<QarnUnified::PasswordPolicyRules>();
+        if (c.fromMenu) {
+            m_window->OnMenuCommand(Id(ChangePasswordCommand));
+            callbacks.front()->OnPasswordPolicyRulesRetrieved(rules);
+        } else {
+            callbacks.front()->OnPasswordResetRequired(
+                rules, QarnUnified::PasswordResetCallback::PasswordExpiresSoon, "3");
+        }
+        callbacks.front()->OnPasswordChangeResult(true, "changed");
+        win32::sim::pump();
+        EXPECT_EQ(Calls("Factory.CreateChangePasswordDialog").size(), 1u) << c.name;
+        EXPECT_EQ(Calls("ChangePasswordDialog.On"),
+                  (std::vector<std::string>{"ChangePasswordDialog.OnPasswordPolicyRulesRetrieved",
+                                            "ChangePasswordDialog.OnPasswordChangeResult(true, changed)"}))
+            << c.name;
+        DestroyWindow(Window());
+        m_window.reset();
+        m_calls->clear();
+    }
+}
+
 TEST_F(HubMenusTest, AboutTwiceShowsOneBoxUntilItCloses) {
     Create();
     m_window->OnMenuCommand(Id(AboutCommand));

@@ -74,8 +74,9 @@ protected:
         m_framework.config()->set(L"ForceLogoutTimerDesktop", L"30");
     }
 
-    // One cycle as the host runs it; the UI queue runs between the calls.
-    void Cycle() {
+    // One cycle as the host runs it; the UI queue runs between the calls. A host may also
+    // unload the plug-in while the user is still signed in, without a logout.
+    void Cycle(bool logout = true) {
         IClassFactory* factory = m_library.factory();
         ASSERT_NE(factory, nullptr);
         void* object = nullptr;
@@ -92,8 +93,11 @@ protected:
         ASSERT_EQ(plugin->loggedIn(), S_OK);
         m_telephony->reportConnectionStatus(QarnUnified::TelephonyService::CONNECTED);
         win32::sim::pump();
-        ASSERT_EQ(plugin->loggedOut(), S_OK);
-        m_telephony->reportConnectionStatus(static_cast<QarnUnified::TelephonyService::ConnectionStatus>(0));
+        if (logout) {
+            ASSERT_EQ(plugin->loggedOut(), S_OK);
+            m_telephony->reportConnectionStatus(
+                static_cast<QarnUnified::TelephonyService::ConnectionStatus>(0));
+        }
         bool unloaded = false;
         ASSERT_EQ(plugin->unloadPlugin(&unloaded), S_OK);
         win32::sim::pump();
@@ -117,7 +121,18 @@ protected:
         for (const std::wstring& key : m_framework.config()->keysUsed()) {
             EXPECT_EQ(m_framework.config()->subscriberCount(key), 0u) << std::string(key.begin(), key.end());
         }
+        ExpectNothingLeftWithTheFramework();
+    }
+
+    // The framework outlives the library: it holds no subscription, callback or observer
+    // of the plug-in, whose code would be gone when the framework ends or calls it.
+    void ExpectNothingLeftWithTheFramework() const {
         EXPECT_EQ(m_telephony->connectionStatusSubscriberCount(), 0u);
+        EXPECT_EQ(m_telephony->deviceChangeSubscriberCount(), 0u);
+        EXPECT_EQ(m_telephony->securePhoneSubscriberCount(), 0u);
+        EXPECT_EQ(m_telephony->prtObserverCount(), 0u);
+        EXPECT_TRUE(m_presence->forcedLogoutCallbacks().empty());
+        EXPECT_TRUE(m_system->passwordResetCallbacks().empty());
     }
 
     // What the stand-ins and the host record grows with every call; only the records go.
@@ -165,6 +180,17 @@ TEST_F(LeakCyclesTest, TwoHundredCyclesLeaveTheBytesInUseWhereTheTenthLeftThem) 
     const std::ptrdiff_t grown = BytesInUse() - settled;
     EXPECT_LE(grown, kToleranceBytes)
         << grown << " bytes more after " << kCycles << " cycles than after " << kSettledCycle;
+}
+
+// The subscriptions and the forced-logout listener of the signed-in period go with the
+// unload, also when no logout came first.
+TEST_F(LeakCyclesTest, AnUnloadWithoutALogoutLeavesNothingWithTheFramework) {
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        Cycle(false);
+        if (HasFatalFailure() || HasNonfatalFailure()) {
+            FAIL() << "in cycle " << cycle;
+        }
+    }
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // life-cycle controller with its view, the text-processor set-up, the forced-logout
 // listener, the docked window, the problem-report listener, the "UpdateSizeCmd"
 // command), and the factory that makes them and a hub window with
-// the hub window's own fakes. Every fake writes what it is asked into the one call list
-// of the hub window's fakes, so a test sees the order across all of them. Each kind can
-// be withheld: the factory then gives none, as the library's own does today.
+// the hub window's own fakes (or, when asked, the library's problem-report listener). Every fake writes what
+// it is asked into the one call list of the hub window's fakes, so a test sees the order across all of them.
+// Each kind can be withheld: the factory then gives none, as the library's own does today.
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +18,7 @@
 #include "hubwindow/hubwindow.h"
 #include "lifecycle/ilifecyclecontrollerobserver.h"
 #include "module/ipluginobjectfactory.h"
+#include "module/pluginobjectfactory.h"
 #include "plugins/lanterra/hubwindow/fakehubwindowfactory.h"
 #include "win32/window.h"
 
@@ -184,8 +185,8 @@ private:
 class FakePrtListener final : public IPrtListener {
 public:
     explicit FakePrtListener(CallList calls) : m_calls(std::move(calls)) {}
-    void Start() override { m_calls->push_back("PrtListener.Start"); }
-    void Stop() override { m_calls->push_back("PrtListener.Stop"); }
+    void start() override { m_calls->push_back("PrtListener.Start"); }
+    void stop() override { m_calls->push_back("PrtListener.Stop"); }
 
 private:
     CallList m_calls;
@@ -268,12 +269,15 @@ public:
         return dockWindows.back();
     }
 
-    std::shared_ptr<IPrtListener> CreatePrtListener(HWND hub, QarnUnified::ServiceFactory*,
-                                                    IPluginRuntime*) override {
+    std::shared_ptr<IPrtListener> CreatePrtListener(HWND hub, QarnUnified::ServiceFactory* serviceFactory,
+                                                    IPluginRuntime* runtime) override {
         m_calls->push_back(std::string("Objects.CreatePrtListener(") + (hub != nullptr ? "hub" : "null") +
                            ")");
         if (m_withheld.count(Object::PrtListener) != 0) {
             return nullptr;
+        }
+        if (realPrtListener) {
+            return PluginObjectFactory().CreatePrtListener(hub, serviceFactory, runtime);
         }
         return std::make_shared<FakePrtListener>(m_calls);
     }
@@ -288,6 +292,8 @@ public:
     std::shared_ptr<FakeImpServicesSetter> impServices;
     std::shared_ptr<FakeLogoutListener> logoutListener;
     std::vector<std::shared_ptr<FakeDockWindow>> dockWindows;  // every one made, in order
+    // The library's own problem-report listener in place of the fake.
+    bool realPrtListener = false;
 
 private:
     CallList m_calls;

@@ -131,6 +131,16 @@ TEST_F(HostInterfacesTest, AResetSignsOutWithOrWithoutALifeCycle) {
     }
 }
 
+// The sign-out is the hub window's own call, not a message to its window: it runs also
+// once the window is gone.
+TEST_F(HostInterfacesTest, AResetSignsOutAlsoWhenTheHubWindowsWindowIsGone) {
+    Init();
+    DestroyWindow(HubWindow());
+    m_system->clearCalls();
+    EXPECT_EQ(As<IQuelvoResetEvent>()->onResetRequested(), S_OK);
+    EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"SystemService.signOut(false)"}));
+}
+
 TEST_F(HostInterfacesTest, ASearchAreaEventGoesToTheRuntimeAndTheDockBoxGetsTheFocus) {
     SignIn();
     const std::vector<DWORD> areas = SearchAreaIds();

@@ -3,9 +3,12 @@
 // notification-area status, the hub window shown, minimised or closed, and the switch to
 // the hub view once the tabs are ready.
 
+#include <utility>
+
 #include "oq/sim.h"
 #include "plugintest.h"
 #include "win32/activation.h"
+#include "win32/iconsim.h"
 
 namespace plugintest {
 namespace {
@@ -213,6 +216,60 @@ TEST_F(HubInterfaceTest, TheTrayStatusIsTakenOnlyForThePluginsOwnHub) {
     EXPECT_EQ(win32::sim::notificationIcons().front().tip.find(L"In a meeting"), std::wstring::npos);
     EXPECT_EQ(Hub()->setTrayStatus(HubId(), tip.Get(), 3), S_OK);
     EXPECT_NE(win32::sim::notificationIcons().front().tip.find(L"In a meeting"), std::wstring::npos);
+}
+
+// The presence icon number picks the hub window's presence icon; the shell is told only of
+// a change, and in team-messaging mode the icon stays as it is.
+TEST_F(HubInterfaceTest, TheTrayStatusShowsThePresenceIconUnlessInTeamMessagingMode) {
+    const HINSTANCE hostModule = reinterpret_cast<HINSTANCE>(0x7200);
+    for (const auto& [name, iconId] :
+         {std::pair{L"StatusAvailableIcon", 1}, std::pair{L"StatusAwayIcon", 2}}) {
+        m_host.setHostIcon(name, hostModule, 300 + static_cast<UINT>(iconId));
+        win32::sim::addModuleIcon(hostModule, 300 + static_cast<UINT>(iconId), {16, 32});
+    }
+    SignInWithRail();
+    const HICON available = m_objects->hubWindow->GetStatusIcon(1);
+    const HICON away = m_objects->hubWindow->GetStatusIcon(2);
+    ASSERT_NE(available, nullptr);
+    ASSERT_NE(away, nullptr);
+    struct Case {
+        const char* name;
+        bool teamMessaging;
+        INT status;
+        HICON shown;
+        std::size_t iconChanges;
+    };
+    const Case cases[] = {
+        {"away", false, 2, away, 1},
+        {"away again", false, 2, away, 0},
+        {"available", false, 1, available, 1},
+        {"team messaging keeps the icon", true, 2, available, 0},
+    };
+    for (const Case& c : cases) {
+        m_system->setTeamMessagingMode(c.teamMessaging);
+        win32::sim::clearJournal();
+        EXPECT_EQ(Hub()->setTrayStatus(HubId(), nullptr, c.status), S_OK) << c.name;
+        ASSERT_EQ(win32::sim::notificationIcons().size(), 1u) << c.name;
+        EXPECT_EQ(win32::sim::notificationIcons().front().icon, c.shown) << c.name;
+        EXPECT_EQ(LinesStartingWith(win32::sim::journalTexts(), "Shell_NotifyIconW(NIM_MODIFY").size(),
+                  c.iconChanges)
+            << c.name;
+    }
+}
+
+// Another plug-in's hold reaches the automatic-logout controller of the signed-in
+// period under its reason, and so does its end.
+TEST_F(HubInterfaceTest, TheAutomaticLogoutHoldReachesTheController) {
+    m_framework.config()->set(L"ForceLogoutTimerDesktop", L"30");
+    SignInWithRail();
+    ASSERT_FALSE(m_hubWindowFactory->automaticLogout.expired());
+    const com::Bstr reason(L"call in progress");
+    EXPECT_EQ(Hub()->suspendAutoLogout(HubId(), reason.Get(), true), S_OK);
+    EXPECT_EQ(Hub()->suspendAutoLogout(HubId(), reason.Get(), false), S_OK);
+    EXPECT_EQ(Calls("AutomaticLogout(1800000).suspend"),
+              (std::vector<std::string>{"AutomaticLogout(1800000).suspend(call in progress)"}));
+    EXPECT_EQ(Calls("AutomaticLogout(1800000).resume"),
+              (std::vector<std::string>{"AutomaticLogout(1800000).resume(call in progress)"}));
 }
 
 // 0 minimises, 1 brings the window back from the notification area, 2 closes as the

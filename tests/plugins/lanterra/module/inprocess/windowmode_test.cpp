@@ -3,6 +3,7 @@
 // listener, secure phone, video background), the number-to-URI format and the search
 // boxes' prompts.
 
+#include "hubwindow/hubwindowmessages.h"
 #include "oq/sim.h"
 #include "oq/skincolorutils.h"
 #include "plugintest.h"
@@ -161,6 +162,31 @@ TEST_F(WindowModeTest, ASecondConnectedReportChangesNothing) {
         TearDown();
         SetUp();
     }
+}
+
+// The library's listener, made at the first connected report, hears the administrator's
+// request on the framework's thread and has the hub window create the problem report
+// with the telephony trigger; it is taken off the telephony service before the object
+// goes, so the service never keeps code of a library that may be unloaded.
+TEST_F(WindowModeTest, TheLibrarysProblemReportListenerReachesTheHubWindowUntilTheObjectGoes) {
+    m_objects->realPrtListener = true;
+    SignIn();
+    ASSERT_EQ(m_plugin->loggedIn(), S_OK);
+    m_telephony->reportConnectionStatus(QarnUnified::TelephonyService::CONNECTED);
+    win32::sim::pump();
+    ASSERT_EQ(m_telephony->prtObserverCount(), 1u);
+    m_calls->clear();
+    std::size_t heard = 0;
+    QarnUnified::sim::raiseOnWorkerThread([this, &heard] { heard = m_telephony->requestProblemReport(); });
+    EXPECT_TRUE(Calls("Menus.OnCreateProblemReport").empty());
+    win32::sim::pump();
+    EXPECT_EQ(heard, 1u);
+    EXPECT_EQ(Calls("Menus.OnCreateProblemReport"),
+              (std::vector<std::string>{"Menus.OnCreateProblemReport(" +
+                                        hubwindowtest::Number(WM_HUB_REPORT_PROBLEM_TELEPHONY) + ")"}));
+    Unload();
+    Release();
+    EXPECT_EQ(m_telephony->prtObserverCount(), 0u);
 }
 
 // Another status ends both telephony subscriptions; the listener stays and is not made

@@ -1,0 +1,97 @@
+// The settings menu, another plug-in's menu item and the keyboard, as the simulated user
+// and host drive them through quelvo-sim.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "quelvosimtest.h"
+
+namespace {
+
+using namespace quelvosimtest;
+
+// An item another plug-in adds to the hub menu goes through the host's shell-menu service
+// into the plug-in's menu model; the user chooses it and the choice goes back to the host.
+// Which menu opens follows the framework's account state.
+TEST_F(QuelvoSimTest, AHostItemReachesTheHubMenuAndItsChoiceGoesBack) {
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH}, R"(start
+command ShowHubWindow
+menu
+lifecycle loginSuccess
+host loggedIn
+menu
+account signedIn
+menu add hub 77 HubViewHelpMenu &Other thing
+menu choose Other thing
+dump
+host loggedOut
+stop
+)");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out, "> menu\nsign-in menu:\n  ---\n  40522 Exit\nchosen: dismissed\n"))
+        << result.out;
+    // Still signed out for the framework: the sign-in menu, also after the life cycle's report.
+    EXPECT_TRUE(
+        Contains(result.out, "> host loggedIn\nIQuelvoPlugin::loggedIn: S_OK\n> menu\nsign-in menu:\n"))
+        << result.out;
+    EXPECT_TRUE(
+        Contains(result.out, "> menu choose Other thing\nhub menu:\n  &Help:\n    40406 &Other thing\n"))
+        << result.out;
+    EXPECT_TRUE(HasLine(result.out, "chosen: 40406")) << result.out;
+    EXPECT_TRUE(
+        Contains(result.out, "\"IQuelvoShellMenuEvents.onMenuCommand(77, 0, payload, \\\"HubWindow\\\")\""))
+        << result.out;
+}
+
+// The hub window's hot keys are registered while it is active: the desktop delivers them
+// then, and with another window in front the same keys fall through.
+TEST_F(QuelvoSimTest, HotKeysReachTheHubWindowOnlyWhileItIsActive) {
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH}, R"(start
+command ShowHubWindow
+hotkeys
+key Ctrl+Shift+E
+foreground none
+hotkeys
+key ctrl+shift+e
+foreground 0x10010
+key ctrl+shift+e
+key ctrl+q
+host loggedOut
+stop
+)");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(HasLine(result.out, "0x10010 45060 ctrl+shift+e norepeat")) << result.out;
+    EXPECT_TRUE(
+        Contains(result.out, "> key Ctrl+Shift+E\nctrl+shift+e: hot key 45060, WM_HOTKEY to 0x10010\n"))
+        << result.out;
+    EXPECT_TRUE(
+        Contains(result.out,
+                 "> hotkeys\nno hot keys\n> key ctrl+shift+e\nctrl+shift+e: no hot key and no window of "
+                 "the client has the keyboard\n"))
+        << result.out;
+    EXPECT_TRUE(Contains(result.out,
+                         "> key ctrl+shift+e\nctrl+shift+e: hot key 45060, WM_HOTKEY to 0x10010\n> "
+                         "key ctrl+q\nctrl+q: no hot key; key messages to 0x"))
+        << result.out;
+}
+
+TEST_F(QuelvoSimTest, TheMenuAndKeyCommandsRefuseWhatTheyCannotDo) {
+    expectErrors({
+        {"menu\n", "error: there is no hub window"},
+        {"menu choose Exit\n", "error: there is no hub window"},
+        {"menu open\n", "error: usage: menu | menu choose NAME|ID | menu add MENU ITEM SUBMENU LABEL"},
+        {"menu add hub 5 HubViewHelpMenu\n",
+         "error: usage: menu | menu choose NAME|ID | menu add MENU ITEM SUBMENU LABEL"},
+        {"menu add signin 5 LoginViewHelpMenu Item\n", "error: no menu 'signin' (signin, hub or a menu id)"},
+        {"key ctrl+banana\n",
+         "error: not a key combination: 'ctrl+banana' (modifiers ctrl, shift, alt, win and one key, joined "
+         "by +)"},
+        {"key hyper+e\n",
+         "error: not a key combination: 'hyper+e' (modifiers ctrl, shift, alt, win and one key, joined by "
+         "+)"},
+        {"account maybe\n", "error: usage: account signedIn|signedOut"},
+    });
+}
+
+}  // namespace
