@@ -34,7 +34,7 @@ SimSystemService::SimSystemService()
           std::make_unique<SimCallbackSet<PasswordResetCallback>>(m_calls, "SystemService")),
       m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)) {}
 
-SimSystemService::~SimSystemService() = default;
+SimSystemService::~SimSystemService() { WipeSignInPassword(); }
 
 std::shared_ptr<Product> SimSystemService::getProduct() { return m_product; }
 

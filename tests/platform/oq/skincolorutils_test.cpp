@@ -34,4 +34,12 @@ TEST_F(SkinColorUtilsTest, KeepsTheCurrentThemeAndIgnoresNumbersThatAreNoTheme) 
     EXPECT_TRUE(SkinColorUtils::IsDefaultTheme());
 }
 
+TEST_F(SkinColorUtilsTest, ThemeColoursTellThemeAndIndexApart) {
+    EXPECT_EQ(SkinColorUtils::GetThemeSkinColor(64), 0xFF000040u);
+    SkinColorUtils::SetCurrentTheme(SkinColorUtils::Dark);
+    EXPECT_EQ(SkinColorUtils::GetThemeSkinColor(64), 0xFF020040u);
+    EXPECT_NE(SkinColorUtils::GetThemeSkinColor(65), SkinColorUtils::GetThemeSkinColor(64));
+    OQ::sim::reset();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // The library's colour skins: the five themes, their display names, the current theme
 // of the process and the skin resource of each theme.
 
+#include <cstdint>
 #include <string>
 
 class SkinColorUtils {
@@ -31,4 +32,9 @@ public:
     // "SKIN_DEFAULT.XML", "SKIN_LIGHT.XML", "SKIN_DARK.XML", "SKIN_DISTINCT.XML" or
     // "SKIN_HIGHCONTRAST.XML".
     static std::wstring GetCurrentThemeSkinRes();
+
+    // The current theme's colour (0xAARRGGBB) for a theme colour index. Nothing is
+    // painted here, so the colour only tells the theme and the index apart: fully opaque,
+    // the theme in the red byte and the index in the low 16 bits.
+    static std::uint32_t GetThemeSkinColor(int colorIndex);
 };

@@ -52,6 +52,14 @@ public:
     std::shared_ptr<LifeCycle> getLifeCycle() override { return m_lifeCycle; }
     // Empty unless offered (setResetAdviceOffered).
     std::shared_ptr<ResetAdvisor> getResetAdvisor() override;
+    // Sign-in with credentials (simsignin.cpp): each sign-in is recorded in calls(), the
+    // password never, only whether there was one.
+    std::shared_ptr<StoredCredentials> getStoredCredentials(std::uint32_t authenticatorId) override;
+    void signInWithPassword(const std::string& userName, std::string_view password,
+                            std::uint32_t authenticatorId, bool verified) override;
+    void signInWithStoredPassword(const std::string& userName, std::uint32_t authenticatorId,
+                                  bool verified) override;
+    std::string getEmailUserId() override { return m_emailUserId; }
     // Empty unless given (setManualConnectionSettings).
     std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() override {
         return m_manualConnectionSettings;
@@ -99,6 +107,16 @@ public:
         m_manualConnectionSettings = std::move(settings);
     }
 
+    // The stored credentials of an authenticator from now on (none at the start); a
+    // null record removes them.
+    void setStoredCredentials(std::uint32_t authenticatorId, std::shared_ptr<StoredCredentials> credentials);
+    // The e-mail user id (empty at the start).
+    void setEmailUserId(std::string userId) { m_emailUserId = std::move(userId); }
+    // How many sign-ins with a typed password there were, and whether the last one
+    // carried this password. The password itself is never given out.
+    std::size_t typedPasswordSignIns() const { return m_typedPasswordSignIns; }
+    bool signInPasswordEquals(std::string_view password) const;
+
     // What is registered now, in registration order.
     std::vector<std::shared_ptr<InvalidCertificateCallback>> certificateCallbacks() const;
     std::vector<std::shared_ptr<ProxyCallback>> proxyCallbacks() const;
@@ -117,6 +135,8 @@ public:
     void clearCalls() { m_calls->clear(); }
 
 private:
+    void WipeSignInPassword();
+
     std::shared_ptr<std::vector<std::string>> m_calls;
     std::shared_ptr<SimProduct> m_product;
     std::map<std::string, std::string> m_accountTexts;
@@ -132,6 +152,10 @@ private:
     bool m_configurationFetcherOffered = true;
     bool m_signInReportFlag = false;
     bool m_teamMessagingMode = false;
+    std::map<std::uint32_t, std::shared_ptr<StoredCredentials>> m_storedCredentials;
+    std::string m_emailUserId;
+    std::size_t m_typedPasswordSignIns = 0;
+    std::string m_signInPassword;
     bool m_networkCheckSkipped = false;
 };
 

@@ -3,8 +3,10 @@
 // the configuration, the manual connection settings and the registrars of the system's
 // callbacks.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "qarn/account.h"
 #include "qarn/configurationfetcher.h"
@@ -15,6 +17,7 @@
 #include "qarn/passwordresetcallback.h"
 #include "qarn/product.h"
 #include "qarn/proxysettings.h"
+#include "qarn/storedcredentials.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedservice.h"
 
@@ -56,6 +59,17 @@ public:
     virtual std::shared_ptr<LifeCycle> getLifeCycle() = 0;
     // The framework's reset advice; may be empty.
     virtual std::shared_ptr<ResetAdvisor> getResetAdvisor() = 0;
+    // Sign-in with credentials. The stored credentials of an authenticator, or none.
+    virtual std::shared_ptr<StoredCredentials> getStoredCredentials(std::uint32_t authenticatorId) = 0;
+    // Signs in with a typed password, read during the call from the caller's clear
+    // buffer, which the caller wipes; the framework keeps its own copy and never shows it.
+    virtual void signInWithPassword(const std::string& userName, std::string_view password,
+                                    std::uint32_t authenticatorId, bool verified) = 0;
+    // Signs in with the password the framework stored for the authenticator.
+    virtual void signInWithStoredPassword(const std::string& userName, std::uint32_t authenticatorId,
+                                          bool verified) = 0;
+    // The user id of the e-mail address the user gave for discovery.
+    virtual std::string getEmailUserId() = 0;
     // The settings for finding the servers by hand; may be empty.
     virtual std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() = 0;
 };

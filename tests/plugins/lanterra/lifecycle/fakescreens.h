@@ -88,6 +88,9 @@ public:
     void ShowProgressState(QarnUnified::LifeCycleStateEnum::LifeCycleState state) override {
         m_journal->push_back(m_name + ".ShowProgressState(" + std::to_string(state) + ")");
     }
+    void ProcessCurrentAuthenticationCredentials() override {}
+    void FillAuthenticationCredentials(std::uint32_t, bool, bool) override {}
+    void DisplayAuthenticationCredentialsSuccessful() override {}
     void CheckNetwork() override {
         m_journal->push_back(m_name + ".CheckNetwork");
         if (onCheckNetwork) {
