@@ -7,20 +7,11 @@
 
 #include "signin/inormalauthenticationscreenview.h"
 #include "signin/inormalauthenticationscreenviewobserver.h"
-#include "signin/observableobject.h"
+#include "windowlessview.h"
 
-class FakeNormalAuthenticationScreenView final : public INormalAuthenticationScreenView,
-                                                 public ObservableObject {
+class FakeNormalAuthenticationScreenView final : public WindowlessView<INormalAuthenticationScreenView> {
 public:
-    void Initialize(std::shared_ptr<IVisualWindow>) override {}
     bool HasWindow() override { return true; }
-    void ShowWindow() override {}
-    void HideWindow() override {}
-    void Enable() override {}
-    void Disable() override {}
-    void SetBusy() override {}
-    void SetReady() override {}
-    bool IsExternalWindowAbsent() override { return true; }
     void ShowMessage(int type, const std::wstring& text) override { messages.push_back({type, text}); }
     void HideMessage() override { ++hides; }
 

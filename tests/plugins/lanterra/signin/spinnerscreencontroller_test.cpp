@@ -12,10 +12,10 @@
 #include "qarn/sim.h"
 #include "qarn/simsystemservice.h"
 #include "quelvoutils/fileutils.h"
-#include "signin/observableobject.h"
 #include "signin/progressstatus.h"
 #include "support/testmodule.h"
 #include "text/lifecycleresourceloader.h"
+#include "windowlessview.h"
 
 namespace {
 
@@ -24,19 +24,10 @@ using QarnUnified::sim::SimPhoto;
 using Calls = std::vector<std::wstring>;
 
 // A progress view without a window that records what the controller asks of it.
-class RecordingSpinnerView final : public ISpinnerScreenView, public ObservableObject {
+class RecordingSpinnerView final : public WindowlessView<ISpinnerScreenView> {
 public:
-    void Initialize(std::shared_ptr<IVisualWindow>) override {}
-    bool HasWindow() override { return false; }
-    void ShowWindow() override {}
-    void HideWindow() override {}
-    void Enable() override {}
-    void Disable() override {}
     void ShowMessage(int, const std::wstring&) override {}
     void HideMessage() override {}
-    void SetBusy() override {}
-    void SetReady() override {}
-    bool IsExternalWindowAbsent() override { return true; }
     void SetStatusText(const std::wstring& text) override { calls.push_back(L"text:" + text); }
     void ShowProgressAnimation(bool visible) override {
         calls.push_back(visible ? L"animation:shown" : L"animation:hidden");
