@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "automationinspector.h"
 #include "automationlog.h"
 #include "automationsettings.h"
+#include "automationsimaccess.h"
 #include "commandlinerelay.h"
 #include "emoticonfolders.h"
 #include "networkconnection.h"
@@ -70,7 +70,7 @@ AutomationListenerState automationListener() {
 }
 
 AutomationListenerState automationListener(const AutomationListener& listener) {
-    return AutomationInspector::state(listener);
+    return AutomationSimAccess::state(listener);
 }
 
 bool waitForAutomationSessions(std::size_t ended, std::chrono::milliseconds timeout) {
@@ -79,7 +79,7 @@ bool waitForAutomationSessions(std::size_t ended, std::chrono::milliseconds time
 
 bool waitForAutomationSessions(const AutomationListener& listener, std::size_t ended,
                                std::chrono::milliseconds timeout) {
-    return AutomationInspector::waitForSessions(listener, ended, timeout);
+    return AutomationSimAccess::waitForSessions(listener, ended, timeout);
 }
 
 void sendAutomationLine(std::string line) {
@@ -87,19 +87,19 @@ void sendAutomationLine(std::string line) {
 }
 
 void sendAutomationLine(AutomationListener& listener, std::string line) {
-    AutomationInspector::sendLine(listener, line);
+    AutomationSimAccess::sendLine(listener, line);
 }
 
 AutomationEndpoint automationHost() {
-    return AutomationInspector::state(*AutomationUtils::GetHostInstance());
+    return AutomationSimAccess::state(*AutomationUtils::GetHostInstance());
 }
 
 AutomationEndpoint automationClient() {
-    return AutomationInspector::state(*AutomationUtils::GetClientInstance());
+    return AutomationSimAccess::state(*AutomationUtils::GetClientInstance());
 }
 
 std::vector<std::wstring> automationClientRecords() {
-    return AutomationInspector::records(*AutomationUtils::GetClientInstance());
+    return AutomationSimAccess::records(*AutomationUtils::GetClientInstance());
 }
 
 std::size_t uiLogFlushes() { return UiLog::instance().flushes(); }
@@ -116,9 +116,9 @@ void reset() {
     ConfigUtils::UXModelConfig::SetIsOneWindow(false);
     // The runtime first: a test's host may be gone already.
     AutomationLog::instance().setRuntime(nullptr);
-    AutomationInspector::reset(*AutomationUtils::GetTestInstance());
-    AutomationInspector::reset(*AutomationUtils::GetHostInstance());
-    AutomationInspector::reset(*AutomationUtils::GetClientInstance());
+    AutomationSimAccess::reset(*AutomationUtils::GetTestInstance());
+    AutomationSimAccess::reset(*AutomationUtils::GetHostInstance());
+    AutomationSimAccess::reset(*AutomationUtils::GetClientInstance());
     AutomationUtils::GetSignInQueue()->Clear();
     AutomationUtils::GetHeadsetQueue()->Clear();
     AutomationSettings::instance().reset();

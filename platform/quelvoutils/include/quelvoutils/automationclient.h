@@ -10,7 +10,7 @@
 
 namespace quelvoutils {
 
-class AutomationInspector;
+class AutomationSimAccess;
 
 class AutomationClient {
 public:
@@ -27,7 +27,7 @@ public:
     void Enqueue(const std::wstring& record);
 
 private:
-    friend class AutomationInspector;
+    friend class AutomationSimAccess;
 
     mutable std::mutex m_lock;
     bool m_running = false;

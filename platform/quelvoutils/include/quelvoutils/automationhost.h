@@ -7,7 +7,7 @@
 
 namespace quelvoutils {
 
-class AutomationInspector;
+class AutomationSimAccess;
 
 class AutomationHost {
 public:
@@ -19,7 +19,7 @@ public:
     void StopAutomationHost();
 
 private:
-    friend class AutomationInspector;
+    friend class AutomationSimAccess;
 
     bool m_running = false;
     std::uint32_t m_port = 0;

@@ -27,7 +27,7 @@
 
 namespace quelvoutils {
 
-class AutomationInspector;
+class AutomationSimAccess;
 class ListenerState;
 class ListenerThread;
 
@@ -70,7 +70,7 @@ public:
     UINT GetGlobalMenuId();
 
 private:
-    friend class AutomationInspector;
+    friend class AutomationSimAccess;
 
     std::unique_ptr<ListenerState> m_state;
     std::unique_ptr<ListenerThread> m_thread;

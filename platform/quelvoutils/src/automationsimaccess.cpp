@@ -1,4 +1,4 @@
-#include "automationinspector.h"
+#include "automationsimaccess.h"
 
 #include "automationcommandline.h"
 #include "listenerstate.h"
@@ -6,7 +6,7 @@
 
 namespace quelvoutils {
 
-sim::AutomationListenerState AutomationInspector::state(const AutomationListener& listener) {
+sim::AutomationListenerState AutomationSimAccess::state(const AutomationListener& listener) {
     const ListenerState::Counts counts = listener.m_state->counts();
     sim::AutomationListenerState state;
     state.running = listener.m_thread != nullptr;
@@ -25,37 +25,37 @@ sim::AutomationListenerState AutomationInspector::state(const AutomationListener
     return state;
 }
 
-bool AutomationInspector::waitForSessions(const AutomationListener& listener, std::size_t ended,
+bool AutomationSimAccess::waitForSessions(const AutomationListener& listener, std::size_t ended,
                                           std::chrono::milliseconds timeout) {
     return listener.m_state->waitForSessions(ended, timeout);
 }
 
-sim::AutomationEndpoint AutomationInspector::state(const AutomationHost& host) {
+sim::AutomationEndpoint AutomationSimAccess::state(const AutomationHost& host) {
     return sim::AutomationEndpoint{host.m_running, host.m_port};
 }
 
-sim::AutomationEndpoint AutomationInspector::state(const AutomationClient& client) {
+sim::AutomationEndpoint AutomationSimAccess::state(const AutomationClient& client) {
     std::lock_guard lock(client.m_lock);
     return sim::AutomationEndpoint{client.m_running, client.m_port};
 }
 
-std::vector<std::wstring> AutomationInspector::records(const AutomationClient& client) {
+std::vector<std::wstring> AutomationSimAccess::records(const AutomationClient& client) {
     std::lock_guard lock(client.m_lock);
     return {client.m_records.begin(), client.m_records.end()};
 }
 
-void AutomationInspector::sendLine(AutomationListener& listener, std::string& line) {
+void AutomationSimAccess::sendLine(AutomationListener& listener, std::string& line) {
     HandleCommandLine(*listener.m_state, line);
 }
 
-void AutomationInspector::reset(AutomationListener& listener) {
+void AutomationSimAccess::reset(AutomationListener& listener) {
     listener.m_thread.reset();
     listener.m_state->reset();
 }
 
-void AutomationInspector::reset(AutomationHost& host) { host = AutomationHost(); }
+void AutomationSimAccess::reset(AutomationHost& host) { host = AutomationHost(); }
 
-void AutomationInspector::reset(AutomationClient& client) {
+void AutomationSimAccess::reset(AutomationClient& client) {
     std::lock_guard lock(client.m_lock);
     client.m_running = false;
     client.m_port = 0;

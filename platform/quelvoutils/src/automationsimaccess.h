@@ -13,9 +13,9 @@
 namespace quelvoutils {
 
 // The simulation's view into the automation instances.
-class AutomationInspector {
+class AutomationSimAccess {
 public:
-    AutomationInspector() = delete;
+    AutomationSimAccess() = delete;
 
     static sim::AutomationListenerState state(const AutomationListener& listener);
     static bool waitForSessions(const AutomationListener& listener, std::size_t ended,
