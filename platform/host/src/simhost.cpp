@@ -150,7 +150,7 @@ void SimHost::BroadcastMessage(BSTR message) {
 // message, as the real host passes it back.
 void SimHost::FireLocalEvent(BSTR name, LONG value1, LONG value2) {
     const std::wstring eventName(com::Bstr(name).View());
-    record("IPluginRuntime", "FireLocalEvent", Join(Quoted(name), value1, value2));
+    record("IPluginRuntime", "FireLocalEvent", Arguments(Quoted(name), value1, value2));
     m_firedEvents.push_back(eventName);
     win32::uiqueue::post([this, alive = std::weak_ptr<void>(m_alive), eventName, value1, value2] {
         if (alive.expired() || m_plugin == nullptr) {
@@ -233,11 +233,11 @@ HRESULT SimHost::GetHostIcon(BSTR name, HINSTANCE* module, UINT* resourceId) {
 LONG_PTR SimHost::GetLayoutLoadValue() { return m_layoutLoadValue; }
 
 void SimHost::SendPayload(std::shared_ptr<QuelvoSelectionContextStruct> payload, BSTR text) {
-    record("IPluginRuntime", "SendPayload", Join(payload ? "payload" : "null", Quoted(text)));
+    record("IPluginRuntime", "SendPayload", Arguments(payload ? "payload" : "null", Quoted(text)));
 }
 
 void SimHost::StartProblemReport(int theme, int trigger) {
-    record("IPluginRuntime", "StartProblemReport", Join(theme, trigger));
+    record("IPluginRuntime", "StartProblemReport", Arguments(theme, trigger));
 }
 
 void SimHost::NotifyHubWindow(int notice) {
@@ -245,7 +245,7 @@ void SimHost::NotifyHubWindow(int notice) {
 }
 
 void SimHost::SendAnalyticsEvent(BSTR category, BSTR event, const std::vector<std::wstring>& texts) {
-    std::string arguments = Join(Quoted(category), Quoted(event));
+    std::string arguments = Arguments(Quoted(category), Quoted(event));
     for (const std::wstring& text : texts) {
         arguments += ", " + Quoted(text.c_str());
     }
@@ -273,7 +273,7 @@ void SimHost::SetAnalyticsEventListSize(ULONG size) {
 void SimHost::NotifySignedIn(BSTR value) { record("IPluginRuntime", "NotifySignedIn", Quoted(value)); }
 
 void SimHost::AddDiagnosticsFolder(BSTR folder, BSTR name) {
-    record("IPluginRuntime", "AddDiagnosticsFolder", Join(Quoted(folder), Quoted(name)));
+    record("IPluginRuntime", "AddDiagnosticsFolder", Arguments(Quoted(folder), Quoted(name)));
 }
 
 // --- IMessageBoxHost ----------------------------------------------------------------
@@ -281,9 +281,9 @@ void SimHost::AddDiagnosticsFolder(BSTR folder, BSTR name) {
 HRESULT SimHost::ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor descriptor, bool flag,
                                 MESSAGE_RET_CODES* result, int answerByEvent) {
     record("IMessageBoxHost", "ShowMessageBox",
-           Join(boxId, Handle(parent), Quoted(descriptor.title.Get()), Quoted(descriptor.heading.Get()),
-                Quoted(descriptor.message.Get()), descriptor.kind, descriptor.buttons, descriptor.option,
-                flag ? "true" : "false", answerByEvent));
+           Arguments(boxId, Handle(parent), Quoted(descriptor.title.Get()), Quoted(descriptor.heading.Get()),
+                     Quoted(descriptor.message.Get()), descriptor.kind, descriptor.buttons, descriptor.option,
+                     flag ? "true" : "false", answerByEvent));
     if (FAILED(m_showResult)) {
         return m_showResult;
     }
@@ -305,7 +305,7 @@ HRESULT SimHost::ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor de
 }
 
 HRESULT SimHost::CloseMessageBox(UINT boxId, MESSAGE_RET_CODES result) {
-    record("IMessageBoxHost", "CloseMessageBox", Join(boxId, result));
+    record("IMessageBoxHost", "CloseMessageBox", Arguments(boxId, result));
     MessageBox* box = findOpenBox(boxId);
     if (box == nullptr) {
         return E_FAIL;
@@ -342,7 +342,7 @@ HRESULT SimHost::answerMessageBox(UINT boxId, MESSAGE_RET_CODES answer) {
 // --- IHubHost -----------------------------------------------------------------------
 
 HRESULT SimHost::RegisterHub(DWORD hubId, BSTR name, HWND window) {
-    record("IHubHost", "RegisterHub", Join(hubId, Quoted(name), Handle(window)));
+    record("IHubHost", "RegisterHub", Arguments(hubId, Quoted(name), Handle(window)));
     return S_OK;
 }
 
@@ -352,18 +352,18 @@ HRESULT SimHost::SignOutHub(DWORD hubId) {
 }
 
 HRESULT SimHost::TabCreated(DWORD tabId, DWORD hubId, HWND content, HWND second) {
-    record("IHubHost", "TabCreated", Join(tabId, hubId, Handle(content), Handle(second)));
+    record("IHubHost", "TabCreated", Arguments(tabId, hubId, Handle(content), Handle(second)));
     return S_OK;
 }
 
 HRESULT SimHost::TabSelected(DWORD tabId, DWORD hubId,
                              std::shared_ptr<QuelvoSelectionContextStruct> context) {
-    record("IHubHost", "TabSelected", Join(tabId, hubId, context ? "context" : "null"));
+    record("IHubHost", "TabSelected", Arguments(tabId, hubId, context ? "context" : "null"));
     return S_OK;
 }
 
 HRESULT SimHost::PlaceContent(HWND window, DWORD hubId, HWND hostArea) {
-    record("IHubHost", "PlaceContent", Join(Handle(window), hubId, Handle(hostArea)));
+    record("IHubHost", "PlaceContent", Arguments(Handle(window), hubId, Handle(hostArea)));
     return S_OK;
 }
 
@@ -372,27 +372,27 @@ HRESULT SimHost::PlaceContent(HWND window, DWORD hubId, HWND hostArea) {
 HRESULT SimHost::RegisterSearchArea(DWORD areaId, HWND window, BSTR name, BSTR prompt, int kind, int, DWORD,
                                     DWORD, int, HWND overlay, int) {
     record("ISearchAreaHost", "RegisterSearchArea",
-           Join(areaId, Handle(window), Quoted(name), Quoted(prompt), kind, Handle(overlay)));
+           Arguments(areaId, Handle(window), Quoted(name), Quoted(prompt), kind, Handle(overlay)));
     return S_OK;
 }
 
 HRESULT SimHost::PopulateSearchBox(DWORD areaId, std::shared_ptr<QuelvoSelectionContextStruct> context) {
-    record("ISearchAreaHost", "PopulateSearchBox", Join(areaId, context ? "context" : "null"));
+    record("ISearchAreaHost", "PopulateSearchBox", Arguments(areaId, context ? "context" : "null"));
     return S_OK;
 }
 
 HRESULT SimHost::FocusSearchBox(DWORD areaId, int focus) {
-    record("ISearchAreaHost", "FocusSearchBox", Join(areaId, focus));
+    record("ISearchAreaHost", "FocusSearchBox", Arguments(areaId, focus));
     return S_OK;
 }
 
 HRESULT SimHost::SetPromptText(DWORD areaId, const wchar_t* prompt, const char* /*narrow*/) {
-    record("ISearchAreaHost", "SetPromptText", Join(areaId, Quoted(prompt)));
+    record("ISearchAreaHost", "SetPromptText", Arguments(areaId, Quoted(prompt)));
     return S_OK;
 }
 
 HRESULT SimHost::SetSearchBoxRect(DWORD areaId, LONG left, LONG top, LONG right, LONG bottom) {
-    record("ISearchAreaHost", "SetSearchBoxRect", Join(areaId, left, top, right, bottom));
+    record("ISearchAreaHost", "SetSearchBoxRect", Arguments(areaId, left, top, right, bottom));
     return S_OK;
 }
 

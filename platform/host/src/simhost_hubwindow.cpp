@@ -37,7 +37,7 @@ HRESULT SimHost::SetStatusAreaWindow(HWND window) {
 // --- IProximityHost -----------------------------------------------------------------
 
 HRESULT SimHost::AddProximityStatusBar(DWORD id, HWND window, BSTR name) {
-    record("IProximityHost", "AddProximityStatusBar", Join(id, Handle(window), Quoted(name)));
+    record("IProximityHost", "AddProximityStatusBar", Arguments(id, Handle(window), Quoted(name)));
     return S_OK;
 }
 
@@ -47,7 +47,7 @@ HRESULT SimHost::RemoveProximityStatusBar(DWORD id) {
 }
 
 HRESULT SimHost::AddProximityNameStrip(DWORD id, HWND window, BSTR name) {
-    record("IProximityHost", "AddProximityNameStrip", Join(id, Handle(window), Quoted(name)));
+    record("IProximityHost", "AddProximityNameStrip", Arguments(id, Handle(window), Quoted(name)));
     return S_OK;
 }
 
@@ -59,7 +59,8 @@ HRESULT SimHost::RemoveProximityNameStrip(DWORD id) {
 // --- INotificationCenterHost --------------------------------------------------------
 
 HRESULT SimHost::AddNotificationStatusBar(DWORD id, HWND window, BSTR name) {
-    record("INotificationCenterHost", "AddNotificationStatusBar", Join(id, Handle(window), Quoted(name)));
+    record("INotificationCenterHost", "AddNotificationStatusBar",
+           Arguments(id, Handle(window), Quoted(name)));
     return S_OK;
 }
 

@@ -73,8 +73,8 @@ HRESULT SimHost::relayToOwner(DWORD menuId, bool allMenus, Call call) const {
 HRESULT SimHost::addMenu(DWORD menuId, BSTR menuName, DWORD itemId, BSTR commandName, BSTR label,
                          BOOL checked, BOOL enabled, BSTR subMenuName, BSTR groupName, DWORD extra) {
     record("IQuelvoShellMenu", "addMenu",
-           Join(menuId, Quoted(menuName), itemId, Quoted(commandName), Quoted(label), BoolText(checked),
-                BoolText(enabled), Quoted(subMenuName), Quoted(groupName), extra));
+           Arguments(menuId, Quoted(menuName), itemId, Quoted(commandName), Quoted(label), BoolText(checked),
+                     BoolText(enabled), Quoted(subMenuName), Quoted(groupName), extra));
     return relayToOwner(menuId, false, [&](IQuelvoShellMenu& owner) {
         return owner.addMenu(menuId, menuName, itemId, commandName, label, checked, enabled, subMenuName,
                              groupName, extra);
@@ -85,8 +85,8 @@ HRESULT SimHost::addMenuItems(DWORD menuId, BSTR menuName, BSTR firstText, BSTR 
                               BOOL secondFlag, std::shared_ptr<MenuItemsStruct> items, BSTR subMenuName,
                               BSTR groupName, DWORD extra) {
     record("IQuelvoShellMenu", "addMenuItems",
-           Join(menuId, Quoted(menuName), Quoted(firstText), Quoted(secondText), BoolText(firstFlag),
-                BoolText(secondFlag), ItemsText(items), Quoted(subMenuName), Quoted(groupName), extra));
+           Arguments(menuId, Quoted(menuName), Quoted(firstText), Quoted(secondText), BoolText(firstFlag),
+                     BoolText(secondFlag), ItemsText(items), Quoted(subMenuName), Quoted(groupName), extra));
     return relayToOwner(menuId, false, [&](IQuelvoShellMenu& owner) {
         return owner.addMenuItems(menuId, menuName, firstText, secondText, firstFlag, secondFlag,
                                   std::move(items), subMenuName, groupName, extra);
@@ -95,7 +95,7 @@ HRESULT SimHost::addMenuItems(DWORD menuId, BSTR menuName, BSTR firstText, BSTR 
 
 HRESULT SimHost::updateMenuItem(DWORD menuId, DWORD itemId, BSTR text, BOOL checked, BOOL enabled) {
     record("IQuelvoShellMenu", "updateMenuItem",
-           Join(menuId, itemId, Quoted(text), BoolText(checked), BoolText(enabled)));
+           Arguments(menuId, itemId, Quoted(text), BoolText(checked), BoolText(enabled)));
     return relayToOwner(menuId, true, [&](IQuelvoShellMenu& owner) {
         return owner.updateMenuItem(menuId, itemId, text, checked, enabled);
     });
@@ -103,14 +103,14 @@ HRESULT SimHost::updateMenuItem(DWORD menuId, DWORD itemId, BSTR text, BOOL chec
 
 HRESULT SimHost::updateMenuItemState(DWORD menuId, DWORD itemId, BOOL checked, BOOL enabled) {
     record("IQuelvoShellMenu", "updateMenuItemState",
-           Join(menuId, itemId, BoolText(checked), BoolText(enabled)));
+           Arguments(menuId, itemId, BoolText(checked), BoolText(enabled)));
     return relayToOwner(menuId, true, [&](IQuelvoShellMenu& owner) {
         return owner.updateMenuItemState(menuId, itemId, checked, enabled);
     });
 }
 
 HRESULT SimHost::removeMenuItem(DWORD menuId, DWORD itemId) {
-    record("IQuelvoShellMenu", "removeMenuItem", Join(menuId, itemId));
+    record("IQuelvoShellMenu", "removeMenuItem", Arguments(menuId, itemId));
     return relayToOwner(menuId, true,
                         [&](IQuelvoShellMenu& owner) { return owner.removeMenuItem(menuId, itemId); });
 }
@@ -121,7 +121,7 @@ HRESULT SimHost::removeMenuItem(DWORD menuId, DWORD itemId) {
 HRESULT SimHost::onMenuLoaded(DWORD menuId, BSTR menuName,
                               std::shared_ptr<QuelvoSelectionContextStruct> payload) {
     record("IQuelvoShellMenuEvents", "onMenuLoaded",
-           Join(menuId, Quoted(menuName), payload ? "payload" : "null"));
+           Arguments(menuId, Quoted(menuName), payload ? "payload" : "null"));
     if (!m_relayShellMenus) {
         return S_OK;
     }
@@ -145,7 +145,7 @@ HRESULT SimHost::onMenuLoaded(DWORD menuId, BSTR menuName,
 HRESULT SimHost::onMenuOpening(DWORD menuId, BSTR menuName,
                                std::shared_ptr<QuelvoSelectionContextStruct> payload) {
     record("IQuelvoShellMenuEvents", "onMenuOpening",
-           Join(menuId, Quoted(menuName), payload ? "payload" : "null"));
+           Arguments(menuId, Quoted(menuName), payload ? "payload" : "null"));
     return S_OK;
 }
 
@@ -162,7 +162,7 @@ HRESULT SimHost::onMenuUnloaded(DWORD menuId) {
 HRESULT SimHost::onMenuCommand(DWORD commandId, DWORD value,
                                std::shared_ptr<QuelvoSelectionContextStruct> payload, BSTR originName) {
     record("IQuelvoShellMenuEvents", "onMenuCommand",
-           Join(commandId, value, payload ? "payload" : "null", Quoted(originName)));
+           Arguments(commandId, value, payload ? "payload" : "null", Quoted(originName)));
     return S_OK;
 }
 
