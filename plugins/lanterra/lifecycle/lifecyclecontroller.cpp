@@ -136,13 +136,12 @@ void LifecycleController::CancelSingleSignOn() {
     m_inputs.system->getLifeCycle()->cancelSingleSignOn();
 }
 
-// The session prompts, the sign-in and sign-out requests and the reset come with the
-// sign-in flow, which builds the screens they use.
+// The session prompts and the sign-in and sign-out requests come with the sign-in flow,
+// which builds the screens they use.
 void LifecycleController::RenewSSOSessionRequested() {}
 void LifecycleController::OnSignInRequested() {}
 void LifecycleController::OnSignOutRequested() {}
 void LifecycleController::OnForcedSignOutRequested(const std::wstring& /*reason*/) {}
-void LifecycleController::OnResetQuelvoRequested() {}
 
 void LifecycleController::OnSwitchedToHubView() {
     ShowScreen(nullptr, false);
@@ -225,7 +224,12 @@ void LifecycleController::ShowSpinnerScreen() {
 
 // After Stop each request of the framework only reports the shutdown. What each request
 // shows otherwise comes with the sign-in flow, which builds the screens.
-void LifecycleController::OnSignedIn() { ReportShutdownIfStopping(); }
+// A sign-in that succeeds forgets a reset kept for the next sign-in request, so that it
+// never runs unasked in a later session.
+void LifecycleController::OnSignedIn() {
+    m_resetPending = false;
+    ReportShutdownIfStopping();
+}
 
 void LifecycleController::OnSSOBrowserRequired() { ReportShutdownIfStopping(); }
 
@@ -240,4 +244,5 @@ void LifecycleController::OnCredentialsRequired(std::uint32_t /*authenticatorId*
 
 void LifecycleController::OnSignInRequired(const QarnUnified::ServiceEventList& /*errors*/) {
     ReportShutdownIfStopping();
+    RunPendingReset();
 }

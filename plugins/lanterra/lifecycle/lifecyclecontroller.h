@@ -85,13 +85,14 @@ public:
     void OnNetworkAvailable() override { OnRetryPressed(); }
     void OnNoNetworkAvailable() override;
 
-    // The answers of the reset prompts and of the advanced settings; the reset flow and
-    // the screen reports that act on them come with the sign-in flow. Until then each
-    // answer is only traced (lifecyclecontroller_prompts.cpp).
+    // The answers of the reset prompts (lifecyclecontroller_reset.cpp).
     void OnResetQuelvoAccepted() override;
     void OnResetQuelvoDismissed() override;
     void OnKeepSecurePhoneCertificateResetQuelvoAccepted() override;
     void OnRemoveSecurePhoneCertificateResetQuelvoAccepted() override;
+    // The answers of the advanced settings; the screen reports that act on them come
+    // with the sign-in flow. Until then each answer is only traced
+    // (lifecyclecontroller_prompts.cpp).
     void OnManualConnectionSettingsApplied() override;
     void OnManualConnectionSettingsDismissed() override;
 
@@ -137,6 +138,12 @@ private:
     void ShowScreen(std::shared_ptr<IView> screen, bool hideCurrent);
     void ShowSpinnerScreen();
     QarnUnified::LifeCycleStateEnum::LifeCycleState CurrentState() const;
+    // The reset flow: the two prompts, a reset kept for the next sign-in request, and
+    // the framework's reset with the UI log's purge.
+    void ShowResetQuelvoDialog();
+    void ShowResetLSCDialog();
+    void RunPendingReset();
+    void RequestResetData(bool keepCertificate);
     SubscriptionHolder Subscribe(const std::shared_ptr<QarnUnified::ChangeNotifier>& notifier,
                                  void (LifecycleController::*handler)());
     template <class Screen, class Build>
