@@ -136,9 +136,8 @@ void LifecycleController::CancelSingleSignOn() {
     m_inputs.system->getLifeCycle()->cancelSingleSignOn();
 }
 
-// The session prompts and the sign-in and sign-out requests come with the sign-in flow,
-// which builds the screens they use.
-void LifecycleController::RenewSSOSessionRequested() {}
+// The sign-in and sign-out requests come with the sign-in flow, which builds the screens
+// they use.
 void LifecycleController::OnSignInRequested() {}
 void LifecycleController::OnSignOutRequested() {}
 void LifecycleController::OnForcedSignOutRequested(const std::wstring& /*reason*/) {}
@@ -156,12 +155,6 @@ void LifecycleController::OnCancelSingleSignOnChanged() {
     } else {
         Notify(&ILifecycleControllerObserver::OnSingleSignOnBrowserHidden);
     }
-}
-
-// The host's notice of the session state comes with single sign-on.
-void LifecycleController::OnLifeCycleSSOSessionChanged() {
-    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::OnLifeCycleSSOSessionChanged"},
-            L"SSO session state: ", m_inputs.system->getLifeCycle()->getSSOSessionState());
 }
 
 void LifecycleController::ShowScreen(std::shared_ptr<IView> screen, bool hideCurrent) {
@@ -230,8 +223,6 @@ void LifecycleController::OnSignedIn() {
     m_resetPending = false;
     ReportShutdownIfStopping();
 }
-
-void LifecycleController::OnSSOBrowserRequired() { ReportShutdownIfStopping(); }
 
 void LifecycleController::OnUserProfileEmailAddressRequired(const QarnUnified::ServiceEventList& /*errors*/) {
     ReportShutdownIfStopping();

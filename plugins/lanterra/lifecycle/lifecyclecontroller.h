@@ -76,8 +76,17 @@ public:
     }
     std::shared_ptr<ILifecycleView> GetView() override { return m_lifecycleView; }
 
+    // No caller yet: asks the framework to refresh the session.
+    virtual void RefreshOAuthSessionRequested();
     // The cancel-single-sign-on notifier's target.
     virtual void OnCancelSingleSignOnChanged();
+
+    // IBrowserControllerObserver: from any thread; the browser is placed on the UI
+    // thread, unless Stop was asked for by then (lifecyclecontroller_sso.cpp).
+    void OnBrowserRenderRequirementChanged(bool isRenderRequired) override;
+    // The framework's session prompts, from LifecycleFrameworkCallbacks on the UI thread.
+    void OnSSOSessionExpiryPromptRequired();
+    void OnRefreshTokenAboutToExpirePromptRequired();
 
     // ICheckEmailControllerOberver and the network screen's answers: the retry step.
     void OnRetryPressed() override;
@@ -137,6 +146,7 @@ private:
     bool ReportShutdownIfStopping();
     void ShowScreen(std::shared_ptr<IView> screen, bool hideCurrent);
     void ShowSpinnerScreen();
+    void PlaceBrowser(bool isRenderRequired);
     QarnUnified::LifeCycleStateEnum::LifeCycleState CurrentState() const;
     // The reset flow: the two prompts, a reset kept for the next sign-in request, and
     // the framework's reset with the UI log's purge.

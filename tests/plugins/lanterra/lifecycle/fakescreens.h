@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "browser/ibrowsercontrollerobserver.h"
 #include "lifecycle/ilifecyclescreenfactory.h"
 #include "plekcoreutils/stringutils.h"
 #include "signin/issosigninscreenview.h"
 #include "signin/observableobject.h"
+#include "signin/promptscreens.h"
 
 namespace lifecycletest {
 
@@ -88,6 +90,10 @@ public:
     void ShowProgressState(QarnUnified::LifeCycleStateEnum::LifeCycleState state) override {
         m_journal->push_back(m_name + ".ShowProgressState(" + std::to_string(state) + ")");
     }
+    // The browser: the framework's Show and Hide are reported as the browser controller
+    // reports them.
+    void Show(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, true); }
+    void Hide(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, false); }
     void ResetBrowser() override { m_journal->push_back(m_name + ".ResetBrowser"); }
     void DeleteCookies(const std::vector<std::string>& addresses) override {
         m_journal->push_back(m_name + ".DeleteCookies(" + std::to_string(addresses.size()) + ")");
@@ -184,10 +190,17 @@ public:
                                                               bool certificate) override {
         return MakeModal<IResetQuelvoController>(certificate ? "resetCertificate" : "reset");
     }
-    std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs&) override {
+    std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs& inputs) override {
+        if (librarySessionPrompts) {
+            return MakeSessionExpiryScreen(inputs);
+        }
         return MakeModal<ISessionExpiryController, FakeSessionExpiryController>("sessionExpiry");
     }
-    std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(const ScreenInputs&) override {
+    std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(
+        const ScreenInputs& inputs) override {
+        if (librarySessionPrompts) {
+            return MakeSessionAboutExpiryScreen(inputs);
+        }
         return MakeModal<ISessionAboutExpiryController, FakeSessionAboutExpiryController>(
             "sessionAboutExpiry");
     }
@@ -200,6 +213,8 @@ public:
     std::vector<std::string> missing;
     // What the network screen does when asked to check the network.
     std::function<void(FakeController&)> onCheckNetwork;
+    // The library's session prompts, over the broker of the inputs, in place of fakes.
+    bool librarySessionPrompts = false;
 
 private:
     std::shared_ptr<FakeController> Make(const std::string& name) {
