@@ -84,7 +84,8 @@ public:
     // IBrowserControllerObserver: from any thread; the browser is placed on the UI
     // thread, unless Stop was asked for by then (lifecyclecontroller_sso.cpp).
     void OnBrowserRenderRequirementChanged(bool isRenderRequired) override;
-    // The framework's session prompts, from LifecycleFrameworkCallbacks on the UI thread.
+    // The framework's session prompts, from LifecycleFrameworkCallbacks on the UI thread;
+    // none is shown after Stop.
     void OnSSOSessionExpiryPromptRequired();
     void OnRefreshTokenAboutToExpirePromptRequired();
 

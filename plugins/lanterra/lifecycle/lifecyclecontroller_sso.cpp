@@ -97,8 +97,12 @@ void LifecycleController::OnLifeCycleSSOSessionChanged() {
     }
 }
 
-// The expired session replaces a prompt that it is about to expire.
+// The expired session replaces a prompt that it is about to expire. A prompt asked for
+// before Stop and still queued then is not shown.
 void LifecycleController::OnSSOSessionExpiryPromptRequired() {
+    if (m_stopRequested) {
+        return;
+    }
     HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::OnSSOSessionExpiryPromptRequired"},
             L"OnSSOSessionExpiryPromptRequired");
     if (const std::shared_ptr<ISessionAboutExpiryController> expiring = GetSessionAboutExpiryController()) {
@@ -111,6 +115,9 @@ void LifecycleController::OnSSOSessionExpiryPromptRequired() {
 
 // An open prompt of the expired session stays.
 void LifecycleController::OnRefreshTokenAboutToExpirePromptRequired() {
+    if (m_stopRequested) {
+        return;
+    }
     HostLog(
         {m_inputs.runtime, LogLevel::Trace, "LifecycleController::OnRefreshTokenAboutToExpirePromptRequired"},
         L"onRefreshTokenAboutToExpirePromptRequired");

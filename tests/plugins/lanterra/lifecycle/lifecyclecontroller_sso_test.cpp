@@ -161,6 +161,20 @@ TEST_F(LifecycleSingleSignOnTest, AfterStopTheBrowserStaysWhereItIsWithoutATrace
     EXPECT_TRUE(m_host.logLines().empty());
 }
 
+// The prompts are no longer registered after Stop; one asked for before and still
+// queued shows nothing.
+TEST_F(LifecycleSingleSignOnTest, APromptQueuedBeforeStopShowsNothing) {
+    Begin();
+    QarnUnified::sim::raiseOnWorkerThread([this] {
+        LifeCycle().requireSessionExpiryPrompt();
+        LifeCycle().sessionExpiring(60);
+    });
+    m_controller->Stop();
+    Take();
+    win32::sim::pump();
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(LifecycleSingleSignOnTest, OnlySessionStateOneIsToldToTheHostAndOnlyWhenItOffersTheInterface) {
     struct Case {
         int state;
