@@ -10,7 +10,6 @@
 #include "host/ssosessionhost.h"
 #include "lifecycle/browserplacement.h"
 #include "lifecycle/lifecyclecontroller.h"
-#include "lifecycle/lifecycleframeworkcallbacks.h"
 #include "quelvoutils/stringutils.h"
 
 namespace {

@@ -186,19 +186,22 @@ public:
     std::shared_ptr<IManualSettingsController> CreateManualSettings(const ScreenInputs&) override {
         return MakeModal<IManualSettingsController>("manualSettings");
     }
-    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs&,
+    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs& inputs,
                                                               bool certificate) override {
+        if (libraryPrompts) {
+            return MakeResetQuelvoScreen(inputs, certificate);
+        }
         return MakeModal<IResetQuelvoController>(certificate ? "resetCertificate" : "reset");
     }
     std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs& inputs) override {
-        if (librarySessionPrompts) {
+        if (libraryPrompts) {
             return MakeSessionExpiryScreen(inputs);
         }
         return MakeModal<ISessionExpiryController, FakeSessionExpiryController>("sessionExpiry");
     }
     std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(
         const ScreenInputs& inputs) override {
-        if (librarySessionPrompts) {
+        if (libraryPrompts) {
             return MakeSessionAboutExpiryScreen(inputs);
         }
         return MakeModal<ISessionAboutExpiryController, FakeSessionAboutExpiryController>(
@@ -213,8 +216,9 @@ public:
     std::vector<std::string> missing;
     // What the network screen does when asked to check the network.
     std::function<void(FakeController&)> onCheckNetwork;
-    // The library's session prompts, over the broker of the inputs, in place of fakes.
-    bool librarySessionPrompts = false;
+    // The library's reset and session prompts, over the broker of the inputs, in place of
+    // fakes.
+    bool libraryPrompts = false;
 
 private:
     std::shared_ptr<FakeController> Make(const std::string& name) {

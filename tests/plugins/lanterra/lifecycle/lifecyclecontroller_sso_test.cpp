@@ -18,9 +18,9 @@ class LifecycleSingleSignOnTest : public LifecycleControllerTest {
 protected:
     // A started controller whose framework holds its life-cycle callback, with the
     // spinner shown; the journals cleared.
-    void Begin(bool librarySessionPrompts = false) {
+    void Begin(bool libraryPrompts = false) {
         m_screens = std::make_shared<FakeScreenFactory>(m_journal);
-        m_screens->librarySessionPrompts = librarySessionPrompts;
+        m_screens->libraryPrompts = libraryPrompts;
         Started();
         m_controller->OnRetryPressed();
         Take();
