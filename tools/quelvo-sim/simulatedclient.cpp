@@ -89,6 +89,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineSignInListenerCommands();
     defineSignOutCommands();
     defineLifecycleCommands();
+    defineScreenControlCommands();
     defineMenuCommands();
     defineHubCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
