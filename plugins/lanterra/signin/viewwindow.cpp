@@ -1,6 +1,7 @@
 #include "signin/viewwindow.h"
 
 #include "oq/vexaapp.h"
+#include "signin/vexawindowhandle.h"
 
 namespace {
 
@@ -10,19 +11,32 @@ constexpr UINT kHideInPlace = 0x87;
 
 }  // namespace
 
+HVEXAWND CreateViewWindow(const std::shared_ptr<IVisualWindow>& parent, UINT templateId,
+                          OQ::CWndMsgMap* factory) {
+    const auto frame = std::dynamic_pointer_cast<VexaWindowHandle>(parent);
+    HVEXAWND window = nullptr;
+    if (!frame || frame->GetHandle() == nullptr ||
+        !vexaCreateByObjectID(&window, frame->GetHandle(), 0, templateId, factory, 0)) {
+        return nullptr;
+    }
+    return window;
+}
+
 void ShowViewWindow(HVEXAWND window) {
     if (window == nullptr) {
         return;
     }
-    vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, kShowInPlace);
+    SetViewElementVisible(window, true);
     if (OQ::CVexaApp* app = vexaGetApp20190619(window)) {
         app->SetFocus(window);
     }
 }
 
-void HideViewWindow(HVEXAWND window) {
-    if (window != nullptr) {
-        vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, kHideInPlace);
+void HideViewWindow(HVEXAWND window) { SetViewElementVisible(window, false); }
+
+void SetViewElementVisible(HVEXAWND element, bool visible) {
+    if (element != nullptr) {
+        vexaSetWindowPos(element, nullptr, 0, 0, 0, 0, visible ? kShowInPlace : kHideInPlace);
     }
 }
 
