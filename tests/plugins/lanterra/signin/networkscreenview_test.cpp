@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "quelvoutils/fileutils.h"
 #include "signin/inetworkscreencontrolleroberver.h"
 #include "signin/waitingscreens.h"
 #include "waitingscreentest.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-using QarnUnified::sim::SimPhoto;
 using Image = OQ::sim::ElementSnapshot::Image;
 
 constexpr UINT kNameText = 22217;
@@ -49,10 +47,6 @@ protected:
     }
     OQ::sim::ElementSnapshot Element(UINT number) const {
         return WaitingScreenTest::Element(view->m_hVexaWnd, number);
-    }
-    void SetPhoto(std::optional<std::vector<unsigned char>> bytes) {
-        contact->setPhoto(quelvoutils::FileUtils::getLargeAvatar128Identifier(),
-                          std::make_shared<SimPhoto>(std::move(bytes), QarnUnified::PhotoFileTypeEnum::PNG));
     }
 
     std::shared_ptr<INetworkScreenController> controller;
@@ -94,7 +88,7 @@ TEST_F(NetworkScreenViewTest, TheCancelButtonsCommandCancelsWhateverItsNoticeAnd
 TEST_F(NetworkScreenViewTest, TheReadyScreenShowsTheNameOrWelcomeAndOnlyAPhotoWithData) {
     Build();
     contact->setDisplayName("Ada Lovelace");
-    SetPhoto(std::vector<unsigned char>{4, 5, 6});
+    SetPhoto(std::vector<unsigned char>{4, 5, 6}, QarnUnified::PhotoFileTypeEnum::PNG);
     view->SetReady();
     EXPECT_EQ(Element(kNameText).text, L"Ada Lovelace");
     const Image shown{{4, 5, 6}, QarnUnified::PhotoFileTypeEnum::PNG, 128};
@@ -108,21 +102,17 @@ TEST_F(NetworkScreenViewTest, TheReadyScreenShowsTheNameOrWelcomeAndOnlyAPhotoWi
                                          {"no bytes", std::vector<unsigned char>{}}};
     contact->setDisplayName("");
     for (const Case& c : unchanged) {
-        SetPhoto(c.bytes);
+        SetPhoto(c.bytes, QarnUnified::PhotoFileTypeEnum::PNG);
         view->SetReady();
         EXPECT_EQ(Element(kNameText).text, L"Welcome!") << c.what;
         EXPECT_EQ(Element(kAvatar).image, shown) << c.what;
     }
 }
 
-class OtherParent final : public IVisualWindow {};
-
 TEST_F(NetworkScreenViewTest, WithoutTheFramesWindowTheViewHasNoneAndEveryOperationDoesNothing) {
     contact->setDisplayName("Ada Lovelace");
-    SetPhoto(std::vector<unsigned char>{1});
-    const std::vector<std::shared_ptr<IVisualWindow>> parents = {
-        nullptr, std::make_shared<VexaWindowHandle>(nullptr), std::make_shared<OtherParent>()};
-    for (const std::shared_ptr<IVisualWindow>& parent : parents) {
+    SetPhoto(std::vector<unsigned char>{1}, QarnUnified::PhotoFileTypeEnum::PNG);
+    for (const std::shared_ptr<IVisualWindow>& parent : ParentsWithoutAWindow()) {
         const auto screen = MakeNetworkScreen(inputs);
         ASSERT_NE(screen, nullptr);
         const std::shared_ptr<IView> windowless = screen->GetView();

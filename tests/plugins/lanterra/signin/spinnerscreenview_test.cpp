@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "quelvoutils/fileutils.h"
 #include "signin/waitingscreens.h"
 #include "waitingscreentest.h"
 
 namespace {
 
 using namespace QarnUnified::LifeCycleStateEnum;
-using QarnUnified::sim::SimPhoto;
 using Image = OQ::sim::ElementSnapshot::Image;
 
 constexpr UINT kLogoStatusText = 21857;
@@ -41,10 +39,6 @@ protected:
     }
     OQ::sim::ElementSnapshot Element(UINT number) const {
         return WaitingScreenTest::Element(view->m_hVexaWnd, number);
-    }
-    void SetPhoto(std::optional<std::vector<unsigned char>> bytes) {
-        contact->setPhoto(quelvoutils::FileUtils::getLargeAvatar128Identifier(),
-                          std::make_shared<SimPhoto>(std::move(bytes), QarnUnified::PhotoFileTypeEnum::JPEG));
     }
     bool LogoShown() const {
         const bool logo = Element(kLogoPanel).visible;
@@ -108,8 +102,11 @@ TEST_F(SpinnerScreenViewTest, ABusyLookShowsThePhotoWithTheNameOrElseTheLogo) {
     };
     for (const Case& c : cases) {
         contact->setDisplayName(c.name);
-        c.photo ? SetPhoto(c.bytes)
-                : contact->setPhoto(quelvoutils::FileUtils::getLargeAvatar128Identifier(), {});
+        if (c.photo) {
+            SetPhoto(c.bytes, QarnUnified::PhotoFileTypeEnum::JPEG);
+        } else {
+            contact->setPhoto(quelvoutils::FileUtils::getLargeAvatar128Identifier(), nullptr);
+        }
         Build();
         view->SetBusy();
         EXPECT_EQ(LogoShown(), c.logo) << c.what;
@@ -122,7 +119,7 @@ TEST_F(SpinnerScreenViewTest, ABusyLookShowsThePhotoWithTheNameOrElseTheLogo) {
 
 TEST_F(SpinnerScreenViewTest, TheStatusTextGoesToThePanelInUse) {
     contact->setDisplayName("Ada Lovelace");
-    SetPhoto(std::vector<unsigned char>{1, 2});
+    SetPhoto(std::vector<unsigned char>{1, 2}, QarnUnified::PhotoFileTypeEnum::JPEG);
     Build();
     view->SetBusy();
     controller->ShowProgressState(SIGNINGOUT);
@@ -148,21 +145,17 @@ TEST_F(SpinnerScreenViewTest, ShowingAndHidingAreLoggedAndShowingGivesTheFocus) 
     Build();
     view->HideWindow();
     EXPECT_EQ(vexaGetStyle(view->m_hVexaWnd) & WS_VISIBLE, 0u);
-    EXPECT_TRUE(Logged("SpinnerScreenView::HideWindow", L"SpinnerScreenView is invisible.", 6));
+    EXPECT_TRUE(Logged(L"SpinnerScreenView is invisible.", 6));
     view->ShowWindow();
     EXPECT_NE(vexaGetStyle(view->m_hVexaWnd) & WS_VISIBLE, 0u);
     EXPECT_EQ(OQ::CVexaApp::GetCurrentSession()->GetFocus(), view->m_hVexaWnd);
-    EXPECT_TRUE(Logged("SpinnerScreenView::ShowWindow", L"SpinnerScreenView is visible.", 6));
+    EXPECT_TRUE(Logged(L"SpinnerScreenView is visible.", 6));
 }
-
-class OtherParent final : public IVisualWindow {};
 
 TEST_F(SpinnerScreenViewTest, WithoutTheFramesWindowTheViewHasNoneAndEveryOperationDoesNothing) {
     contact->setDisplayName("Ada Lovelace");
-    SetPhoto(std::vector<unsigned char>{1, 2});
-    const std::vector<std::shared_ptr<IVisualWindow>> parents = {
-        nullptr, std::make_shared<VexaWindowHandle>(nullptr), std::make_shared<OtherParent>()};
-    for (const std::shared_ptr<IVisualWindow>& parent : parents) {
+    SetPhoto(std::vector<unsigned char>{1, 2}, QarnUnified::PhotoFileTypeEnum::JPEG);
+    for (const std::shared_ptr<IVisualWindow>& parent : ParentsWithoutAWindow()) {
         const auto spinner = MakeSpinnerScreen(inputs);
         ASSERT_NE(spinner, nullptr);
         const std::shared_ptr<IView> windowless = spinner->GetView();

@@ -1,59 +1,31 @@
 #pragma once
-// The waiting screens' tests: the library's layout and strings, the hub window's
-// sign-in frame as the views' parent, and the simulated host and services as the
-// screen factory functions take them.
+// The waiting screens' tests: the prompts' set-up (the simulated host, the library's
+// layout and strings, the hub window's sign-in frame as the views' parent), the hub
+// window shown so that the user can click on it, and the contact service and the
+// resource loader that the screen factory functions also take.
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
+#include <optional>
+#include <vector>
 
-#include "host/sim.h"
-#include "lifecycle/screeninputs.h"
-#include "module/pluginmodule.h"
 #include "oq/sim.h"
-#include "oq/vexaapi.h"
-#include "oq/vexaapp.h"
-#include "oq/wndmsgmap.h"
-#include "qarn/sim.h"
+#include "prompttest.h"
 #include "qarn/simcontactservice.h"
-#include "qarn/simsystemservice.h"
-#include "signin/vexawindowhandle.h"
-#include "support/simdesktoptest.h"
-#include "support/testmodule.h"
+#include "quelvoutils/fileutils.h"
 #include "text/lifecycleresourceloader.h"
 #include "win32/window.h"
 
 namespace waitingscreentest {
 
-class NoHandler final : public OQ::CWndMsgMap {
-public:
-    BOOL ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&, DWORD) override { return FALSE; }
-    void Attach(HVEXAWND) override {}
-};
-
-class WaitingScreenTest : public SimDesktopTest {
+class WaitingScreenTest : public prompttest::PromptTest {
 protected:
     void SetUp() override {
-        SimDesktopTest::SetUp();
-        m_previousModule = PluginModule::Instance();
-        PluginModule::SetInstance(TestModule());
-        OQ::CVexaApp* app = OQ::CVexaApp::GetCurrentSession();
-        ASSERT_EQ(app->LoadVexaResource(TestModule(), L"VEXARES.XML", 0), TRUE);
-        const HVEXAWND hub = app->CreateVexaDialog(TestModule(), 20001, nullptr, &m_handler);
-        ASSERT_NE(hub, nullptr);
-        ::ShowWindow(vexaGetHWND(hub), SW_SHOW);  // the user sees it and can click on it
-        frame = std::make_shared<VexaWindowHandle>(vexaGetDlgItem(hub, 20104));
-        inputs.runtime = &host;
-        inputs.system = system;
-        inputs.config = config;
+        PromptTest::SetUp();
+        ::ShowWindow(frameWindow, SW_SHOW);
         inputs.contact = contact;
         inputs.resourceLoader = std::make_shared<LifecycleResourceLoader>(TestModule(), &host);
-    }
-    void TearDown() override {
-        inputs = ScreenInputs();
-        PluginModule::SetInstance(m_previousModule);
-        SimDesktopTest::TearDown();
     }
 
     // The element of that number in the window `root` or below it, as the library
@@ -67,28 +39,21 @@ protected:
         ADD_FAILURE() << "no element " << number;
         return {};
     }
-    bool Logged(const std::string& method, const std::wstring& text, int level) const {
-        for (const host::sim::LogLine& line : host.logLines()) {
-            if (line.method == method && line.text == text && line.level == level) {
-                return true;
-            }
-        }
-        return false;
+    // Parents of which a view makes no window: none, a frame without a window, and a
+    // parent of another kind.
+    static std::vector<std::shared_ptr<IVisualWindow>> ParentsWithoutAWindow() {
+        class OtherParent final : public IVisualWindow {};
+        return {nullptr, std::make_shared<VexaWindowHandle>(nullptr), std::make_shared<OtherParent>()};
+    }
+    // The user's 128-pixel avatar, with these bytes or without data.
+    void SetPhoto(std::optional<std::vector<unsigned char>> bytes,
+                  QarnUnified::PhotoFileTypeEnum::PhotoFileType type) {
+        contact->setPhoto(quelvoutils::FileUtils::getLargeAvatar128Identifier(),
+                          std::make_shared<QarnUnified::sim::SimPhoto>(std::move(bytes), type));
     }
 
-    host::sim::SimHost host;
-    std::shared_ptr<QarnUnified::sim::SimSystemService> system =
-        std::make_shared<QarnUnified::sim::SimSystemService>();
-    std::shared_ptr<QarnUnified::sim::SimConfigService> config =
-        std::make_shared<QarnUnified::sim::SimConfigService>();
     std::shared_ptr<QarnUnified::sim::SimContactService> contact =
         std::make_shared<QarnUnified::sim::SimContactService>();
-    ScreenInputs inputs;
-    std::shared_ptr<VexaWindowHandle> frame;
-
-private:
-    NoHandler m_handler;
-    HINSTANCE m_previousModule = nullptr;
 };
 
 }  // namespace waitingscreentest
