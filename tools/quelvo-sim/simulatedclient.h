@@ -67,6 +67,7 @@ private:
     bool answered(const std::string& problem);
     // The framework's life-cycle state, power events and the sign-in screen (lifecyclecommands.cpp).
     void defineLifecycleCommands();
+    void defineScreenControlCommands();
     bool frameworkState(const std::string& state);
     bool power(const std::string& event);
     bool screen();
@@ -114,6 +115,8 @@ private:
     // hubcommands.cpp: the host's calls of the hub interface, the window in front and the
     // window mode.
     void defineHubCommands();
+    // elementcommands.cpp: the hub window's elements as the user sees and uses them.
+    void defineElementCommands();
 
     std::string m_pluginPath;
     Streams m_streams;
