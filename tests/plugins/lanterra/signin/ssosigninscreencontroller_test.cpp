@@ -11,7 +11,7 @@
 #include "host/sim.h"
 #include "qarn/simcontactservice.h"
 #include "quelvoutils/fileutils.h"
-#include "signin/iauthenticationscreencontrollerobserver.h"
+#include "recordingssoobserver.h"
 #include "support/testmodule.h"
 #include "text/lifecycleresourceloader.h"
 #include "windowlessview.h"
@@ -44,21 +44,6 @@ public:
     std::shared_ptr<QarnUnified::Photo> shownPhoto;
 };
 
-// The life-cycle controller as this screen meets it: registered once, through its
-// authentication-screen part, and taking the view's reports the controller relays.
-class RecordingLifecycle final : public IAuthenticationScreenControllerObserver,
-                                 public ISSOSignInScreenViewOberver {
-public:
-    void OnMessagePressed() override { reports.push_back(L"message pressed"); }
-    void OnViewCreated() override { reports.push_back(L"view created"); }
-    void OnSignInButtonPressed() override { reports.push_back(L"sign in"); }
-    void OnManualSettingsPressed() override { reports.push_back(L"manual settings"); }
-    void OnResetButtonPressed() override { reports.push_back(L"reset"); }
-    void OnSSOViewDisplayed() override { reports.push_back(L"displayed"); }
-
-    Calls reports;
-};
-
 class SSOSignInScreenControllerTest : public ::testing::Test {
 protected:
     std::shared_ptr<SSOSignInScreenController> Make(std::shared_ptr<QarnUnified::ContactService> contact) {
@@ -74,7 +59,7 @@ protected:
     std::shared_ptr<Resource::IResourceLoader> m_loader =
         std::make_shared<LifecycleResourceLoader>(TestModule(), nullptr);
     std::shared_ptr<SimContactService> m_contact = std::make_shared<SimContactService>();
-    std::shared_ptr<RecordingLifecycle> m_lifecycle = std::make_shared<RecordingLifecycle>();
+    std::shared_ptr<RecordingSSOObserver> m_lifecycle = std::make_shared<RecordingSSOObserver>();
 };
 
 TEST_F(SSOSignInScreenControllerTest, IsMadeWithoutAContactServiceButNotWithoutViewLoaderOrRuntime) {
@@ -103,7 +88,7 @@ TEST_F(SSOSignInScreenControllerTest, IsMadeWithoutAContactServiceButNotWithoutV
             continue;
         }
         // Only a made controller is registered with the view, and only weakly.
-        const auto lifecycle = std::make_shared<RecordingLifecycle>();
+        const auto lifecycle = std::make_shared<RecordingSSOObserver>();
         if (controller) {
             AddObserverAs<IAuthenticationScreenControllerObserver>(*controller, lifecycle);
             EXPECT_EQ(controller->GetView(), view) << c.what;
@@ -153,7 +138,7 @@ TEST_F(SSOSignInScreenControllerTest, FillsNameAndAvatarFromTheContactServiceEac
             contact->setPhoto(*c.photoIdentifier, photo);
         }
         m_view = std::make_shared<RecordingSSOView>();
-        m_lifecycle = std::make_shared<RecordingLifecycle>();
+        m_lifecycle = std::make_shared<RecordingSSOObserver>();
         const auto controller = Make(c.contactService ? contact : nullptr);
         ASSERT_NE(controller, nullptr);
         m_view->Tell(&ISSOSignInScreenViewOberver::OnSSOViewDisplayed);

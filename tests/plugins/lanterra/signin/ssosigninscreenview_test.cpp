@@ -17,7 +17,7 @@
 #include "oq/vexamessages.h"
 #include "qarn/sim.h"
 #include "qarn/simcontactservice.h"
-#include "signin/issosigninscreenviewoberver.h"
+#include "recordingssoobserver.h"
 #include "signin/ssosigninscreen.h"
 #include "signin/vexawindowhandle.h"
 #include "signinscreentest.h"
@@ -39,18 +39,6 @@ constexpr UINT kResetLink = 21872;
 // The banner's icon, whose picture tells the banner's kind, and its text.
 constexpr UINT kBannerIcon = 20837;
 constexpr UINT kBannerText = 27066;
-
-class RecordingObserver final : public ISSOSignInScreenViewOberver {
-public:
-    void OnMessagePressed() override { reports.push_back(L"message pressed"); }
-    void OnViewCreated() override { reports.push_back(L"view created"); }
-    void OnSignInButtonPressed() override { reports.push_back(L"sign in"); }
-    void OnManualSettingsPressed() override { reports.push_back(L"manual settings"); }
-    void OnResetButtonPressed() override { reports.push_back(L"reset"); }
-    void OnSSOViewDisplayed() override { reports.push_back(L"displayed"); }
-
-    Calls reports;
-};
 
 class OtherParent final : public IVisualWindow {};
 
@@ -82,7 +70,7 @@ protected:
     host::sim::SimHost m_host;
     std::shared_ptr<SSOSignInScreenView> m_view = SSOSignInScreenView::Create(
         std::make_shared<LifecycleResourceLoader>(TestModule(), nullptr), nullptr, &m_host);
-    std::shared_ptr<RecordingObserver> m_observer = std::make_shared<RecordingObserver>();
+    std::shared_ptr<RecordingSSOObserver> m_observer = std::make_shared<RecordingSSOObserver>();
 };
 
 TEST_F(SSOSignInScreenViewTest, IsMadeInsideTheFrameFromItsTemplateAndTellsItsObservers) {
@@ -263,8 +251,8 @@ TEST_F(SSOSignInScreenViewTest, TheFactoryFunctionJoinsTheViewAndItsController) 
     ASSERT_NE(screen, nullptr);
     const auto view = std::dynamic_pointer_cast<SSOSignInScreenView>(screen->GetView());
     ASSERT_NE(view, nullptr);
-    const auto lifecycle = std::make_shared<RecordingObserver>();
-    AddObserverAs<ISSOSignInScreenViewOberver>(*screen, lifecycle);
+    const auto lifecycle = std::make_shared<RecordingSSOObserver>();
+    AddObserverAs<IAuthenticationScreenControllerObserver>(*screen, lifecycle);
     view->Initialize(std::make_shared<VexaWindowHandle>(m_frame));
     view->ShowWindow();
     EXPECT_EQ(vexaGetWindowText(vexaGetDlgItem(view->m_hVexaWnd, kName)), L"Ada Lovelace");
