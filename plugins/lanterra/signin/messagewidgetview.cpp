@@ -3,6 +3,7 @@
 #include "hubwindow/hubmenus.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/processutils.h"
+#include "signin/viewwindow.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr UINT Text = 27066;
 constexpr UINT Button = 20847;
 }  // namespace BannerLayout
 
-constexpr UINT kShowInPlace = 0x47;
-constexpr UINT kHideInPlace = 0x87;
 // Placed without redrawing or activating.
 constexpr UINT kPlaceQuietly = 0x18;
 
@@ -81,16 +80,12 @@ void MessageWidgetView::SetIcon(std::shared_ptr<Resource::IResourceObject> pictu
 }
 
 void MessageWidgetView::Hide() {
-    if (m_banner != nullptr) {
-        vexaSetWindowPos(m_banner, nullptr, 0, 0, 0, 0, kHideInPlace);
-    }
+    ShowWindowInPlace(m_banner, false);
     pluginutils::ProcessUtils::closeJawsErrorMessageBoxSignin();
 }
 
 void MessageWidgetView::Show() {
-    if (m_banner != nullptr) {
-        vexaSetWindowPos(m_banner, nullptr, 0, 0, 0, 0, kShowInPlace);
-    }
+    ShowWindowInPlace(m_banner, true);
     if (m_screenReaderFlag()) {
         pluginutils::ProcessUtils::createJawsErrorMessageBoxSignin(m_text.GetWindowText());
     }

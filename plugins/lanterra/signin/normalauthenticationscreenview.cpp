@@ -36,19 +36,11 @@ constexpr WORD kOkCommand = 1;
 // A command that the screen takes without doing anything.
 constexpr WORD kConsumedCommand = 35774;
 
-constexpr UINT kShowInPlace = 0x47;
-constexpr UINT kHideInPlace = 0x87;
 // Sign In's text while it is disabled: #808080, opaque.
 constexpr DWORD kDisabledSignInTextColour = 0xFF808080;
 // The logo area's bottom margin while a banner is shown, and without one.
 constexpr float kLogoMarginWithBanner = 8;
 constexpr float kLogoMarginWithoutBanner = 35;
-
-void ShowInPlace(HVEXAWND window, bool show) {
-    if (window != nullptr) {
-        vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, show ? kShowInPlace : kHideInPlace);
-    }
-}
 
 bool IsShown(HVEXAWND window) { return window != nullptr && (vexaGetStyle(window) & WS_VISIBLE) != 0; }
 
@@ -122,8 +114,8 @@ void NormalAuthenticationScreenView::SetBusy() {
     if (m_inputArea != nullptr) {
         vexaEnableWindow(m_inputArea, FALSE);
     }
-    ShowInPlace(m_progressPanel, true);
-    ShowInPlace(m_signIn, false);
+    ShowWindowInPlace(m_progressPanel, true);
+    ShowWindowInPlace(m_signIn, false);
 }
 
 void NormalAuthenticationScreenView::SetReady() {
@@ -132,8 +124,8 @@ void NormalAuthenticationScreenView::SetReady() {
         vexaEnableWindow(m_inputArea, TRUE);
     }
     m_signIn.EnableWindow(BothTextsGiven());
-    ShowInPlace(m_progressPanel, false);
-    ShowInPlace(m_signIn, true);
+    ShowWindowInPlace(m_progressPanel, false);
+    ShowWindowInPlace(m_signIn, true);
 }
 
 // A missing edit counts as empty.
@@ -145,7 +137,7 @@ void NormalAuthenticationScreenView::ShowMessage(int type, const std::wstring& t
     if (m_bannerHost == nullptr) {
         return;
     }
-    ShowInPlace(m_bannerHost, true);
+    ShowWindowInPlace(m_bannerHost, true);
     SetLogoBottomMargin(kLogoMarginWithBanner);
     const auto bannerView = std::make_shared<MessageWidgetView>();
     bannerView->Create(vexaGetDlgItem(m_hVexaWnd, Layout::BannerFrame));
@@ -160,7 +152,7 @@ void NormalAuthenticationScreenView::HideMessage() {
     if (m_bannerHost == nullptr) {
         return;
     }
-    ShowInPlace(m_bannerHost, false);
+    ShowWindowInPlace(m_bannerHost, false);
     SetLogoBottomMargin(kLogoMarginWithoutBanner);
     if (m_banner) {
         m_banner->HideMessage();
@@ -198,7 +190,7 @@ void NormalAuthenticationScreenView::SetForgotPasswordUrl(const std::wstring& ur
         return;
     }
     if (url.empty() == IsShown(m_forgotPasswordLink)) {
-        ShowInPlace(m_forgotPasswordLink, !url.empty());
+        ShowWindowInPlace(m_forgotPasswordLink, !url.empty());
     }
     SetHint(m_forgotPasswordLink, url);
 }

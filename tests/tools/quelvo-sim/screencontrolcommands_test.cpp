@@ -8,10 +8,46 @@
 #include <string>
 
 #include "quelvosimtest.h"
+#include "screencontrolcommands.h"
 
 namespace {
 
 using namespace quelvosimtest;
+
+OQ::sim::ElementSnapshot Control(UINT number, UINT id, const wchar_t* className, const wchar_t* text,
+                                 bool enabled = true, bool visible = true) {
+    OQ::sim::ElementSnapshot element;
+    element.number = number;
+    element.id = id;
+    element.className = className;
+    element.text = text;
+    element.enabled = enabled;
+    element.visible = visible;
+    return element;
+}
+
+// The screen's own window and holders of controls are passed over; a password edit
+// shows its length only, whatever text the library gives for it.
+TEST(ScreenControlLines, EachControlWithItsIdKindTextAndStateThePasswordByItsLength) {
+    const std::vector<OQ::sim::ElementSnapshot> elements = {
+        Control(20016, 0, L"window", L""),
+        Control(20130, 0, L"static", L""),
+        Control(20092, 0, L"edit", L"alice"),
+        Control(20094, 0, L"passwordedit", L"secret"),
+        Control(20533, 0, L"window", L""),
+        Control(20535, 0, L"pushbutton", L"Forgot password?", true, false),
+        Control(20073, 0, L"pushbutton", L"Sign In", false),
+        Control(2001601, 20729, L"static", L"in a frame"),
+    };
+    EXPECT_EQ(ScreenControlLines(elements), (std::vector<std::string>{
+                                                "  20130 static \"\" enabled visible",
+                                                "  20092 edit \"alice\" enabled visible",
+                                                "  20094 passwordedit length 6 enabled visible",
+                                                "  20535 pushbutton \"Forgot password?\" enabled hidden",
+                                                "  20073 pushbutton \"Sign In\" disabled visible",
+                                                "  20729 static \"in a frame\" enabled visible",
+                                            }));
+}
 
 TEST_F(QuelvoSimTest, TheScreenControlCommandsRefuseWithoutAShownScreen) {
     expectErrors({

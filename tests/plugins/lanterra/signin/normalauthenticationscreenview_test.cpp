@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/sim.h"
+#include "numberedtexts.h"
 #include "oq/vexaapp.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/sim.h"
@@ -323,15 +324,6 @@ TEST_F(NormalAuthenticationScreenViewTest, ASentinelPasswordIsInNoLogOrTraceLine
     }
     EXPECT_EQ(Snapshot(kPassword).text.find(sentinel), std::wstring::npos);
 }
-
-class NumberedTexts final : public Resource::IResourceLoader {
-public:
-    std::shared_ptr<Resource::IResourceObject> getImageResource(int) override { return nullptr; }
-    std::shared_ptr<Resource::IResourceObject> getResource(UINT id,
-                                                           const std::vector<std::wstring>&) override {
-        return std::make_shared<Resource::ResourceObject>(nullptr, 0, L"text " + std::to_wstring(id));
-    }
-};
 
 TEST_F(NormalAuthenticationScreenViewTest, TheFactoryFunctionJoinsTheViewAndItsController) {
     ScreenInputs inputs;
