@@ -31,10 +31,6 @@ constexpr int kAvatarPixels = 128;
 constexpr float kSignInMarginWithBanner = 4;
 constexpr float kSignInMarginWithoutBanner = 106;
 
-// No move, no size change, no z-order change; and show or hide.
-constexpr UINT kShowInPlace = 0x47;
-constexpr UINT kHideInPlace = 0x87;
-
 }  // namespace
 
 std::shared_ptr<SSOSignInScreenView> SSOSignInScreenView::Create(
@@ -102,7 +98,7 @@ void SSOSignInScreenView::ShowMessage(int type, const std::wstring& text) {
     if (area == nullptr) {
         return;
     }
-    vexaSetWindowPos(area, nullptr, 0, 0, 0, 0, kShowInPlace);
+    ShowWindowInPlace(area, true);
     SetSignInTopMargin(kSignInMarginWithBanner);
     const auto bannerView = std::make_shared<MessageWidgetView>();
     bannerView->Create(area);
@@ -120,7 +116,7 @@ void SSOSignInScreenView::HideMessage() {
     if (area == nullptr) {
         return;
     }
-    vexaSetWindowPos(area, nullptr, 0, 0, 0, 0, kHideInPlace);
+    ShowWindowInPlace(area, false);
     SetSignInTopMargin(kSignInMarginWithoutBanner);
     if (m_banner) {
         m_banner->HideMessage();
