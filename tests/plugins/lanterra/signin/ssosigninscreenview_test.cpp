@@ -196,6 +196,16 @@ TEST_F(SSOSignInScreenViewTest, EachMessageGetsAFreshBannerOfItsTypesKind) {
     }
 }
 
+TEST_F(SSOSignInScreenViewTest, AViewNotOwnedByASharedPointerStillShowsItsMessages) {
+    SSOSignInScreenView view(std::make_shared<LifecycleResourceLoader>(TestModule(), nullptr), &m_host);
+    view.Initialize(std::make_shared<VexaWindowHandle>(m_frame));
+    ASSERT_TRUE(view.HasWindow());
+    view.ShowMessage(IMessageDisplay::Error, L"Sign-in failed");
+    const auto text = Element(vexaGetDlgItem(view.m_hVexaWnd, kBannerArea), kBannerText);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, L"Sign-in failed");
+}
+
 TEST_F(SSOSignInScreenViewTest, SignInsTopMarginIsFourWithABannerAndAHundredAndSixWithout) {
     Initialize();
     const HVEXAWND button = Control(kSignInButton);
