@@ -92,7 +92,8 @@ void SSOSignInScreenView::Enable() { EnableViewWindow(m_hVexaWnd); }
 
 void SSOSignInScreenView::Disable() { DisableViewWindow(m_hVexaWnd); }
 
-// Each message gets a banner of its own inside the banner area.
+// Each message gets a banner of its own inside the banner area. A view that no shared
+// pointer owns shows it without observing it (the banner sends no press anyway).
 void SSOSignInScreenView::ShowMessage(int type, const std::wstring& text) {
     const HVEXAWND area = Control(kBannerArea);
     if (area == nullptr) {
