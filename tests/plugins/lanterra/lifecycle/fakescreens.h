@@ -56,6 +56,9 @@ public:
     void SetBusy() override { Add("SetBusy"); }
     void SetReady() override { Add("SetReady"); }
     bool IsExternalWindowAbsent() override { return !externalWindow; }
+    void SetApplicationLogo(long) override {}
+    void SetStatusText(const std::wstring&) override {}
+    void SetImage(std::shared_ptr<QarnUnified::Photo>) override {}
     void UpdateResetLink(bool teamMessagingMode) override {
         Add(std::string("UpdateResetLink(") + (teamMessagingMode ? "true" : "false") + ")");
     }
