@@ -3,7 +3,7 @@
 // function with its controller over the simulated framework's manual connection
 // settings (SIP with one required server and its listed servers, Chat with a required
 // and an optional server and its default servers), the hub window's sign-in frame as
-// its parent, and what the dialog reports.
+// its parent (over the prompts' fixture), and what the dialog reports.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,11 @@
 
 #include "host/sim.h"
 #include "lifecycle/screeninputs.h"
-#include "module/pluginmodule.h"
 #include "oq/sim.h"
 #include "oq/vexaapi.h"
-#include "oq/vexaapp.h"
 #include "oq/vexabuttont.h"
-#include "oq/wndmsgmap.h"
 #include "plekcoreutils/stringutils.h"
+#include "plugins/lanterra/signin/prompttest.h"
 #include "pluginutils/sim.h"
 #include "qarn/sim.h"
 #include "qarn/simmanualconnectionsettings.h"
@@ -29,7 +27,6 @@
 #include "signin/manualsettingsscreen.h"
 #include "signin/manualsettingsview.h"
 #include "signin/vexawindowhandle.h"
-#include "support/simdesktoptest.h"
 #include "support/testmodule.h"
 #include "text/lifecycleresourceloader.h"
 #include "win32/activation.h"
@@ -57,12 +54,6 @@ constexpr UINT kDefaultServers = 20691;
 constexpr UINT kListedServers = 20692;
 constexpr UINT kRowsContainer = 20566;
 constexpr UINT kAddressEdit = 20568;
-
-class NoHandler final : public OQ::CWndMsgMap {
-public:
-    BOOL ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&, DWORD) override { return FALSE; }
-    void Attach(HVEXAWND) override {}
-};
 
 // What the dialog tells its observers, beside the controller; whether the parent was
 // enabled again when the dialog reported its end.
@@ -99,18 +90,11 @@ private:
     HWND m_parent;
 };
 
-class ManualSettingsDialogTest : public SimDesktopTest {
+class ManualSettingsDialogTest : public prompttest::PromptTest {
 protected:
     void SetUp() override {
-        SimDesktopTest::SetUp();
-        m_previousModule = PluginModule::Instance();
-        PluginModule::SetInstance(TestModule());
-        OQ::CVexaApp* app = OQ::CVexaApp::GetCurrentSession();
-        ASSERT_EQ(app->LoadVexaResource(TestModule(), L"VEXARES.XML", 0), TRUE);
-        const HVEXAWND hub = app->CreateVexaDialog(TestModule(), 20001, nullptr, &m_handler);
-        ASSERT_NE(hub, nullptr);
-        frame = std::make_shared<VexaWindowHandle>(vexaGetDlgItem(hub, 20104));
-        parent = vexaGetHWND(hub);
+        PromptTest::SetUp();
+        parent = frameWindow;
         reports = std::make_shared<Reports>(parent);
         sip = settings->addAccount(2001, "SIP", false);
         sip->addServer("Login server", "", true);
@@ -118,16 +102,11 @@ protected:
         chat->addServer("Chat server", "chat.example.com", true);
         chat->addServer("Backup server", "", false);
         system->setManualConnectionSettings(settings);
-        inputs.runtime = &host;
-        inputs.system = system;
-        inputs.config = config;
         inputs.resourceLoader = std::make_shared<LifecycleResourceLoader>(TestModule(), &host);
     }
     void TearDown() override {
         screen.reset();
-        inputs = ScreenInputs();
-        PluginModule::SetInstance(m_previousModule);
-        SimDesktopTest::TearDown();
+        PromptTest::TearDown();
     }
 
     void Open(bool centre = true) {
@@ -190,24 +169,13 @@ protected:
         return texts;
     }
 
-    host::sim::SimHost host;
-    std::shared_ptr<QarnUnified::sim::SimSystemService> system =
-        std::make_shared<QarnUnified::sim::SimSystemService>();
-    std::shared_ptr<QarnUnified::sim::SimConfigService> config =
-        std::make_shared<QarnUnified::sim::SimConfigService>();
     std::shared_ptr<SimManualConnectionSettings> settings = std::make_shared<SimManualConnectionSettings>();
     std::shared_ptr<SimManualAccount> sip;
     std::shared_ptr<SimManualAccount> chat;
-    ScreenInputs inputs;
-    std::shared_ptr<VexaWindowHandle> frame;
     HWND parent = nullptr;
     std::shared_ptr<Reports> reports;
     std::shared_ptr<IManualSettingsController> screen;
     HVEXAWND dialog = nullptr;
-
-private:
-    NoHandler m_handler;
-    HINSTANCE m_previousModule = nullptr;
 };
 
 }  // namespace manualsettingstest
