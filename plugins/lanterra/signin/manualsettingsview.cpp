@@ -386,8 +386,8 @@ void ManualSettingsView::Announce(UINT labelId) const {
 }
 
 void ManualSettingsView::Focus(HVEXAWND window) const {
-    if (window != nullptr) {
-        OQ::CVexaApp::GetCurrentSession()->SetFocus(window);
+    if (OQ::CVexaApp* app = vexaGetApp20190619(window)) {
+        app->SetFocus(window);
     }
 }
 
