@@ -343,7 +343,7 @@ void ManualSettingsView::SizeAndCentre() const {
     }
     const ManualDialogPlacement placed = GrowManualDialog(dialog, growth, WorkAreaOf(dialog));
     ::SetWindowPos(m_hWnd, nullptr, placed.left, placed.top, placed.width, placed.height,
-                 SWP_NOZORDER | SWP_NOREDRAW);
+                   SWP_NOZORDER | SWP_NOREDRAW);
 }
 
 BOOL ManualSettingsView::OnTab() {
