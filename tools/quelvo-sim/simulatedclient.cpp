@@ -18,6 +18,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
+#include "settingscommands.h"
 #include "signinlistenercommands.h"
 #include "signoutcommands.h"
 #include "traycommands.h"
@@ -145,6 +146,11 @@ void SimulatedClient::defineSignInSupportCommands() {
                            3, [this, answered](const auto& args) {
                                return answered(m_signInSupport.serve(args, m_streams.transcript));
                            }};
+    m_commands["settings"] = {"settings", "print the advanced settings dialog's rows while it is open", 0, 0,
+                              [this](const auto&) {
+                                  PrintManualSettings(m_streams.transcript);
+                                  return true;
+                              }};
 }
 
 void SimulatedClient::defineCommands() {
