@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "buttonprocessing.h"
+#include "elementclasses.h"
+#include "lookprocessing.h"
+#include "notices.h"
 #include "oq/vexamessages.h"
+#include "textprocessing.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 #include "windowtable.h"
@@ -11,28 +16,23 @@ namespace OQ {
 
 namespace {
 
-constexpr const wchar_t* kPushButtonClass = L"pushbutton";
-
-std::wstring TextOf(LPARAM lParam) {
-    const auto text = reinterpret_cast<LPCWSTR>(lParam);
-    return text != nullptr ? std::wstring(text) : std::wstring();
-}
-
 LRESULT SetText(HVEXAWND element, std::wstring WindowTable::Window::*field, LPARAM lParam) {
-    return WindowTable::instance().update(
-               element, [&](WindowTable::Window& window) { window.*field = TextOf(lParam); })
-               ? TRUE
-               : FALSE;
-}
-
-LRESULT SetPicture(HVEXAWND element, WPARAM picture, LPARAM module) {
+    const auto text = reinterpret_cast<LPCWSTR>(lParam);
     return WindowTable::instance().update(element,
                                           [&](WindowTable::Window& window) {
-                                              window.picture = static_cast<UINT>(picture);
-                                              window.pictureModule = reinterpret_cast<HINSTANCE>(module);
+                                              window.*field =
+                                                  text != nullptr ? std::wstring(text) : std::wstring();
                                           })
                ? TRUE
                : FALSE;
+}
+
+// An edit tells its window that the keyboard focus came or went.
+void NoticeFocus(HVEXAWND element, UINT message) {
+    const auto found = WindowTable::instance().find(element);
+    if (found && IsEditClass(found->className)) {
+        SendNotice(element, message == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
+    }
 }
 
 void ChangeDpi(HVEXAWND dialog, HWND native, WPARAM wParam, LPARAM lParam) {
@@ -44,26 +44,6 @@ void ChangeDpi(HVEXAWND dialog, HWND native, WPARAM wParam, LPARAM lParam) {
     if (rect != nullptr) {
         SetWindowPos(native, nullptr, rect->left, rect->top, rect->right - rect->left,
                      rect->bottom - rect->top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-LRESULT PushButtonProcessing(HVEXAWND element, const WindowTable::Window& button, UINT message,
-                             WPARAM wParam) {
-    switch (message) {
-        case BM_SETCHECK:
-            WindowTable::instance().update(
-                element, [&](WindowTable::Window& window) { window.check = static_cast<int>(wParam); });
-            return 0;
-        case BM_GETCHECK:
-            return button.check;
-        case WM_LBUTTONUP: {
-            const UINT id = button.id != 0 ? button.id : button.number;
-            SendMessageW(button.native, WM_COMMAND, MAKELONG(static_cast<WORD>(id), BN_CLICKED),
-                         reinterpret_cast<LPARAM>(element));
-            return 0;
-        }
-        default:
-            return 0;
     }
 }
 
@@ -83,22 +63,28 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
 
 LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SETTEXT:
-            return SetText(element, &WindowTable::Window::text, lParam);
         case VEXAM_SETACCTEXT:
             return SetText(element, &WindowTable::Window::accText, lParam);
         case VEXAM_SETHINT:
             return SetText(element, &WindowTable::Window::hint, lParam);
-        case VEXAM_SETPICTURE:
-            return SetPicture(element, wParam, lParam);
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            NoticeFocus(element, message);
+            return 0;
         default:
             break;
     }
+    if (const auto answer = TextProcessing(element, message, wParam, lParam)) {
+        return *answer;
+    }
+    if (const auto answer = LookProcessing(element, message, wParam, lParam)) {
+        return *answer;
+    }
     const auto found = WindowTable::instance().find(element);
-    if (!found || found->className != kPushButtonClass) {
+    if (!found || !IsButtonClass(found->className)) {
         return 0;
     }
-    return PushButtonProcessing(element, *found, message, wParam);
+    return ButtonProcessing(element, *found, message, wParam);
 }
 
 }  // namespace OQ

@@ -11,11 +11,10 @@ namespace OQ {
 // else is DefWindowProcW's.
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam);
 
-// An element: WM_SETTEXT, VEXAM_SETACCTEXT and VEXAM_SETHINT set the text that lParam
-// points to (null: the empty text) and answer TRUE. A push button also keeps its check
-// state (BM_SETCHECK, BM_GETCHECK) and, on WM_LBUTTONUP, sends its dialog WM_COMMAND
-// with its id (the id attribute, else the element number) and BN_CLICKED, the element's
-// handle as lParam. Everything else answers 0.
+// An element: VEXAM_SETACCTEXT and VEXAM_SETHINT set the text that lParam points to
+// (null: the empty text) and answer TRUE; the text messages (textprocessing.h), those of
+// its looks (lookprocessing.h) and, for buttons, their check state and clicks
+// (buttonprocessing.h). Everything else answers 0.
 LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace OQ

@@ -32,7 +32,7 @@ HVEXAWND CreateDialogFromTemplate(const LayoutElement& layout, HINSTANCE module,
     }
     WindowTable& table = WindowTable::instance();
     const int dpi = AppState::instance().systemDpi();
-    const HVEXAWND top = table.addDialog(layout, layout.number, dpi, handler);
+    const HVEXAWND top = table.addDialog(layout, layout.number, dpi, module, handler);
     const HWND native = CreateNativeWindow(layout, top, dpi, module, parent);
     if (native == nullptr) {
         // A window destroyed while it was made took its tree with it; one never made

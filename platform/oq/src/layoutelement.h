@@ -1,6 +1,7 @@
 #pragma once
 // The library's window layout as values: templates, each a tree of elements.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct LayoutElement {
     // In the template's coordinates (those of the template's own rectangle), at 96 dpi.
     VEXARECTF rect;
     bool visible = true;
+    bool enabled = true;
+    // Left, top, right and bottom layout margins.
+    std::array<float, 4> margins{};
     std::wstring text;
     std::wstring hint;
     std::wstring accText;

@@ -15,8 +15,8 @@ namespace OQ {
 
 namespace {
 
-constexpr std::array<const char*, 8> kAttributes = {"number",  "id",   "class", "rect",
-                                                    "visible", "text", "hint",  "acctext"};
+constexpr std::array<const char*, 10> kAttributes = {"number", "id",   "class",   "rect",    "visible",
+                                                     "text",   "hint", "acctext", "margins", "enabled"};
 
 constexpr std::string_view kBlanks = " \t\r\n";
 
@@ -50,7 +50,8 @@ std::optional<float> Coordinate(std::string_view text) {
     return value;
 }
 
-std::optional<VEXARECTF> RectValue(std::string_view text) {
+// Four numbers separated by commas.
+std::optional<std::array<float, 4>> FourValues(std::string_view text) {
     std::array<float, 4> values{};
     for (std::size_t index = 0; index < values.size(); ++index) {
         const bool last = index + 1 == values.size();
@@ -65,14 +66,22 @@ std::optional<VEXARECTF> RectValue(std::string_view text) {
         values[index] = *value;
         text = last ? std::string_view() : text.substr(comma + 1);
     }
-    const VEXARECTF rect{values[0], values[1], values[2], values[3]};
+    return values;
+}
+
+std::optional<VEXARECTF> RectValue(std::string_view text) {
+    const auto values = FourValues(text);
+    if (!values) {
+        return std::nullopt;
+    }
+    const VEXARECTF rect{(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
     if (rect.right < rect.left || rect.bottom < rect.top) {
         return std::nullopt;
     }
     return rect;
 }
 
-std::optional<bool> VisibleValue(std::string_view text) {
+std::optional<bool> BoolValue(std::string_view text) {
     if (text == "true") {
         return true;
     }
@@ -129,7 +138,9 @@ public:
         element.accText = WideAttribute(node, "acctext");
         const bool valid = ReadOptional(node, "id", PositiveNumber, element.id) &&
                            ReadOptional(node, "rect", RectValue, element.rect) &&
-                           ReadOptional(node, "visible", VisibleValue, element.visible) &&
+                           ReadOptional(node, "visible", BoolValue, element.visible) &&
+                           ReadOptional(node, "enabled", BoolValue, element.enabled) &&
+                           ReadOptional(node, "margins", FourValues, element.margins) &&
                            children(node, "element", element.children);
         if (!valid) {
             return std::nullopt;

@@ -76,6 +76,18 @@ std::optional<LayoutElement> LayoutStore::find(HINSTANCE module, UINT number) co
     return std::nullopt;
 }
 
+std::optional<std::pair<HINSTANCE, LayoutElement>> LayoutStore::findInAnyModule(UINT number) const {
+    const std::lock_guard lock(m_lock);
+    for (const auto& [module, entries] : m_modules) {
+        for (const Loaded& resource : entries) {
+            if (const LayoutElement* element = FindLayoutElement(resource.layout, number)) {
+                return std::make_pair(module, *element);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<sim::LoadedResource> LayoutStore::loaded() const {
     const std::lock_guard lock(m_lock);
     std::vector<sim::LoadedResource> resources;

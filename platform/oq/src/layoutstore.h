@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layoutelement.h"
@@ -26,6 +27,9 @@ public:
     // A copy of the template or element of that number in the module's resources, the
     // first loaded first (a resource loaded again keeps its place).
     std::optional<LayoutElement> find(HINSTANCE module, UINT number) const;
+    // The first module, in handle order, whose resources hold the object, with a copy of
+    // it.
+    std::optional<std::pair<HINSTANCE, LayoutElement>> findInAnyModule(UINT number) const;
     // What is loaded, module by module in handle order, each module's in load order.
     std::vector<sim::LoadedResource> loaded() const;
     void clear();

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "defaultprocessing.h"
+#include "objectfactory.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 #include "windowtable.h"
@@ -51,6 +52,9 @@ LRESULT DialogProcedure(HWND native, UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (!RouteToDelegates(top, native, message, wParam, lParam, result)) {
         result = DialogDefaultProcessing(top, native, message, wParam, lParam);
+    }
+    if (message == WM_DESTROY) {
+        SendDestroyToElements(top);
     }
     if (message == WM_NCDESTROY) {
         ForgetOnDestroy(top);

@@ -2,9 +2,11 @@
 
 #include "appstate.h"
 #include "direct2drecord.h"
+#include "elementclasses.h"
 #include "framechanges.h"
 #include "layoutstore.h"
 #include "messagerouter.h"
+#include "notices.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexamessages.h"
 #include "skinstore.h"
@@ -33,7 +35,29 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.pictureModule = window.pictureModule;
     snapshot.visible = (vexaGetStyle(handle) & WS_VISIBLE) != 0;
     snapshot.check = window.check;
+    snapshot.enabled = (vexaGetStyle(handle) & WS_DISABLED) == 0;
+    snapshot.style = window.style;
+    snapshot.textId = window.textId;
+    snapshot.textModule = window.textModule;
+    snapshot.textColors = window.textColors;
+    snapshot.frameWidth = window.frameWidth;
+    snapshot.frameColor = window.frameColor;
+    snapshot.margins = window.margins;
+    snapshot.image = window.image;
+    snapshot.invalidations = window.invalidations;
+    snapshot.subclassed = !window.delegates.empty();
+    if (window.className == kPasswordEditClass) {
+        snapshot.text.assign(window.text.size(), L'\u25CF');
+    }
     return snapshot;
+}
+
+// Whether the user can reach the element: an element of a dialog whose native window is
+// visible and enabled, shown and enabled itself with every parent.
+bool Reachable(HVEXAWND element, const WindowTable::Window& window) {
+    return window.top != element && window.native != nullptr && IsWindowVisible(window.native) &&
+           IsWindowEnabled(window.native) && WindowTable::instance().isShownInTree(element) &&
+           WindowTable::instance().isEnabledInTree(element);
 }
 
 }  // namespace
@@ -58,21 +82,22 @@ std::vector<ElementSnapshot> elements(HVEXAWND window) {
 
 bool mouse(HVEXAWND element, UINT message, POINT point, UINT keys) {
     const auto found = WindowTable::instance().find(element);
-    if (!found || found->top == element || found->native == nullptr || !IsWindowVisible(found->native) ||
-        !WindowTable::instance().isShownInTree(element)) {
+    if (!found || !Reachable(element, *found)) {
         return false;
     }
-    VEXAMOUSENOTIFY notice;
-    notice.message = message;
-    notice.keys = keys;
-    notice.point = PackPoint(point);
-    notice.objectId = found->number;
-    BOOL handled = FALSE;
-    SendMessageW(found->native, WM_CONTROL_MOUSE_NOTIFY, reinterpret_cast<WPARAM>(&handled),
-                 reinterpret_cast<LPARAM>(&notice));
-    if (handled == FALSE) {
-        SendToElement(element, message, keys, static_cast<LPARAM>(notice.point));
+    const DWORD packed = PackPoint(point);
+    if (NotifyControlMessage(element, message, keys, packed)) {
+        SendToElement(element, message, keys, static_cast<LPARAM>(packed));
     }
+    return true;
+}
+
+bool typeText(HVEXAWND edit, const std::wstring& text) {
+    const auto found = WindowTable::instance().find(edit);
+    if (!found || !IsEditClass(found->className) || !Reachable(edit, *found)) {
+        return false;
+    }
+    SendToElement(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     return true;
 }
 

@@ -84,7 +84,7 @@ DWORD vexaGetStyle(HVEXAWND window) {
     const bool top = IsTop(window, *found);
     const bool visible = top ? IsWindowVisible(found->native) != FALSE : found->visible;
     const bool enabled = top ? IsWindowEnabled(found->native) != FALSE : found->enabled;
-    return (visible ? WS_VISIBLE : 0) | (enabled ? 0 : WS_DISABLED);
+    return found->style | (visible ? WS_VISIBLE : 0) | (enabled ? 0 : WS_DISABLED);
 }
 
 BOOL vexaSubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate) {

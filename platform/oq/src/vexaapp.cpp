@@ -4,6 +4,7 @@
 #include "dialogfactory.h"
 #include "layoutstore.h"
 #include "skinstore.h"
+#include "win32/messages.h"
 #include "windowtable.h"
 
 namespace OQ {
@@ -50,7 +51,17 @@ BOOL CVexaApp::SetFocus(HVEXAWND window, DWORD /*reason*/) {
     if (window != nullptr && !WindowTable::instance().find(window)) {
         return FALSE;
     }
+    const HVEXAWND previous = GetFocus();
+    if (previous == window) {
+        return TRUE;
+    }
     AppState::instance().setFocus(window);
+    if (previous != nullptr) {
+        vexaSendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+    }
+    if (window != nullptr && AppState::instance().focus() == window) {
+        vexaSendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+    }
     return TRUE;
 }
 

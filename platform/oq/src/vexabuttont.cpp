@@ -1,5 +1,6 @@
 #include "oq/vexabuttont.h"
 
+#include "oq/vexamessages.h"
 #include "win32/messages.h"
 
 namespace OQ {
@@ -10,6 +11,10 @@ void CVexaButtonT::SetCheck(int check) const {
 
 int CVexaButtonT::GetCheck() const {
     return static_cast<int>(vexaSendMessage(GetHandle(), BM_GETCHECK, 0, 0));
+}
+
+void CVexaButtonT::SetTextColor(WPARAM state, DWORD color) const {
+    vexaSendMessage(GetHandle(), VEXAM_SETCOLOR, state, static_cast<LPARAM>(color));
 }
 
 }  // namespace OQ

@@ -23,7 +23,7 @@ HVEXAWND WindowTable::add(HWND native, int dpi) {
 }
 
 HVEXAWND WindowTable::addElement(const LayoutElement& layout, HVEXAWND parent, HVEXAWND top,
-                                 const VEXARECTF& origin) {
+                                 const VEXARECTF& origin, HINSTANCE module) {
     const HVEXAWND handle = nextHandle();
     Window window;
     window.parent = parent;
@@ -34,26 +34,48 @@ HVEXAWND WindowTable::addElement(const LayoutElement& layout, HVEXAWND parent, H
     window.rect = VEXARECTF{layout.rect.left - origin.left, layout.rect.top - origin.top,
                             layout.rect.right - origin.left, layout.rect.bottom - origin.top};
     window.visible = layout.visible;
+    window.enabled = layout.enabled;
+    window.margins = layout.margins;
+    window.module = module;
     window.text = layout.text;
     window.hint = layout.hint;
     window.accText = layout.accText;
     m_windows.emplace(handle, window);
     std::vector<HVEXAWND> children;
     for (const LayoutElement& child : layout.children) {
-        children.push_back(addElement(child, handle, window.top, origin));
+        children.push_back(addElement(child, handle, window.top, origin, module));
     }
     m_windows[handle].children = std::move(children);
     return handle;
 }
 
-HVEXAWND WindowTable::addDialog(const LayoutElement& layout, UINT templateId, int dpi, CWndMsgMap* handler) {
+HVEXAWND WindowTable::addDialog(const LayoutElement& layout, UINT templateId, int dpi, HINSTANCE module,
+                                CWndMsgMap* handler) {
     const std::lock_guard lock(m_lock);
-    const HVEXAWND top = addElement(layout, nullptr, nullptr, layout.rect);
+    const HVEXAWND top = addElement(layout, nullptr, nullptr, layout.rect, module);
     Window& window = m_windows[top];
     window.dpi = dpi;
     window.templateId = templateId;
     window.delegates.push_back(handler);
     return top;
+}
+
+HVEXAWND WindowTable::addObject(const LayoutElement& layout, HVEXAWND parent, HINSTANCE module,
+                                CWndMsgMap* factory) {
+    const std::lock_guard lock(m_lock);
+    const auto found = m_windows.find(parent);
+    if (found == m_windows.end()) {
+        return nullptr;
+    }
+    const VEXARECTF origin{-found->second.rect.left, -found->second.rect.top, 0, 0};
+    const HVEXAWND handle = addElement(layout, parent, found->second.top, origin, module);
+    m_windows.at(parent).children.push_back(handle);
+    Window& window = m_windows.at(handle);
+    if (factory != nullptr) {
+        window.objectWindow = true;
+        window.delegates.push_back(factory);
+    }
+    return handle;
 }
 
 bool WindowTable::bindNative(HVEXAWND top, HWND native) {
@@ -190,11 +212,18 @@ bool WindowTable::isSubclassedBy(HVEXAWND handle, CWndMsgMap* delegate) const {
     return std::find(delegates.begin(), delegates.end(), delegate) != delegates.end();
 }
 
-std::vector<CWndMsgMap*> WindowTable::removeTree(HVEXAWND top) {
+std::vector<CWndMsgMap*> WindowTable::removeTree(HVEXAWND root) {
     std::vector<HVEXAWND> tree;
     std::vector<CWndMsgMap*> delegates;
     const std::lock_guard lock(m_lock);
-    collect(top, tree);
+    collect(root, tree);
+    if (tree.empty()) {
+        return delegates;
+    }
+    const auto parent = m_windows.find(m_windows.at(root).parent);
+    if (parent != m_windows.end()) {
+        std::erase(parent->second.children, root);
+    }
     for (const HVEXAWND handle : tree) {
         const Window& window = m_windows.at(handle);
         delegates.insert(delegates.end(), window.delegates.begin(), window.delegates.end());
@@ -205,6 +234,35 @@ std::vector<CWndMsgMap*> WindowTable::removeTree(HVEXAWND top) {
         m_windows.erase(handle);
     }
     return delegates;
+}
+
+HVEXAWND WindowTable::noticeTarget(HVEXAWND element) const {
+    const std::lock_guard lock(m_lock);
+    const auto self = m_windows.find(element);
+    if (self == m_windows.end()) {
+        return nullptr;
+    }
+    for (auto it = m_windows.find(self->second.parent); it != m_windows.end();
+         it = m_windows.find(it->second.parent)) {
+        if (it->second.objectWindow) {
+            return it->first;
+        }
+    }
+    return nullptr;
+}
+
+bool WindowTable::isEnabledInTree(HVEXAWND handle) const {
+    const std::lock_guard lock(m_lock);
+    for (auto it = m_windows.find(handle); it != m_windows.end(); it = m_windows.find(it->second.parent)) {
+        // The top of a tree is as enabled as its native window, which the caller asks.
+        if (it->second.parent == nullptr) {
+            return true;
+        }
+        if (!it->second.enabled) {
+            return false;
+        }
+    }
+    return false;
 }
 
 void WindowTable::clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "layoutelement.h"
+#include "oq/sim.h"
 #include "oq/vexaapi.h"
 #include "oq/wndmsgmap.h"
 
@@ -34,6 +36,8 @@ public:
         VEXARECTF rect;
         bool visible = true;
         bool enabled = true;
+        // Style bits besides WS_VISIBLE and WS_DISABLED (vexaSetStyle).
+        DWORD style = 0;
         std::wstring text;
         std::wstring hint;
         std::wstring accText;
@@ -41,6 +45,20 @@ public:
         UINT picture = 0;
         HINSTANCE pictureModule = nullptr;
         int check = 0;
+        // The module whose layout the window was made from (null: none).
+        HINSTANCE module = nullptr;
+        // The last VEXAM_SETLOCALIZEDTEXT: string id and module.
+        UINT textId = 0;
+        HINSTANCE textModule = nullptr;
+        // VEXAM_SETCOLOR: text colours by button state (others: under 0), an edit's frame.
+        std::map<WPARAM, DWORD> textColors;
+        int frameWidth = 0;
+        DWORD frameColor = 0;
+        std::array<float, 4> margins{};
+        std::optional<sim::ElementSnapshot::Image> image;
+        int invalidations = 0;
+        // Made by vexaCreateByObjectID with a factory: its controls' notices come here.
+        bool objectWindow = false;
         // The message maps that subclass the window, in the order they subclassed it.
         std::vector<CWndMsgMap*> delegates;
         // A dialog's template; 0 for every other window.
@@ -53,7 +71,12 @@ public:
     HVEXAWND add(HWND native, int dpi);
     // A dialog's tree from its template, subclassed by `handler`; its native window is
     // bound later. Returns the top.
-    HVEXAWND addDialog(const LayoutElement& layout, UINT templateId, int dpi, CWndMsgMap* handler);
+    HVEXAWND addDialog(const LayoutElement& layout, UINT templateId, int dpi, HINSTANCE module,
+                       CWndMsgMap* handler);
+    // A window made from a layout object inside `parent`, at the object's layout position
+    // moved by the parent's, subclassed by `factory` (none when null); appended to the
+    // parent's children. Null when the parent is no window.
+    HVEXAWND addObject(const LayoutElement& layout, HVEXAWND parent, HINSTANCE module, CWndMsgMap* factory);
     bool bindNative(HVEXAWND top, HWND native);
     // The dialog hosted by the native window, or null.
     HVEXAWND dialogOf(HWND native) const;
@@ -76,13 +99,19 @@ public:
     bool unsubclass(HVEXAWND handle, CWndMsgMap* delegate);
     bool isSubclassedBy(HVEXAWND handle, CWndMsgMap* delegate) const;
 
-    // Forgets the tree under `top`; returns the message maps that subclassed it.
-    std::vector<CWndMsgMap*> removeTree(HVEXAWND top);
+    // Forgets the window and every window below it, taking it off its parent's children;
+    // returns the message maps that subclassed them.
+    std::vector<CWndMsgMap*> removeTree(HVEXAWND root);
+    // The nearest window above the element that was made with a factory, or null.
+    HVEXAWND noticeTarget(HVEXAWND element) const;
+    // Whether the window and every window above it below the top are enabled.
+    bool isEnabledInTree(HVEXAWND handle) const;
     void clear();
 
 private:
     HVEXAWND nextHandle();
-    HVEXAWND addElement(const LayoutElement& layout, HVEXAWND parent, HVEXAWND top, const VEXARECTF& origin);
+    HVEXAWND addElement(const LayoutElement& layout, HVEXAWND parent, HVEXAWND top, const VEXARECTF& origin,
+                        HINSTANCE module);
     void collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const;
 
     mutable std::mutex m_lock;

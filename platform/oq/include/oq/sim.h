@@ -5,6 +5,9 @@
 // language of the localisation. Used by tests and by the simulated client, never by
 // the plug-in.
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,14 +40,39 @@ struct ElementSnapshot {
     UINT number = 0;  // element number in the layout (0 for a window made by createWindow)
     UINT id = 0;      // id attribute, 0 when it has none
     std::wstring className;
-    VEXARECTF rect;  // as vexaGetWindowRect gives it
-    std::wstring text;
+    VEXARECTF rect;     // as vexaGetWindowRect gives it
+    std::wstring text;  // a password edit's as it shows it: one bullet per character
     std::wstring hint;
     std::wstring accText;
     UINT picture = 0;  // as VEXAM_SETPICTURE set it; 0 when none
     HINSTANCE pictureModule = nullptr;
     bool visible = false;  // as vexaGetStyle's WS_VISIBLE
     int check = 0;
+    bool enabled = true;  // as vexaGetStyle's WS_DISABLED (clear)
+    // The style bits besides WS_VISIBLE and WS_DISABLED (vexaSetStyle), e.g. ES_CENTER.
+    DWORD style = 0;
+    // The string id of the last VEXAM_SETLOCALIZEDTEXT (0: none), and its module.
+    UINT textId = 0;
+    HINSTANCE textModule = nullptr;
+    // Colours of VEXAM_SETCOLOR: a button's text colour by state, any other element's
+    // text colour under 0; an edit's frame.
+    std::map<WPARAM, DWORD> textColors;
+    int frameWidth = 0;
+    DWORD frameColor = 0;
+    // Left, top, right, bottom (VEXAM_SETMARGINS, else the layout's).
+    std::array<float, 4> margins{};
+    // The last photo of a cropped image (VexaCroppedImage::setImage).
+    struct Image {
+        std::vector<unsigned char> bytes;
+        int photoType = 0;
+        int pixels = 0;
+        bool operator==(const Image&) const = default;
+    };
+    std::optional<Image> image;
+    // Requests to draw it again (vexaInvalidateRect).
+    int invalidations = 0;
+    // Whether a message map subclasses it (a factory's object included).
+    bool subclassed = false;
 };
 
 // The window and every library window below it, depth first in layout order; empty for
@@ -55,13 +83,21 @@ std::vector<ElementSnapshot> elements(HVEXAWND window);
 // WM_CONTROL_MOUSE_NOTIFY with the mouse message, `keys` and `point` (in the element's
 // client coordinates); when it leaves the handled flag FALSE the element handles the
 // mouse message (a push button sends its dialog WM_COMMAND with its id and BN_CLICKED
-// on WM_LBUTTONUP). False, with nothing sent, when the element is not in a dialog or it,
-// one of its parents or the dialog's native window is hidden.
+// on WM_LBUTTONUP; a radio button checks itself and unchecks its checked sibling radio
+// buttons, a check box toggles, both before that command). False, with nothing sent,
+// when the element is not in a dialog, or it, one of its parents or the dialog's native
+// window is hidden or disabled.
 bool mouse(HVEXAWND element, UINT message, POINT point = {}, UINT keys = 0);
 
 // A left click in the middle of the element: WM_LBUTTONDOWN, then WM_LBUTTONUP, each as
 // mouse() sends it. False when the element cannot be clicked.
 bool click(HVEXAWND element);
+
+// The user typing into an edit (class "edit" or "passwordedit"): the edit's text becomes
+// `text`, as WM_SETTEXT makes it (the edit's message maps see it first), and the edit
+// tells its window EN_CHANGE. False, with nothing sent, when the element is no edit or
+// it cannot be reached as mouse() says, or it or a parent is disabled.
+bool typeText(HVEXAWND edit, const std::wstring& text);
 
 // What the screen reader was asked to read, in order.
 struct Announcement {

@@ -115,3 +115,35 @@ BOOL vexaChangeFrame(HVEXAWND frame, UINT flags);
 // The application object that the window belongs to (the one of the process); null for
 // a handle that is no library window.
 OQ::CVexaApp* vexaGetApp20190619(HVEXAWND window);
+
+// Makes the layout object `objectId` (a template or an element of the layout, by number)
+// as a child window of `parent`, with the elements below it, placed at the object's
+// layout position inside the parent. The layout is that of the module the parent's tree
+// was made from; for a tree of no module, the first loaded module's layouts that hold the
+// object. `factory` (the object's OQ::CVexaWindowBaseT::GetFactory; may be null) is
+// attached to the new window and subclasses it before its first message, so that every
+// message of the window reaches its message map first; the window then receives
+// WM_CREATE (wParam and lParam 0; an answer of -1 destroys it again), and it is the window
+// that its controls' notices (WM_COMMAND) go to. The new window is written to `*out`
+// (null when it was not made). `reserved` and `flags` are the caller's and change nothing.
+// FALSE when the parent is no library window, the object is in no loaded layout or the
+// window was destroyed during WM_CREATE.
+BOOL vexaCreateByObjectID(HVEXAWND* out, HVEXAWND parent, int reserved, UINT objectId,
+                          OQ::CWndMsgMap* factory, int flags);
+
+// Destroys the library window and every window below it: each, from the window down,
+// receives WM_DESTROY through its message maps, then it leaves the tree, loses the
+// keyboard focus it held, and every map that subclassed it is detached (Attach(nullptr)).
+// The top of a tree is destroyed with its native window (DestroyWindow). FALSE for a
+// handle that is no library window.
+BOOL vexaDestroyWindow(HVEXAWND window);
+
+// Sets the window's style bits: WS_VISIBLE shows it, WS_DISABLED disables it, the other
+// bits (for example an edit's ES_CENTER) are kept as they are given and read back by
+// vexaGetStyle. FALSE for the top of a tree and for a handle that is no library window.
+BOOL vexaSetStyle(HVEXAWND window, DWORD style);
+
+// Asks for the window (or the rectangle of it; null: all of it) to be drawn again.
+// Nothing is drawn on the simulated desktop: the request is counted
+// (OQ::sim::ElementSnapshot::invalidations). FALSE for a handle that is no library window.
+BOOL vexaInvalidateRect(HVEXAWND window, const VEXARECTF* rect, BOOL erase);

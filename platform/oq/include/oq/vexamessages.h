@@ -14,7 +14,11 @@ inline constexpr UINT VEXAM_SETPICTURE = 0x8137;
 
 // Sent to a dialog before one of its elements handles a mouse message: wParam points
 // to a 32-bit BOOL that starts as FALSE, lParam to a VEXAMOUSENOTIFY record. When the
-// dialog sets the BOOL, the element does not handle the mouse message.
+// dialog sets the BOOL, the element does not handle the mouse message. A radio button or
+// check box sends the same notice before its check state changes (BM_SETCHECK with a
+// state other than its own, also when a click changes it): the record's message is then
+// BM_SETCHECK and its keys the new state; a set BOOL keeps the state as it is. The notice
+// goes to the native window of the element's dialog.
 inline constexpr UINT WM_CONTROL_MOUSE_NOTIFY = 0x815E;
 
 // The record of WM_CONTROL_MOUSE_NOTIFY: five 32-bit fields.
@@ -30,3 +34,25 @@ struct VEXAMOUSENOTIFY {
     // The element's object id: its element number in the layout resource.
     UINT objectId = 0;
 };
+
+// Sets an element's text to a localised text of a module's string table: wParam the
+// string id, lParam the module (HINSTANCE) whose string sets hold it (null: the module
+// the element's tree was made from). The text is that of the current language, "%26"
+// decoded, with no arguments; string id 0 empties the text.
+inline constexpr UINT VEXAM_SETLOCALIZEDTEXT = 0x8131;
+// An edit's prompt (the text it shows while it is empty) is its hint: VEXAM_SETHINT.
+inline constexpr UINT VEXAM_SETPROMPT = VEXAM_SETHINT;
+// Sets a colour of an element, 0xAARRGGBB in lParam. An edit: wParam is the width of its
+// frame and lParam the frame's colour. A button: wParam is the button state whose text
+// colour lParam gives (0 normal, 1 hot, 2 pressed, 3 disabled). Any other element:
+// wParam 0, lParam its text colour.
+inline constexpr UINT VEXAM_SETCOLOR = 0x8139;
+// Sets and gets the four layout margins of an element: wParam 0, lParam points to four
+// floats, left, top, right and bottom (96-dpi units). An element's margins are those of
+// its layout ("margins" attribute), 0 when it gives none.
+inline constexpr UINT VEXAM_SETMARGINS = 0x81FC;
+inline constexpr UINT VEXAM_GETMARGINS = 0x81FD;
+
+// Button states of VEXAM_SETCOLOR.
+inline constexpr WPARAM VEXA_BUTTONSTATE_NORMAL = 0;
+inline constexpr WPARAM VEXA_BUTTONSTATE_DISABLED = 3;

@@ -13,6 +13,8 @@ inline constexpr UINT WM_ACTIVATE = 0x0006;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
 inline constexpr UINT WM_SETTEXT = 0x000C;
+inline constexpr UINT WM_GETTEXT = 0x000D;
+inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_ENDSESSION = 0x0016;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
@@ -244,6 +246,16 @@ inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr WORD BN_CLICKED = 0;
+// Check states of a button (BM_SETCHECK, BM_GETCHECK).
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+
+// Notices an edit control sends its parent (the high word of WM_COMMAND's wParam).
+inline constexpr WORD EN_SETFOCUS = 0x0100;
+inline constexpr WORD EN_KILLFOCUS = 0x0200;
+inline constexpr WORD EN_CHANGE = 0x0300;
+// Edit style: the text is centred.
+inline constexpr DWORD ES_CENTER = 0x0001;
 
 // wParam of WM_SETICON and WM_GETICON: which of the window's two icons.
 inline constexpr WPARAM ICON_SMALL = 0;

@@ -1,0 +1,62 @@
+#include "lookprocessing.h"
+
+#include <algorithm>
+
+#include "elementclasses.h"
+#include "oq/vexamessages.h"
+#include "windowtable.h"
+
+namespace OQ {
+
+namespace {
+
+LRESULT Update(HVEXAWND element, const std::function<void(WindowTable::Window&)>& change) {
+    return WindowTable::instance().update(element, change) ? TRUE : FALSE;
+}
+
+LRESULT SetColor(HVEXAWND element, WPARAM wParam, LPARAM lParam) {
+    const auto color = static_cast<DWORD>(lParam);
+    return Update(element, [&](WindowTable::Window& window) {
+        if (IsEditClass(window.className)) {
+            window.frameWidth = static_cast<int>(wParam);
+            window.frameColor = color;
+        } else {
+            window.textColors[wParam] = color;
+        }
+    });
+}
+
+LRESULT Margins(HVEXAWND element, UINT message, LPARAM lParam) {
+    auto* values = reinterpret_cast<float*>(lParam);
+    if (values == nullptr) {
+        return FALSE;
+    }
+    return Update(element, [&](WindowTable::Window& window) {
+        if (message == VEXAM_SETMARGINS) {
+            std::copy_n(values, window.margins.size(), window.margins.begin());
+        } else {
+            std::copy(window.margins.begin(), window.margins.end(), values);
+        }
+    });
+}
+
+}  // namespace
+
+std::optional<LRESULT> LookProcessing(HVEXAWND element, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case VEXAM_SETPICTURE:
+            return Update(element, [&](WindowTable::Window& window) {
+                window.picture = static_cast<UINT>(wParam);
+                window.pictureModule = reinterpret_cast<HINSTANCE>(lParam);
+            });
+        case VEXAM_SETCOLOR:
+            return SetColor(element, wParam, lParam);
+        case VEXAM_SETMARGINS:
+        case VEXAM_GETMARGINS:
+            return Margins(element, message, lParam);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace OQ

@@ -1,0 +1,21 @@
+#include "oq/vexastackpanelitem.h"
+
+#include "objectfactory.h"
+
+namespace OQ {
+
+BOOL VexaStackPanelItem::ProcessWindowMessage(HWND /*window*/, UINT /*message*/, WPARAM /*wParam*/,
+                                              LPARAM /*lParam*/, LRESULT& /*result*/, DWORD /*msgMapId*/) {
+    return FALSE;
+}
+
+HVEXAWND VexaStackPanelItem::Create(HVEXAWND parent, UINT objectId, HINSTANCE module) {
+    if (m_hVexaWnd != nullptr) {
+        return nullptr;
+    }
+    return CreateObjectWindow(parent, objectId, module, GetFactory());
+}
+
+void VexaStackPanelItem::SetText(const std::wstring& text) const { SetWindowText(text); }
+
+}  // namespace OQ

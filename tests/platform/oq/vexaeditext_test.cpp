@@ -1,0 +1,97 @@
+// Edits: their change and focus notices, prompts and frames, and the secure edit with its
+// dummy-password mode.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "oq/sim.h"
+#include "oq/vexaapp.h"
+#include "oq/vexaeditext.h"
+#include "oq/vexaeditt.h"
+#include "testdialog.h"
+#include "testview.h"
+#include "win32/messages.h"
+
+namespace {
+
+constexpr UINT kView = 30300;
+constexpr UINT kEdit = 30301;
+constexpr UINT kPasswordEdit = 30302;
+
+// Stands in for the secure string: keeps what the edit hands it.
+class FakeSecureString {
+public:
+    void set(const char* characters, std::size_t length) {
+        text.assign(characters, length);
+        ++sets;
+    }
+    std::string text;
+    int sets = 0;
+};
+
+class EditTest : public OqDialogTest {
+protected:
+    void SetUp() override {
+        OqDialogTest::SetUp();
+        m_dialogWindow = m_dialog.Create();
+        ASSERT_NE(m_dialogWindow, nullptr);
+        m_window = m_view.Create(vexaGetDlgItem(m_dialogWindow, 30020), kView);
+        ASSERT_NE(m_window, nullptr);
+        m_view.seen.clear();
+    }
+
+    HVEXAWND Item(UINT id) const { return vexaGetDlgItem(m_window, static_cast<int>(id)); }
+
+    std::vector<WPARAM> Commands() const {
+        std::vector<WPARAM> commands;
+        for (const auto& seen : m_view.Of(WM_COMMAND)) {
+            commands.push_back(seen.wParam);
+        }
+        return commands;
+    }
+
+    TestDialog m_dialog;
+    TestView m_view;
+    HVEXAWND m_dialogWindow = nullptr;
+    HVEXAWND m_window = nullptr;
+};
+
+TEST_F(EditTest, ATextChangeTellsTheViewWhetherTypedOrSet) {
+    const OQ::CVexaEditT<> edit(Item(kEdit));
+    ASSERT_TRUE(OQ::sim::typeText(edit, L"alice"));
+    edit.SetWindowText(L"bob");
+    EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKELONG(kEdit, EN_CHANGE), MAKELONG(kEdit, EN_CHANGE)}));
+    EXPECT_EQ(m_view.Of(WM_COMMAND)[0].lParam, reinterpret_cast<LPARAM>(edit.GetHandle()));
+    EXPECT_EQ(edit.GetWindowText(), L"bob");
+    EXPECT_EQ(edit.GetWindowTextLength(), 3);
+    // A static's text changes without a notice.
+    vexaSendMessage(Item(30303), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x"));
+    EXPECT_EQ(Commands().size(), 2U);
+}
+
+TEST_F(EditTest, PromptAndFrameAreKept) {
+    const OQ::CVexaEditT<> edit(Item(kEdit));
+    edit.SetPrompt(L"Type here");
+    edit.SetFrame(3, 0xFF808080);
+    const auto snapshot = OQ::sim::elements(edit)[0];
+    EXPECT_EQ(vexaGetHint(edit), L"Type here");
+    EXPECT_EQ(snapshot.frameWidth, 3);
+    EXPECT_EQ(snapshot.frameColor, 0xFF808080U);
+    edit.SetPrompt(L"");
+    EXPECT_EQ(vexaGetHint(edit), L"");
+}
+
+TEST_F(EditTest, TheSecureTextIsTheTypedTextAsUtf8) {
+    OQ::CVexaEditExt password;
+    ASSERT_TRUE(password.SubclassWindow(Item(kPasswordEdit)));
+    EXPECT_EQ(password.GetWindowSecureText<FakeSecureString>().sets, 0);  // empty: nothing handed over
+    ASSERT_TRUE(OQ::sim::typeText(Item(kPasswordEdit), L"p\u00E4ss"));
+    const auto secure = password.GetWindowSecureText<FakeSecureString>();
+    EXPECT_EQ(secure.text, "p\xC3\xA4ss");
+    EXPECT_EQ(OQ::sim::elements(Item(kPasswordEdit))[0].text, std::wstring(4, L'\u25CF'));
+    EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKELONG(kPasswordEdit, EN_CHANGE)}));
+}
+
+}  // namespace
