@@ -14,15 +14,17 @@ void ShowViewWindow(HVEXAWND window) {
     if (window == nullptr) {
         return;
     }
-    vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, kShowInPlace);
+    ShowElement(window, true);
     if (OQ::CVexaApp* app = vexaGetApp20190619(window)) {
         app->SetFocus(window);
     }
 }
 
-void HideViewWindow(HVEXAWND window) {
-    if (window != nullptr) {
-        vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, kHideInPlace);
+void HideViewWindow(HVEXAWND window) { ShowElement(window, false); }
+
+void ShowElement(HVEXAWND element, bool shown) {
+    if (element != nullptr) {
+        vexaSetWindowPos(element, nullptr, 0, 0, 0, 0, shown ? kShowInPlace : kHideInPlace);
     }
 }
 

@@ -9,4 +9,6 @@ void ShowViewWindow(HVEXAWND window);
 // Hides the window where it is.
 void HideViewWindow(HVEXAWND window);
 void EnableViewWindow(HVEXAWND window);
+// Shows or hides an element of a view's window where it is, leaving the focus alone.
+void ShowElement(HVEXAWND element, bool shown);
 void DisableViewWindow(HVEXAWND window);
