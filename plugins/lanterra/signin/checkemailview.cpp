@@ -16,12 +16,11 @@ constexpr WORD kSwitchAccountLink = 27015;
 }  // namespace
 
 void CheckEmailView::Initialize(std::shared_ptr<IVisualWindow> parent) {
-    const HVEXAWND frame = SignInFrameWindow(parent);
-    if (frame == nullptr || HasWindow()) {
+    if (HasWindow()) {
         return;
     }
-    HVEXAWND window = nullptr;
-    if (!vexaCreateByObjectID(&window, frame, 0, kTemplate, GetFactory(), 0)) {
+    const HVEXAWND window = CreateScreenWindow(parent, kTemplate, GetFactory());
+    if (window == nullptr) {
         return;
     }
     m_messageText = OQ::CVexaStaticT<>(vexaGetDlgItem(window, kMessageText));

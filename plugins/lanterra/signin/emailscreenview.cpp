@@ -25,12 +25,11 @@ constexpr WORD kIgnoredCommand = 35773;
 }  // namespace
 
 void EmailScreenView::Initialize(std::shared_ptr<IVisualWindow> parent) {
-    const HVEXAWND frame = SignInFrameWindow(parent);
-    if (frame == nullptr || HasWindow()) {
+    if (HasWindow()) {
         return;
     }
-    HVEXAWND window = nullptr;
-    if (!vexaCreateByObjectID(&window, frame, 0, kTemplate, GetFactory(), 0)) {
+    const HVEXAWND window = CreateScreenWindow(parent, kTemplate, GetFactory());
+    if (window == nullptr) {
         return;
     }
     m_edit = OQ::CVexaEditT<>(vexaGetDlgItem(window, kEdit));

@@ -3,9 +3,14 @@
 #include "signin/vexawindowhandle.h"
 #include "win32/messages.h"
 
-HVEXAWND SignInFrameWindow(const std::shared_ptr<IVisualWindow>& parent) {
+HVEXAWND CreateScreenWindow(const std::shared_ptr<IVisualWindow>& parent, UINT templateId,
+                            OQ::CWndMsgMap* view) {
     const auto frame = std::dynamic_pointer_cast<VexaWindowHandle>(parent);
-    return frame ? frame->GetHandle() : nullptr;
+    if (!frame || frame->GetHandle() == nullptr) {
+        return nullptr;
+    }
+    HVEXAWND window = nullptr;
+    return vexaCreateByObjectID(&window, frame->GetHandle(), 0, templateId, view, 0) ? window : nullptr;
 }
 
 void SetElementText(HVEXAWND element, const std::wstring& text) {
