@@ -114,6 +114,8 @@ private:
     // hubcommands.cpp: the host's calls of the hub interface, the window in front and the
     // window mode.
     void defineHubCommands();
+    // elementcommands.cpp: the hub window's elements as the user sees and uses them.
+    void defineElementCommands();
 
     std::string m_pluginPath;
     Streams m_streams;

@@ -13,6 +13,7 @@
 #include "testdialog.h"
 #include "testview.h"
 #include "win32/messages.h"
+#include "win32/window.h"
 
 namespace {
 
@@ -92,6 +93,65 @@ TEST_F(EditTest, TheSecureTextIsTheTypedTextAsUtf8) {
     EXPECT_EQ(secure.text, "p\xC3\xA4ss");
     EXPECT_EQ(OQ::sim::elements(Item(kPasswordEdit))[0].text, std::wstring(4, L'\u25CF'));
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKELONG(kPasswordEdit, EN_CHANGE)}));
+}
+
+TEST_F(EditTest, ADummyPasswordCountsAsFilledButGivesNoSecureText) {
+    OQ::CVexaEditExt password;
+    ASSERT_TRUE(password.SubclassWindow(Item(kPasswordEdit)));
+    password.SetDummyPasswordMode(true);
+    EXPECT_TRUE(password.IsDummyPasswordMode());
+    EXPECT_EQ(password.GetWindowTextLength(), 8);
+    EXPECT_EQ(password.GetWindowSecureText<FakeSecureString>().sets, 0);
+    EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKELONG(kPasswordEdit, EN_CHANGE)}));
+    password.SetDummyPasswordMode(false);
+    EXPECT_FALSE(password.IsDummyPasswordMode());
+    EXPECT_EQ(password.GetWindowTextLength(), 0);
+}
+
+TEST_F(EditTest, TypingOverADummyPasswordMakesTheTypedOneCount) {
+    OQ::CVexaEditExt password;
+    ASSERT_TRUE(password.SubclassWindow(Item(kPasswordEdit)));
+    password.SetDummyPasswordMode(true);
+    ASSERT_TRUE(OQ::sim::typeText(Item(kPasswordEdit), L"new"));
+    EXPECT_FALSE(password.IsDummyPasswordMode());
+    EXPECT_EQ(password.GetWindowSecureText<FakeSecureString>().text, "new");
+    // Leaving a mode that the user ended already keeps the typed text.
+    password.SetDummyPasswordMode(false);
+    EXPECT_EQ(password.GetWindowTextLength(), 3);
+}
+
+TEST_F(EditTest, WithoutAWindowTheSecureEditDoesNothing) {
+    OQ::CVexaEditExt password;
+    password.SetDummyPasswordMode(true);
+    EXPECT_FALSE(password.IsDummyPasswordMode());
+    EXPECT_EQ(password.GetWindowSecureText<FakeSecureString>().sets, 0);
+    EXPECT_FALSE(password.SubclassWindow(nullptr));
+}
+
+TEST_F(EditTest, TheFocusComingAndGoingTellsTheView) {
+    OQ::CVexaApp* app = OQ::CVexaApp::GetCurrentSession();
+    ASSERT_TRUE(app->SetFocus(Item(kEdit)));
+    ASSERT_TRUE(app->SetFocus(Item(kPasswordEdit)));
+    ASSERT_TRUE(app->SetFocus(Item(kPasswordEdit)));  // already there: nothing
+    EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKELONG(kEdit, EN_SETFOCUS), MAKELONG(kEdit, EN_KILLFOCUS),
+                                               MAKELONG(kPasswordEdit, EN_SETFOCUS)}));
+    ASSERT_TRUE(app->SetFocus(m_window));
+    EXPECT_EQ(m_view.Of(WM_SETFOCUS).size(), 1U);
+    EXPECT_EQ(m_view.Of(WM_SETFOCUS)[0].wParam, reinterpret_cast<WPARAM>(Item(kPasswordEdit)));
+}
+
+TEST_F(EditTest, TheUserTypesOnlyIntoEditsThatCanBeReached) {
+    const HVEXAWND edit = Item(kEdit);
+    vexaEnableWindow(edit, FALSE);
+    EXPECT_FALSE(OQ::sim::typeText(edit, L"a"));
+    vexaEnableWindow(edit, TRUE);
+    vexaEnableWindow(m_window, FALSE);
+    EXPECT_FALSE(OQ::sim::typeText(edit, L"a"));
+    vexaEnableWindow(m_window, TRUE);
+    vexaSetWindowPos(m_window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW);
+    EXPECT_FALSE(OQ::sim::typeText(edit, L"a"));
+    EXPECT_FALSE(OQ::sim::typeText(Item(30303), L"a"));  // a static
+    EXPECT_TRUE(m_view.Of(WM_SETTEXT).empty());
 }
 
 }  // namespace
