@@ -53,9 +53,9 @@ void EmailScreenView::ShowProgressRow(bool busy) {
     if (m_progressText.IsNull() || m_continue.IsNull()) {
         return;
     }
-    ShowElement(vexaGetDlgItem(m_hVexaWnd, kContinueArea), !busy);
-    ShowElement(m_progressPanel, busy);
-    ShowElement(m_progressText, busy);
+    ShowWindowInPlace(vexaGetDlgItem(m_hVexaWnd, kContinueArea), !busy);
+    ShowWindowInPlace(m_progressPanel, busy);
+    ShowWindowInPlace(m_progressText, busy);
 }
 
 // The edit's change notice enables Continue; the focus goes to Continue unless its area

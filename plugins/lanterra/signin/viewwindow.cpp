@@ -14,17 +14,17 @@ void ShowViewWindow(HVEXAWND window) {
     if (window == nullptr) {
         return;
     }
-    ShowElement(window, true);
+    vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, kShowInPlace);
     if (OQ::CVexaApp* app = vexaGetApp20190619(window)) {
         app->SetFocus(window);
     }
 }
 
-void HideViewWindow(HVEXAWND window) { ShowElement(window, false); }
+void HideViewWindow(HVEXAWND window) { ShowWindowInPlace(window, false); }
 
-void ShowElement(HVEXAWND element, bool shown) {
-    if (element != nullptr) {
-        vexaSetWindowPos(element, nullptr, 0, 0, 0, 0, shown ? kShowInPlace : kHideInPlace);
+void ShowWindowInPlace(HVEXAWND window, bool show) {
+    if (window != nullptr) {
+        vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, show ? kShowInPlace : kHideInPlace);
     }
 }
 

@@ -8,7 +8,7 @@
 void ShowViewWindow(HVEXAWND window);
 // Hides the window where it is.
 void HideViewWindow(HVEXAWND window);
+// Shows or hides the window (a control, a banner) where it is; the focus stays.
+void ShowWindowInPlace(HVEXAWND window, bool show);
 void EnableViewWindow(HVEXAWND window);
-// Shows or hides an element of a view's window where it is, leaving the focus alone.
-void ShowElement(HVEXAWND element, bool shown);
 void DisableViewWindow(HVEXAWND window);

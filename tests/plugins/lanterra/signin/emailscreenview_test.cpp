@@ -136,6 +136,17 @@ TEST_F(EmailScreenViewTest, ThePromptIsTheEditsHint) {
     EXPECT_EQ(Element(20544).hint, L"you@corp.example");
 }
 
+TEST_F(EmailScreenViewTest, AViewThatIsGoneTakesNoMoreMessagesOfItsWindow) {
+    m_view->Initialize(frame);
+    const HVEXAWND edit = Item(20544);
+    const HVEXAWND link = Item(21877);
+    Take();
+    m_view.reset();
+    EXPECT_TRUE(OQ::sim::typeText(edit, L"ada@example.com"));
+    EXPECT_TRUE(OQ::sim::click(link));
+    EXPECT_TRUE(Take().empty());
+}
+
 // The screen as the life-cycle controller's factory builds it: typing enables Continue,
 // deleting disables it, and the link reaches the controller's observer.
 class RecordingControllerObserver final : public IEmailScreenControllerOberver {
