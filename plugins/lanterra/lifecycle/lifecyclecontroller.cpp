@@ -136,13 +136,11 @@ void LifecycleController::CancelSingleSignOn() {
     m_inputs.system->getLifeCycle()->cancelSingleSignOn();
 }
 
-// The session prompts, the sign-in and sign-out requests and the reset come with the
-// sign-in flow, which builds the screens they use.
-void LifecycleController::RenewSSOSessionRequested() {}
+// The sign-in and sign-out requests come with the sign-in flow, which builds the screens
+// they use.
 void LifecycleController::OnSignInRequested() {}
 void LifecycleController::OnSignOutRequested() {}
 void LifecycleController::OnForcedSignOutRequested(const std::wstring& /*reason*/) {}
-void LifecycleController::OnResetQuelvoRequested() {}
 
 void LifecycleController::OnSwitchedToHubView() {
     ShowScreen(nullptr, false);
@@ -157,12 +155,6 @@ void LifecycleController::OnCancelSingleSignOnChanged() {
     } else {
         Notify(&ILifecycleControllerObserver::OnSingleSignOnBrowserHidden);
     }
-}
-
-// The host's notice of the session state comes with single sign-on.
-void LifecycleController::OnLifeCycleSSOSessionChanged() {
-    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::OnLifeCycleSSOSessionChanged"},
-            L"SSO session state: ", m_inputs.system->getLifeCycle()->getSSOSessionState());
 }
 
 void LifecycleController::ShowScreen(std::shared_ptr<IView> screen, bool hideCurrent) {
@@ -225,9 +217,12 @@ void LifecycleController::ShowSpinnerScreen() {
 
 // After Stop each request of the framework only reports the shutdown. What each request
 // shows otherwise comes with the sign-in flow, which builds the screens.
-void LifecycleController::OnSignedIn() { ReportShutdownIfStopping(); }
-
-void LifecycleController::OnSSOBrowserRequired() { ReportShutdownIfStopping(); }
+// A sign-in that succeeds forgets a reset kept for the next sign-in request, so that it
+// never runs unasked in a later session.
+void LifecycleController::OnSignedIn() {
+    m_resetPending = false;
+    ReportShutdownIfStopping();
+}
 
 void LifecycleController::OnUserProfileEmailAddressRequired(const QarnUnified::ServiceEventList& /*errors*/) {
     ReportShutdownIfStopping();
@@ -240,4 +235,5 @@ void LifecycleController::OnCredentialsRequired(std::uint32_t /*authenticatorId*
 
 void LifecycleController::OnSignInRequired(const QarnUnified::ServiceEventList& /*errors*/) {
     ReportShutdownIfStopping();
+    RunPendingReset();
 }

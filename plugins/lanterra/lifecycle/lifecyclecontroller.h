@@ -76,8 +76,18 @@ public:
     }
     std::shared_ptr<ILifecycleView> GetView() override { return m_lifecycleView; }
 
+    // No caller yet: asks the framework to refresh the session.
+    virtual void RefreshOAuthSessionRequested();
     // The cancel-single-sign-on notifier's target.
     virtual void OnCancelSingleSignOnChanged();
+
+    // IBrowserControllerObserver: from any thread; the browser is placed on the UI
+    // thread, unless Stop was asked for by then (lifecyclecontroller_sso.cpp).
+    void OnBrowserRenderRequirementChanged(bool isRenderRequired) override;
+    // The framework's session prompts, from LifecycleFrameworkCallbacks on the UI thread;
+    // none is shown after Stop.
+    void OnSSOSessionExpiryPromptRequired();
+    void OnRefreshTokenAboutToExpirePromptRequired();
 
     // ICheckEmailControllerOberver and the network screen's answers: the retry step.
     void OnRetryPressed() override;
@@ -85,13 +95,14 @@ public:
     void OnNetworkAvailable() override { OnRetryPressed(); }
     void OnNoNetworkAvailable() override;
 
-    // The answers of the reset prompts and of the advanced settings; the reset flow and
-    // the screen reports that act on them come with the sign-in flow. Until then each
-    // answer is only traced (lifecyclecontroller_prompts.cpp).
+    // The answers of the reset prompts (lifecyclecontroller_reset.cpp).
     void OnResetQuelvoAccepted() override;
     void OnResetQuelvoDismissed() override;
     void OnKeepSecurePhoneCertificateResetQuelvoAccepted() override;
     void OnRemoveSecurePhoneCertificateResetQuelvoAccepted() override;
+    // The answers of the advanced settings; the screen reports that act on them come
+    // with the sign-in flow. Until then each answer is only traced
+    // (lifecyclecontroller_prompts.cpp).
     void OnManualConnectionSettingsApplied() override;
     void OnManualConnectionSettingsDismissed() override;
 
@@ -136,7 +147,14 @@ private:
     bool ReportShutdownIfStopping();
     void ShowScreen(std::shared_ptr<IView> screen, bool hideCurrent);
     void ShowSpinnerScreen();
+    void PlaceBrowser(bool isRenderRequired);
     QarnUnified::LifeCycleStateEnum::LifeCycleState CurrentState() const;
+    // The reset flow: the two prompts, a reset kept for the next sign-in request, and
+    // the framework's reset with the UI log's purge.
+    void ShowResetQuelvoDialog();
+    void ShowResetLSCDialog();
+    void RunPendingReset();
+    void RequestResetData(bool keepCertificate);
     SubscriptionHolder Subscribe(const std::shared_ptr<QarnUnified::ChangeNotifier>& notifier,
                                  void (LifecycleController::*handler)());
     template <class Screen, class Build>

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "browser/ibrowsercontrollerobserver.h"
 #include "lifecycle/ilifecyclescreenfactory.h"
 #include "plekcoreutils/stringutils.h"
 #include "signin/issosigninscreenview.h"
 #include "signin/observableobject.h"
+#include "signin/promptscreens.h"
 
 namespace lifecycletest {
 
@@ -88,6 +90,14 @@ public:
     void ShowProgressState(QarnUnified::LifeCycleStateEnum::LifeCycleState state) override {
         m_journal->push_back(m_name + ".ShowProgressState(" + std::to_string(state) + ")");
     }
+    // The browser: the framework's Show and Hide are reported as the browser controller
+    // reports them.
+    void Show(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, true); }
+    void Hide(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, false); }
+    void ResetBrowser() override { m_journal->push_back(m_name + ".ResetBrowser"); }
+    void DeleteCookies(const std::vector<std::string>& addresses) override {
+        m_journal->push_back(m_name + ".DeleteCookies(" + std::to_string(addresses.size()) + ")");
+    }
     void ProcessCurrentAuthenticationCredentials() override {}
     void FillAuthenticationCredentials(std::uint32_t, bool, bool) override {}
     void DisplayAuthenticationCredentialsSuccessful() override {}
@@ -106,22 +116,46 @@ private:
     std::string m_name;
 };
 
+// A prompt's view, which writes its displays and closings into the journal
+// ("sessionExpiry.DisplayModal(true)", "sessionExpiry.Close").
+class FakeModalView final : public IModalDialogWindow {
+public:
+    FakeModalView(Journal journal, std::string name)
+        : m_journal(std::move(journal)), m_name(std::move(name)) {}
+    using IModalDialogWindow::DisplayModal;
+    void DisplayModal(std::shared_ptr<IVisualWindow>, bool flag) override {
+        Add(std::string("DisplayModal(") + (flag ? "true" : "false") + ")");
+    }
+    void Close() { Add("Close"); }
+    void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
+
+private:
+    Journal m_journal;
+    std::string m_name;
+};
+
 template <class Interface>
 class FakeModalController : public Interface, public FakeObservable {
 public:
-    std::shared_ptr<IModalDialogWindow> GetView() override { return nullptr; }
+    FakeModalController(Journal journal, std::string name)
+        : view(std::make_shared<FakeModalView>(std::move(journal), std::move(name))) {}
+    std::shared_ptr<IModalDialogWindow> GetView() override { return view; }
+
+    std::shared_ptr<FakeModalView> view;
 };
 
 class FakeSessionExpiryController final : public FakeModalController<ISessionExpiryController> {
 public:
-    void Close() override {}
-    void RenewSSOSession() override {}
+    using FakeModalController::FakeModalController;
+    void Close() override { view->Close(); }
+    void RenewSSOSession() override { view->Add("RenewSSOSession"); }
 };
 
 class FakeSessionAboutExpiryController final : public FakeModalController<ISessionAboutExpiryController> {
 public:
-    void RefreshOAuthSession() override {}
-    void Close() override {}
+    using FakeModalController::FakeModalController;
+    void RefreshOAuthSession() override { view->Add("RefreshOAuthSession"); }
+    void Close() override { view->Close(); }
 };
 
 class FakeScreenFactory final : public ILifecycleScreenFactory {
@@ -153,14 +187,24 @@ public:
     std::shared_ptr<IManualSettingsController> CreateManualSettings(const ScreenInputs&) override {
         return MakeModal<IManualSettingsController>("manualSettings");
     }
-    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs&,
+    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs& inputs,
                                                               bool certificate) override {
+        if (libraryPrompts) {
+            return MakeResetQuelvoScreen(inputs, certificate);
+        }
         return MakeModal<IResetQuelvoController>(certificate ? "resetCertificate" : "reset");
     }
-    std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs&) override {
+    std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs& inputs) override {
+        if (libraryPrompts) {
+            return MakeSessionExpiryScreen(inputs);
+        }
         return MakeModal<ISessionExpiryController, FakeSessionExpiryController>("sessionExpiry");
     }
-    std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(const ScreenInputs&) override {
+    std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(
+        const ScreenInputs& inputs) override {
+        if (libraryPrompts) {
+            return MakeSessionAboutExpiryScreen(inputs);
+        }
         return MakeModal<ISessionAboutExpiryController, FakeSessionAboutExpiryController>(
             "sessionAboutExpiry");
     }
@@ -168,10 +212,14 @@ public:
     // How many times each screen was built, and the controller built last.
     std::map<std::string, int> builds;
     std::map<std::string, std::shared_ptr<FakeController>> controllers;
+    std::map<std::string, std::shared_ptr<FakeObservable>> prompts;
     // The screens that this factory does not give.
     std::vector<std::string> missing;
     // What the network screen does when asked to check the network.
     std::function<void(FakeController&)> onCheckNetwork;
+    // The library's reset and session prompts, over the broker of the inputs, in place of
+    // fakes.
+    bool libraryPrompts = false;
 
 private:
     std::shared_ptr<FakeController> Make(const std::string& name) {
@@ -189,7 +237,9 @@ private:
     template <class Interface, class Fake = FakeModalController<Interface>>
     std::shared_ptr<Fake> MakeModal(const std::string& name) {
         ++builds[name];
-        return std::make_shared<Fake>();
+        auto prompt = std::make_shared<Fake>(m_journal, name);
+        prompts[name] = prompt;
+        return prompt;
     }
 
     Journal m_journal;
