@@ -89,6 +89,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineSignInListenerCommands();
     defineSignOutCommands();
     defineLifecycleCommands();
+    defineScreenControlCommands();
     defineMenuCommands();
     defineHubCommands();
     defineElementCommands();

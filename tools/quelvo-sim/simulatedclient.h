@@ -67,6 +67,7 @@ private:
     bool answered(const std::string& problem);
     // The framework's life-cycle state, power events and the sign-in screen (lifecyclecommands.cpp).
     void defineLifecycleCommands();
+    void defineScreenControlCommands();
     bool frameworkState(const std::string& state);
     bool power(const std::string& event);
     bool screen();

@@ -13,8 +13,14 @@ void SendNotice(HVEXAWND element, WORD code) {
         return;
     }
     const UINT id = found->id != 0 ? found->id : found->number;
-    const WPARAM wParam = MAKELONG(static_cast<WORD>(id), code);
-    const auto lParam = reinterpret_cast<LPARAM>(element);
+    SendCommandFor(element, MAKELONG(static_cast<WORD>(id), code), reinterpret_cast<LPARAM>(element));
+}
+
+void SendCommandFor(HVEXAWND element, WPARAM wParam, LPARAM lParam) {
+    const auto found = WindowTable::instance().find(element);
+    if (!found) {
+        return;
+    }
     const HVEXAWND target = WindowTable::instance().noticeTarget(element);
     if (target != nullptr) {
         vexaSendMessage(target, WM_COMMAND, wParam, lParam);

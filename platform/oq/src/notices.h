@@ -10,6 +10,9 @@ namespace OQ {
 // native window of its dialog.
 void SendNotice(HVEXAWND element, WORD code);
 
+// WM_COMMAND with wParam and lParam to where the element's notices go.
+void SendCommandFor(HVEXAWND element, WPARAM wParam, LPARAM lParam);
+
 // WM_CONTROL_MOUSE_NOTIFY to the native window of the element's dialog, for `message`
 // with `keys` and `point`; true when the dialog left it unhandled (the element then
 // handles the message), and when there is no native window to ask.

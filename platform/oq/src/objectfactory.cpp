@@ -48,7 +48,8 @@ void SendDestroy(HVEXAWND window) {
 
 }  // namespace
 
-HVEXAWND CreateObjectWindow(HVEXAWND parent, UINT objectId, HINSTANCE module, CWndMsgMap* factory) {
+HVEXAWND CreateObjectWindow(HVEXAWND parent, UINT objectId, HINSTANCE module, CWndMsgMap* factory,
+                            bool takesNotices) {
     if (!WindowTable::instance().find(parent)) {
         return nullptr;
     }
@@ -56,7 +57,8 @@ HVEXAWND CreateObjectWindow(HVEXAWND parent, UINT objectId, HINSTANCE module, CW
     if (!object) {
         return nullptr;
     }
-    const HVEXAWND window = WindowTable::instance().addObject(object->second, parent, object->first, factory);
+    const HVEXAWND window = WindowTable::instance().addObject(object->second, parent, object->first, factory,
+                                                              takesNotices && factory != nullptr);
     if (window == nullptr) {
         return nullptr;
     }

@@ -10,8 +10,11 @@ namespace OQ {
 // Makes layout object `objectId` as a child window of `parent` from the module's layouts
 // (null: the module the parent's tree was made from, else the first module whose layouts
 // hold it), subclassed by `factory` (may be null), which is attached before WM_CREATE.
-// Null when the parent is no window, the object is in no layout or WM_CREATE answered -1.
-HVEXAWND CreateObjectWindow(HVEXAWND parent, UINT objectId, HINSTANCE module, CWndMsgMap* factory);
+// With `takesNotices`, the notices of the controls below it come to it (see
+// WindowTable::noticeTarget). Null when the parent is no window, the object is in no
+// layout or WM_CREATE answered -1.
+HVEXAWND CreateObjectWindow(HVEXAWND parent, UINT objectId, HINSTANCE module, CWndMsgMap* factory,
+                            bool takesNotices);
 
 // Sends WM_DESTROY to the window and each window below it through their message maps,
 // from the window down, then forgets them: the focus they held goes, and every map that

@@ -101,6 +101,15 @@ bool typeText(HVEXAWND edit, const std::wstring& text) {
     return true;
 }
 
+bool pressEnter(HVEXAWND element) {
+    const auto found = WindowTable::instance().find(element);
+    if (!found || !Reachable(element, *found)) {
+        return false;
+    }
+    SendCommandFor(element, IDOK, 0);
+    return true;
+}
+
 bool click(HVEXAWND element) {
     VEXARECTF client;
     if (!vexaGetClientRect(element, &client)) {

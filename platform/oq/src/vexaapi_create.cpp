@@ -11,7 +11,7 @@ using OQ::WindowTable;
 
 BOOL vexaCreateByObjectID(HVEXAWND* out, HVEXAWND parent, int /*reserved*/, UINT objectId,
                           OQ::CWndMsgMap* factory, int /*flags*/) {
-    const HVEXAWND window = OQ::CreateObjectWindow(parent, objectId, nullptr, factory);
+    const HVEXAWND window = OQ::CreateObjectWindow(parent, objectId, nullptr, factory, true);
     if (out != nullptr) {
         *out = window;
     }

@@ -111,6 +111,12 @@ UINT vexaGetDlgCtrlID(HVEXAWND window) {
     return found->id != 0 ? found->id : found->number;
 }
 
+BOOL vexaSetDlgCtrlID(HVEXAWND window, UINT id) {
+    return WindowTable::instance().update(window, [id](WindowTable::Window& record) { record.id = id; })
+               ? TRUE
+               : FALSE;
+}
+
 UINT vexaGetDlgCtrlObjectID(HVEXAWND window) {
     const auto found = WindowTable::instance().find(window);
     return found ? found->number : 0;

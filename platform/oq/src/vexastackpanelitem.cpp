@@ -13,7 +13,8 @@ HVEXAWND VexaStackPanelItem::Create(HVEXAWND parent, UINT objectId, HINSTANCE mo
     if (m_hVexaWnd != nullptr) {
         return nullptr;
     }
-    return CreateObjectWindow(parent, objectId, module, GetFactory());
+    // A plain item passes its controls' notices on to the window around the panel.
+    return CreateObjectWindow(parent, objectId, module, GetFactory(), false);
 }
 
 void VexaStackPanelItem::SetText(const std::wstring& text) const { SetWindowText(text); }

@@ -61,7 +61,7 @@ HVEXAWND WindowTable::addDialog(const LayoutElement& layout, UINT templateId, in
 }
 
 HVEXAWND WindowTable::addObject(const LayoutElement& layout, HVEXAWND parent, HINSTANCE module,
-                                CWndMsgMap* factory) {
+                                CWndMsgMap* factory, bool takesNotices) {
     const std::lock_guard lock(m_lock);
     const auto found = m_windows.find(parent);
     if (found == m_windows.end()) {
@@ -71,8 +71,8 @@ HVEXAWND WindowTable::addObject(const LayoutElement& layout, HVEXAWND parent, HI
     const HVEXAWND handle = addElement(layout, parent, found->second.top, origin, module);
     m_windows.at(parent).children.push_back(handle);
     Window& window = m_windows.at(handle);
+    window.objectWindow = takesNotices;
     if (factory != nullptr) {
-        window.objectWindow = true;
         window.delegates.push_back(factory);
     }
     return handle;

@@ -57,7 +57,8 @@ public:
         std::array<float, 4> margins{};
         std::optional<sim::ElementSnapshot::Image> image;
         int invalidations = 0;
-        // Made by vexaCreateByObjectID with a factory: its controls' notices come here.
+        // Made by vexaCreateByObjectID with a factory: its controls' notices come here
+        // (a stack panel's plain items pass them on).
         bool objectWindow = false;
         // The message maps that subclass the window, in the order they subclassed it.
         std::vector<CWndMsgMap*> delegates;
@@ -74,9 +75,11 @@ public:
     HVEXAWND addDialog(const LayoutElement& layout, UINT templateId, int dpi, HINSTANCE module,
                        CWndMsgMap* handler);
     // A window made from a layout object inside `parent`, at the object's layout position
-    // moved by the parent's, subclassed by `factory` (none when null); appended to the
-    // parent's children. Null when the parent is no window.
-    HVEXAWND addObject(const LayoutElement& layout, HVEXAWND parent, HINSTANCE module, CWndMsgMap* factory);
+    // moved by the parent's, subclassed by `factory` (none when null), taking its
+    // controls' notices when `takesNotices`; appended to the parent's children. Null when
+    // the parent is no window.
+    HVEXAWND addObject(const LayoutElement& layout, HVEXAWND parent, HINSTANCE module, CWndMsgMap* factory,
+                       bool takesNotices);
     bool bindNative(HVEXAWND top, HWND native);
     // The dialog hosted by the native window, or null.
     HVEXAWND dialogOf(HWND native) const;

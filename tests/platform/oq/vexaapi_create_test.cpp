@@ -88,6 +88,22 @@ TEST_F(CreateByObjectIdTest, ControlsTellTheViewNotTheDialog) {
     EXPECT_EQ(vexaGetDlgCtrlObjectID(button), kViewButton);
 }
 
+TEST_F(CreateByObjectIdTest, AControlGivenAnotherIdIsFoundAndReportsByIt) {
+    TestView view;
+    const HVEXAWND window = view.Create(m_frame, kView);
+    const HVEXAWND button = vexaGetDlgItem(window, kViewButtonId);
+    ASSERT_TRUE(vexaSetDlgCtrlID(button, 20556));
+    EXPECT_EQ(vexaGetDlgItem(window, 20556), button);
+    EXPECT_EQ(vexaGetDlgItem(window, kViewButtonId), nullptr);
+    EXPECT_EQ(vexaGetDlgCtrlID(button), 20556U);
+    ASSERT_TRUE(OQ::sim::click(button));
+    ASSERT_EQ(view.Of(WM_COMMAND).size(), 1U);
+    EXPECT_EQ(view.Of(WM_COMMAND)[0].wParam, MAKELONG(20556, BN_CLICKED));
+    ASSERT_TRUE(vexaSetDlgCtrlID(button, 0));
+    EXPECT_EQ(vexaGetDlgCtrlID(button), kViewButton);
+    EXPECT_FALSE(vexaSetDlgCtrlID(nullptr, 1));
+}
+
 TEST_F(CreateByObjectIdTest, NothingIsMadeWithoutParentObjectOrWhenCreationIsRefused) {
     TestView refusing;
     refusing.handler = [](UINT message, WPARAM, LPARAM, LRESULT& result) {

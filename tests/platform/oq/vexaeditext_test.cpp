@@ -140,6 +140,17 @@ TEST_F(EditTest, TheFocusComingAndGoingTellsTheView) {
     EXPECT_EQ(m_view.Of(WM_SETFOCUS)[0].wParam, reinterpret_cast<WPARAM>(Item(kPasswordEdit)));
 }
 
+TEST_F(EditTest, EnterInAnEditTellsTheViewIdOk) {
+    ASSERT_TRUE(OQ::sim::pressEnter(Item(kEdit)));
+    const auto commands = m_view.Of(WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1U);
+    EXPECT_EQ(commands[0].wParam, static_cast<WPARAM>(IDOK));
+    EXPECT_EQ(commands[0].lParam, 0);
+    vexaEnableWindow(Item(kEdit), FALSE);
+    EXPECT_FALSE(OQ::sim::pressEnter(Item(kEdit)));
+    EXPECT_FALSE(OQ::sim::pressEnter(nullptr));
+}
+
 TEST_F(EditTest, TheUserTypesOnlyIntoEditsThatCanBeReached) {
     const HVEXAWND edit = Item(kEdit);
     vexaEnableWindow(edit, FALSE);

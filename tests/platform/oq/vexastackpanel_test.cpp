@@ -11,6 +11,7 @@
 #include "oq/sim.h"
 #include "support/testmodule.h"
 #include "testdialog.h"
+#include "testview.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 
@@ -89,6 +90,20 @@ TEST_F(StackPanelTest, TakingOverAnotherContainerForgetsTheItems) {
     EXPECT_EQ(panel.m_hVexaWnd, other);
     EXPECT_FALSE(OQ::sim::elements(m_container).at(0).subclassed);
     EXPECT_FALSE(panel.TakeOver(nullptr));
+}
+
+TEST_F(StackPanelTest, TheNoticesOfAnItemsControlsGoToTheViewAroundThePanel) {
+    TestView view;
+    const HVEXAWND window = view.Create(m_container, 30300);
+    OQ::VexaStackPanel panel(OQ::VexaStackPanel::Vertical);
+    ASSERT_TRUE(panel.TakeOver(vexaGetDlgItem(window, 30306)));
+    const auto row = Append(panel, kRowItem);
+    const HVEXAWND edit = vexaGetDlgItem(row->m_hVexaWnd, 30402);
+    ASSERT_TRUE(OQ::sim::typeText(edit, L"server.example"));
+    const auto commands = view.Of(WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1U);
+    EXPECT_EQ(commands[0].wParam, MAKELONG(30402, EN_CHANGE));
+    EXPECT_TRUE(m_dialog.Of(WM_COMMAND).empty());
 }
 
 TEST_F(StackPanelTest, AnItemMakesOneWindowAndLetsItGoWithTheDialog) {

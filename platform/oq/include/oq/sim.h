@@ -99,6 +99,11 @@ bool click(HVEXAWND element);
 // it cannot be reached as mouse() says, or it or a parent is disabled.
 bool typeText(HVEXAWND edit, const std::wstring& text);
 
+// The user pressing Enter with the keyboard focus on `element`: the window its notices
+// go to (oq/vexaeditbaset.h) receives WM_COMMAND with IDOK (1) and lParam 0. False, with
+// nothing sent, when the element cannot be reached as typeText() says.
+bool pressEnter(HVEXAWND element);
+
 // What the screen reader was asked to read, in order.
 struct Announcement {
     HVEXAWND window = nullptr;

@@ -38,8 +38,7 @@ HWND vexaGetHWND(HVEXAWND window);
 // Sends the message to the library window and returns the answer of its handler. The
 // top of a tree gets it through its native window (SendMessageW); an element gets it
 // through the message maps that subclass it, most recent first, and then the library's
-// own handling of the element (WM_SETTEXT, VEXAM_SETACCTEXT, VEXAM_SETHINT and, for
-// push buttons, BM_SETCHECK and BM_GETCHECK).
+// own handling of the element (texts, looks and check states: see oq/vexamessages.h).
 LRESULT vexaSendMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The first descendant, depth first in layout order, whose id attribute or element
@@ -83,6 +82,10 @@ HVEXAWND vexaGetWindow(HVEXAWND window, UINT relation);
 
 // The id the window reports as a control: its id attribute, else its element number.
 UINT vexaGetDlgCtrlID(HVEXAWND window);
+// Gives the window another control id (what vexaGetDlgCtrlID, vexaGetDlgItem and its
+// notices use from now on; 0: none, so its element number again). FALSE for a handle that
+// is no library window.
+BOOL vexaSetDlgCtrlID(HVEXAWND window, UINT id);
 // The window's object id: its element number in the layout (a dialog: its template's;
 // 0 for a window made over a native window by the simulation).
 UINT vexaGetDlgCtrlObjectID(HVEXAWND window);

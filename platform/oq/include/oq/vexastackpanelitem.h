@@ -1,7 +1,9 @@
 #pragma once
 // One item of a stack panel (OQ::VexaStackPanel): a window made from a layout object
 // inside the panel's window, handled by this object. A class derived from it may
-// override ProcessWindowMessage; the item itself handles no message.
+// override ProcessWindowMessage; the item itself handles no message. The notices of the
+// controls inside an item (WM_COMMAND) pass it by and go to the window around the
+// panel that takes notices (a view made with a factory), else to the dialog.
 
 #include <string>
 
