@@ -60,6 +60,7 @@ public:
     void signInWithStoredPassword(const std::string& userName, std::uint32_t authenticatorId,
                                   bool verified) override;
     std::string getEmailUserId() override { return m_emailUserId; }
+    std::string getEmailAddress() override { return m_emailAddress; }
     // Empty unless given (setManualConnectionSettings).
     std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() override {
         return m_manualConnectionSettings;
@@ -112,6 +113,8 @@ public:
     void setStoredCredentials(std::uint32_t authenticatorId, std::shared_ptr<StoredCredentials> credentials);
     // The e-mail user id (empty at the start).
     void setEmailUserId(std::string userId) { m_emailUserId = std::move(userId); }
+    // The e-mail address the service holds (empty at the start).
+    void setStoredEmailAddress(std::string address) { m_emailAddress = std::move(address); }
     // How many sign-ins with a typed password there were, and whether the last one
     // carried this password. The password itself is never given out.
     std::size_t typedPasswordSignIns() const { return m_typedPasswordSignIns; }
@@ -154,6 +157,7 @@ private:
     bool m_teamMessagingMode = false;
     std::map<std::uint32_t, std::shared_ptr<StoredCredentials>> m_storedCredentials;
     std::string m_emailUserId;
+    std::string m_emailAddress;
     std::size_t m_typedPasswordSignIns = 0;
     std::string m_signInPassword;
     bool m_networkCheckSkipped = false;

@@ -104,6 +104,7 @@ public:
     void ProcessCurrentAuthenticationCredentials() override {}
     void FillAuthenticationCredentials(std::uint32_t, bool, bool) override {}
     void DisplayAuthenticationCredentialsSuccessful() override {}
+    void FillEmailAddress() override { m_journal->push_back(m_name + ".FillEmailAddress"); }
     void CheckNetwork() override {
         m_journal->push_back(m_name + ".CheckNetwork");
         if (onCheckNetwork) {
