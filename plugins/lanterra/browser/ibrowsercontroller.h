@@ -4,6 +4,8 @@
 // Declared here for the browser subsystem, which builds it.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "qarn/lifecyclecallbacks.h"
 #include "signin/iobservableobject.h"
@@ -12,4 +14,9 @@
 class IBrowserController : public QarnUnified::SSOBrowser, public virtual IObservableObject {
 public:
     virtual std::shared_ptr<IView> GetView() = 0;
+    // Resets the current browser engine's view.
+    virtual void ResetBrowser() = 0;
+    // Deletes the cookies of the sign-in sites the browser remembered, then those of
+    // the addresses given, in every browser engine.
+    virtual void DeleteCookies(const std::vector<std::string>& addresses) = 0;
 };

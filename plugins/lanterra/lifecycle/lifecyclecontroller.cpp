@@ -130,18 +130,22 @@ void LifecycleController::StartLifeCycle() {
             L"Exit Starting Lifecycle");
 }
 
+void LifecycleController::StopLifeCycle() {
+    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::StopLifeCycle"}, L"Stopping Lifecycle");
+    m_inputs.system->getLifeCycle()->stop();
+    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::StopLifeCycle"},
+            L"Exiting Stop Lifecycle");
+}
+
 void LifecycleController::CancelSingleSignOn() {
     HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::CancelSingleSignOn"},
             L"Cancelling SingleSignOn");
     m_inputs.system->getLifeCycle()->cancelSingleSignOn();
 }
 
-// The session prompts, the sign-in and sign-out requests and the reset come with the
-// sign-in flow, which builds the screens they use.
+// The session prompts and the reset come with the sign-in flow, which builds the
+// screens they use.
 void LifecycleController::RenewSSOSessionRequested() {}
-void LifecycleController::OnSignInRequested() {}
-void LifecycleController::OnSignOutRequested() {}
-void LifecycleController::OnForcedSignOutRequested(const std::wstring& /*reason*/) {}
 void LifecycleController::OnResetQuelvoRequested() {}
 
 void LifecycleController::OnSwitchedToHubView() {
@@ -223,21 +227,6 @@ void LifecycleController::ShowSpinnerScreen() {
     }
 }
 
-// After Stop each request of the framework only reports the shutdown. What each request
-// shows otherwise comes with the sign-in flow, which builds the screens.
-void LifecycleController::OnSignedIn() { ReportShutdownIfStopping(); }
-
+// After Stop the request only reports the shutdown. What it shows otherwise comes with
+// single sign-on.
 void LifecycleController::OnSSOBrowserRequired() { ReportShutdownIfStopping(); }
-
-void LifecycleController::OnUserProfileEmailAddressRequired(const QarnUnified::ServiceEventList& /*errors*/) {
-    ReportShutdownIfStopping();
-}
-
-void LifecycleController::OnCredentialsRequired(std::uint32_t /*authenticatorId*/,
-                                                const QarnUnified::ServiceEventList& /*errors*/) {
-    ReportShutdownIfStopping();
-}
-
-void LifecycleController::OnSignInRequired(const QarnUnified::ServiceEventList& /*errors*/) {
-    ReportShutdownIfStopping();
-}

@@ -30,6 +30,7 @@
 #include "signin/imanualsettingscontrollerobserver.h"
 #include "signin/inetworkscreencontrolleroberver.h"
 #include "signin/iresetquelvocontrollerobserver.h"
+#include "signin/issosigninscreenviewoberver.h"
 #include "signin/observableobject.h"
 
 class LifecycleFrameworkCallbacks;
@@ -42,6 +43,7 @@ class LifecycleController final : public ILifecycleController,
                                   public IManualSettingsControllerObserver,
                                   public IResetQuelvoControllerObserver,
                                   public IBrowserControllerObserver,
+                                  public ISSOSignInScreenViewOberver,
                                   public ObservableObject,
                                   public std::enable_shared_from_this<LifecycleController> {
 public:
@@ -95,6 +97,20 @@ public:
     void OnManualConnectionSettingsApplied() override;
     void OnManualConnectionSettingsDismissed() override;
 
+    // What the user did on a screen (lifecyclecontroller_reports.cpp). OnMessagePressed
+    // is the e-mail screen's "Advanced settings" link, OnResetButtonPressed the reset
+    // link of the single-sign-on screen and "Switch Account" of the check-your-e-mail
+    // screen.
+    void OnMessagePressed() override;
+    void OnAuthenticationCredentialsProcessed(std::uint32_t authenticatorId) override;
+    void OnVerifiedUsernameChanged(const std::wstring& userName) override;
+    void OnManualConnectionSettingsRequested() override;
+    void OnEmailEntered(const std::wstring& email) override;
+    void OnResetButtonPressed() override;
+    void OnSignInButtonPressed() override;
+    void OnManualSettingsPressed() override;
+    void OnSSOViewDisplayed() override;
+
     // The framework's requests, from LifecycleFrameworkCallbacks on the UI thread.
     void OnSignedIn();
     void OnSSOBrowserRequired();
@@ -107,9 +123,10 @@ public:
     void OnLifeCycleStateChanged();
     void OnLifeCycleSSOSessionChanged();
 
-    // Shows the first error's text as an error banner on the current screen, with the
-    // reset hint when the framework advises a reset.
-    void DisplayError(const QarnUnified::ServiceEventList& errors);
+    // Shows the first error's text as an error banner on the current screen, followed
+    // by the set-up text given for its code and by the reset hint when the framework
+    // advises a reset.
+    void DisplayError(const QarnUnified::ServiceEventList& errors, const std::wstring& setupText = {});
     // The banner kind of the sign-in-required message; the list is not empty.
     static int GetSignInMessageType(const QarnUnified::ServiceEventList& errors);
     static bool IsResetHintNeeded(const std::shared_ptr<QarnUnified::SystemService>& system,
@@ -128,15 +145,28 @@ public:
     std::shared_ptr<IResetQuelvoController> GetResetQuelvoCertificateController();
     std::shared_ptr<ISessionExpiryController> GetSessionExpiryController();
     std::shared_ptr<ISessionAboutExpiryController> GetSessionAboutExpiryController();
+    // Raises the hub window and shows the e-mail screen.
+    void ShowEmailScreen();
 
 private:
     void StartLifeCycle();
+    void StopLifeCycle();
     void NotifyShutdown();
     // True, after reporting the shutdown, once Stop was asked for.
     bool ReportShutdownIfStopping();
     void ShowScreen(std::shared_ptr<IView> screen, bool hideCurrent);
     void ShowSpinnerScreen();
     QarnUnified::LifeCycleStateEnum::LifeCycleState CurrentState() const;
+    // The framework's requests, once the stop check has passed.
+    void ShowSignedIn();
+    void AskForEmailAddress(const QarnUnified::ServiceEventList& errors);
+    void AskForCredentials(std::uint32_t authenticatorId, const QarnUnified::ServiceEventList& errors);
+    void AskToSignInAgain(const QarnUnified::ServiceEventList& errors);
+    void RunPendingReset();
+    // The error banner's text for the list; empty when there is nothing to show.
+    std::wstring ErrorText(const QarnUnified::ServiceEventList& errors, const std::wstring& setupText) const;
+    // Whether the browser's cookies go at sign-out.
+    bool SignOutDeletesCookies() const;
     SubscriptionHolder Subscribe(const std::shared_ptr<QarnUnified::ChangeNotifier>& notifier,
                                  void (LifecycleController::*handler)());
     template <class Screen, class Build>

@@ -1,5 +1,5 @@
-// LifecycleController: the answers of the reset prompts and of the advanced settings,
-// traced until the reset flow and the screen reports take them up.
+// LifecycleController: the answers of the reset prompts, traced until the reset flow
+// takes them up.
 
 #include "common/hostlog.h"
 #include "lifecycle/lifecyclecontroller.h"
@@ -24,14 +24,4 @@ void LifecycleController::OnRemoveSecurePhoneCertificateResetQuelvoAccepted() {
     HostLog({m_inputs.runtime, LogLevel::Trace,
              "LifecycleController::OnRemoveSecurePhoneCertificateResetQuelvoAccepted"},
             L"Reset accepted, removing the secure phone certificate.");
-}
-
-void LifecycleController::OnManualConnectionSettingsApplied() {
-    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::OnManualConnectionSettingsApplied"},
-            L"Advanced settings saved.");
-}
-
-void LifecycleController::OnManualConnectionSettingsDismissed() {
-    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::OnManualConnectionSettingsDismissed"},
-            L"Advanced settings dismissed.");
 }

@@ -59,6 +59,7 @@ public:
         std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) override;
     void removeRefreshTokenAboutToExpirePromptCallback(
         std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) override;
+    int getSignInProviderKey() const override { return m_signInProviderKey; }
 
     // LifeCycleNotifiers and SingleSignOn.
     std::shared_ptr<ChangeNotifier> getStateNotifier() override;
@@ -77,6 +78,8 @@ public:
     // The user cancels single sign-on in the browser (true) or it is shown again (false).
     void reportCancelled(bool cancelled);
     void setRemainingTime(std::int64_t sessionMicroseconds, std::int32_t refreshSeconds);
+    // The key of the provider that signs the user in (0 at the start).
+    void setSignInProviderKey(int key) { m_signInProviderKey = key; }
 
     // The requests of the framework, to the callback of the last start. Each answers
     // whether there was one to hear it.
@@ -118,6 +121,7 @@ private:
     bool m_cancelled = false;
     std::int64_t m_sessionRemaining = 0;
     std::int32_t m_refreshRemaining = 0;
+    int m_signInProviderKey = 0;
 };
 
 }  // namespace QarnUnified::sim

@@ -50,7 +50,12 @@ public:
     void ShowMessage(int kind, const std::wstring& text) override {
         Add("ShowMessage(" + std::to_string(kind) + ", " + PlekCoreUtils::toString(text) + ")");
     }
-    void HideMessage() override { Add("HideMessage"); }
+    void HideMessage() override {
+        Add("HideMessage");
+        if (onHideMessage) {
+            onHideMessage();
+        }
+    }
     void SetBusy() override { Add("SetBusy"); }
     void SetReady() override { Add("SetReady"); }
     bool IsExternalWindowAbsent() override { return !externalWindow; }
@@ -59,6 +64,7 @@ public:
     }
 
     bool externalWindow = false;  // the browser's pop-out window exists
+    std::function<void()> onHideMessage;
 
 private:
     void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
@@ -83,13 +89,25 @@ public:
           m_name(std::move(name)) {}
 
     std::shared_ptr<IView> GetView() override { return view; }
-    void ShowMessage(int, const std::wstring&) override {}
+    void ShowMessage(int kind, const std::wstring& text) override {
+        Add("controller.ShowMessage(" + std::to_string(kind) + ", " + PlekCoreUtils::toString(text) + ")");
+    }
     void HideMessage() override {}
     void ShowProgressState(QarnUnified::LifeCycleStateEnum::LifeCycleState state) override {
         m_journal->push_back(m_name + ".ShowProgressState(" + std::to_string(state) + ")");
     }
-    void ProcessCurrentAuthenticationCredentials() override {}
-    void FillAuthenticationCredentials(std::uint32_t, bool, bool) override {}
+    void ProcessCurrentAuthenticationCredentials() override {
+        Add("ProcessCurrentAuthenticationCredentials");
+    }
+    void FillAuthenticationCredentials(std::uint32_t id, bool autoLogin, bool submitOnEntry) override {
+        Add("FillAuthenticationCredentials(" + std::to_string(id) + ", " + (autoLogin ? "true" : "false") +
+            ", " + (submitOnEntry ? "true" : "false") + ")");
+    }
+    void FillEmailAddress() override { Add("FillEmailAddress"); }
+    void ResetBrowser() override { Add("ResetBrowser"); }
+    void DeleteCookies(const std::vector<std::string>& addresses) override {
+        Add("DeleteCookies(" + std::to_string(addresses.size()) + ")");
+    }
     void DisplayAuthenticationCredentialsSuccessful() override {}
     void CheckNetwork() override {
         m_journal->push_back(m_name + ".CheckNetwork");
@@ -101,6 +119,22 @@ public:
     std::function<void(FakeController&)> onCheckNetwork;
 
 private:
+    void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
+
+    Journal m_journal;
+    std::string m_name;
+};
+
+// A dialog that writes its modal showing into the journal ("manualSettings.DisplayModal").
+class FakeDialog final : public IModalDialogWindow {
+public:
+    FakeDialog(Journal journal, std::string name) : m_journal(std::move(journal)), m_name(std::move(name)) {}
+    using IModalDialogWindow::DisplayModal;
+    void DisplayModal(std::shared_ptr<IVisualWindow>, bool) override {
+        m_journal->push_back(m_name + ".DisplayModal");
+    }
+
+private:
     Journal m_journal;
     std::string m_name;
 };
@@ -108,7 +142,8 @@ private:
 template <class Interface>
 class FakeModalController : public Interface, public FakeObservable {
 public:
-    std::shared_ptr<IModalDialogWindow> GetView() override { return nullptr; }
+    std::shared_ptr<IModalDialogWindow> GetView() override { return dialog; }
+    std::shared_ptr<FakeDialog> dialog;
 };
 
 class FakeSessionExpiryController final : public FakeModalController<ISessionExpiryController> {
@@ -188,7 +223,9 @@ private:
     template <class Interface, class Fake = FakeModalController<Interface>>
     std::shared_ptr<Fake> MakeModal(const std::string& name) {
         ++builds[name];
-        return std::make_shared<Fake>();
+        auto controller = std::make_shared<Fake>();
+        controller->dialog = std::make_shared<FakeDialog>(m_journal, name);
+        return controller;
     }
 
     Journal m_journal;
