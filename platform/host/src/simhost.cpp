@@ -116,6 +116,9 @@ void* SimHost::interfaceFor(REFIID riid) {
     if (riid == ICustomStatusHost::iid) {
         return static_cast<ICustomStatusHost*>(this);
     }
+    if (riid == ISSOSessionHost::iid) {
+        return static_cast<ISSOSessionHost*>(this);
+    }
     return nullptr;
 }
 

@@ -73,9 +73,16 @@ void SimLifeCycle::stop() {
     m_callback.reset();
 }
 
-void SimLifeCycle::resetData(std::shared_ptr<ProviderResetDataCallback> callback, bool keepCertificate) {
+void SimLifeCycle::resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) {
     m_calls->push_back("LifeCycle.resetData(" + Named(callback) + ", " +
                        (keepCertificate ? "true" : "false") + ")");
+    if (m_resetDataHandler) {
+        m_resetDataHandler(keepCertificate);
+    }
+}
+
+void SimLifeCycle::onResetData(std::function<void(bool keepCertificate)> handler) {
+    m_resetDataHandler = std::move(handler);
 }
 
 void SimLifeCycle::cancelSingleSignOn() { m_calls->push_back("LifeCycle.cancelSingleSignOn()"); }
@@ -185,6 +192,24 @@ std::size_t SimLifeCycle::requireRefreshTokenPrompt() {
     }
     return held.size();
 }
+
+std::size_t SimLifeCycle::sessionExpiring(std::int32_t seconds) {
+    m_refreshRemaining = seconds;
+    return requireRefreshTokenPrompt();
+}
+
+// The browser is held during the call: the browser may be replaced from inside it.
+bool SimLifeCycle::tellBrowser(void (SSOBrowser::*request)(int), int callerId) {
+    const std::shared_ptr<SSOBrowser> browser = m_browser;
+    if (browser) {
+        ((*browser).*request)(callerId);
+    }
+    return browser != nullptr;
+}
+
+bool SimLifeCycle::showBrowser(int callerId) { return tellBrowser(&SSOBrowser::Show, callerId); }
+
+bool SimLifeCycle::hideBrowser(int callerId) { return tellBrowser(&SSOBrowser::Hide, callerId); }
 
 std::vector<std::shared_ptr<SSOSessionExpiryPromptCallback>> SimLifeCycle::sessionExpiryCallbacks() const {
     return m_sessionExpiryCallbacks->held();

@@ -123,6 +123,13 @@ inline constexpr const wchar_t* BlurVideoBackgroundValue = L"BlurVideoBackground
 inline constexpr const wchar_t* PromptInvalidCertificate = L"PromptInvalidCertificate";
 }  // namespace ConfigKeys
 
+// Keys below the current user's registry root.
+namespace RegistryKeys {
+// Its unnamed value holds the secure-phone flag as text; a reset that removes the
+// secure-phone certificate deletes the key with all below it.
+inline constexpr const wchar_t* QuelvoSecurePhone = L"SOFTWARE\\Korvath\\Korvath Quelvo\\QuelvoSecurePhone";
+}  // namespace RegistryKeys
+
 // Other fixed texts.
 namespace OtherTexts {
 // The current user's certificate store of accepted server certificates.

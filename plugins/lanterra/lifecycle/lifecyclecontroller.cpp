@@ -143,10 +143,8 @@ void LifecycleController::CancelSingleSignOn() {
     m_inputs.system->getLifeCycle()->cancelSingleSignOn();
 }
 
-// The session prompts and the reset come with the sign-in flow, which builds the
-// screens they use.
+// The session prompts come with single sign-on.
 void LifecycleController::RenewSSOSessionRequested() {}
-void LifecycleController::OnResetQuelvoRequested() {}
 
 void LifecycleController::OnSwitchedToHubView() {
     ShowScreen(nullptr, false);

@@ -87,20 +87,19 @@ public:
     void OnNetworkAvailable() override { OnRetryPressed(); }
     void OnNoNetworkAvailable() override;
 
-    // The answers of the reset prompts and of the advanced settings; the reset flow and
-    // the screen reports that act on them come with the sign-in flow. Until then each
-    // answer is only traced (lifecyclecontroller_prompts.cpp).
+    // The answers of the reset prompts (lifecyclecontroller_reset.cpp).
     void OnResetQuelvoAccepted() override;
     void OnResetQuelvoDismissed() override;
     void OnKeepSecurePhoneCertificateResetQuelvoAccepted() override;
     void OnRemoveSecurePhoneCertificateResetQuelvoAccepted() override;
-    void OnManualConnectionSettingsApplied() override;
-    void OnManualConnectionSettingsDismissed() override;
 
-    // What the user did on a screen (lifecyclecontroller_reports.cpp). OnMessagePressed
+    // What the user did on a screen (lifecyclecontroller_reports.cpp), the advanced
+    // settings' answers among them. OnMessagePressed
     // is the e-mail screen's "Advanced settings" link, OnResetButtonPressed the reset
     // link of the single-sign-on screen and "Switch Account" of the check-your-e-mail
     // screen.
+    void OnManualConnectionSettingsApplied() override;
+    void OnManualConnectionSettingsDismissed() override;
     void OnMessagePressed() override;
     void OnAuthenticationCredentialsProcessed(std::uint32_t authenticatorId) override;
     void OnVerifiedUsernameChanged(const std::wstring& userName) override;
@@ -162,11 +161,16 @@ private:
     void AskForEmailAddress(const QarnUnified::ServiceEventList& errors);
     void AskForCredentials(std::uint32_t authenticatorId, const QarnUnified::ServiceEventList& errors);
     void AskToSignInAgain(const QarnUnified::ServiceEventList& errors);
-    void RunPendingReset();
     // The error banner's text for the list; empty when there is nothing to show.
     std::wstring ErrorText(const QarnUnified::ServiceEventList& errors, const std::wstring& setupText) const;
     // Whether the browser's cookies go at sign-out.
     bool SignOutDeletesCookies() const;
+    // The reset flow: the two prompts, a reset kept for the next sign-in request, and
+    // the framework's reset with the UI log's purge.
+    void ShowResetQuelvoDialog();
+    void ShowResetLSCDialog();
+    void RunPendingReset();
+    void RequestResetData(bool keepCertificate);
     SubscriptionHolder Subscribe(const std::shared_ptr<QarnUnified::ChangeNotifier>& notifier,
                                  void (LifecycleController::*handler)());
     template <class Screen, class Build>

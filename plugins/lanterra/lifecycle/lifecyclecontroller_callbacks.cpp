@@ -34,7 +34,10 @@ bool AsksForSetup(const QarnUnified::ServiceEventList& errors) {
 
 }  // namespace
 
+// A sign-in that succeeds forgets a reset kept for the next sign-in request, so that it
+// never runs unasked in a later session.
 void LifecycleController::OnSignedIn() {
+    m_resetPending = false;
     if (ReportShutdownIfStopping()) {
         return;
     }
@@ -163,12 +166,4 @@ void LifecycleController::AskToSignInAgain(const QarnUnified::ServiceEventList& 
     HostLog({m_inputs.runtime, LogLevel::Error, "LifecycleController::OnSignInRequired"},
             L"LifecycleController::OnSignInRequired - ", text);
     m_lifecycleView->ShowMessage(GetSignInMessageType(errors), text);
-}
-
-// The reset asked for while a sign-in was under way runs once, at the next request to
-// sign in again.
-void LifecycleController::RunPendingReset() {
-    if (std::exchange(m_resetPending, false)) {
-        OnResetQuelvoAccepted();
-    }
 }

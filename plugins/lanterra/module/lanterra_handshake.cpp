@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const wchar_t* kSecurePhoneKey = L"SOFTWARE\\Korvath\\Korvath Quelvo\\QuelvoSecurePhone";
 constexpr UINT kDockWindowTemplate = 20423;
 constexpr UINT kShowInPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW;
 constexpr int kPlainSearchArea = 0;
@@ -37,7 +36,7 @@ const char* const kPluginCommands[] = {CommandNames::ShowHubWindow, CommandNames
 // missing or unreadable. Read with read access only.
 bool ReadSecurePhoneFlag() {
     return quelvoutils::toBool(quelvoutils::RegistryUtils::readRegistryKeyStringValue(
-                                   HKEY_CURRENT_USER, kSecurePhoneKey, L"", KEY_READ),
+                                   HKEY_CURRENT_USER, RegistryKeys::QuelvoSecurePhone, L"", KEY_READ),
                                false);
 }
 
@@ -356,6 +355,7 @@ void CLanterra::onIsSoftphoneSecurePhoneChanged() {
     if (m_lifecycleController) {
         m_lifecycleController->SetSecurePhoneCertificatePresent(secureMode);
     }
-    quelvoutils::RegistryUtils::setRegistryKeyStringValue(HKEY_CURRENT_USER, kSecurePhoneKey, L"",
-                                                          quelvoutils::toWideString(secureMode), KEY_WRITE);
+    quelvoutils::RegistryUtils::setRegistryKeyStringValue(HKEY_CURRENT_USER, RegistryKeys::QuelvoSecurePhone,
+                                                          L"", quelvoutils::toWideString(secureMode),
+                                                          KEY_WRITE);
 }

@@ -78,7 +78,8 @@ TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
 TEST_F(SimHostTest, AHostInterfaceOfTheHubWindowCanBeRefusedAndOfferedAgain) {
     const IID ids[] = {IQuelvoShellMenu::iid,        IQuelvoShellMenuEvents::iid, IHubHost::iid,
                        IMenuDrawHost::iid,           IHubStatusAreaHost::iid,     IProximityHost::iid,
-                       INotificationCenterHost::iid, IOptionsDialogHost::iid,     ICustomStatusHost::iid};
+                       INotificationCenterHost::iid, IOptionsDialogHost::iid,     ICustomStatusHost::iid,
+                       ISSOSessionHost::iid};
     for (const IID& id : ids) {
         void* object = nullptr;
         ASSERT_EQ(m_host.QueryInterface(id, &object), S_OK);
@@ -107,6 +108,7 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
     m_host.OpenOptionsDialog(tab.Get());
     m_host.OpenOptionsDialog(nullptr);
     m_host.AddCustomStatus();
+    m_host.Notify();
     auto items = std::make_shared<MenuItemsStruct>();
     items->AddItem(40390, L"Top left", true, false);
     items->AddItem(40391, nullptr, false, true);
@@ -125,6 +127,7 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
             "IOptionsDialogHost.OpenOptionsDialog(\"VideoTab\")",
             "IOptionsDialogHost.OpenOptionsDialog(null)",
             "ICustomStatusHost.AddCustomStatus()",
+            "ISSOSessionHost.Notify()",
             "IQuelvoShellMenu.addMenuItems(3, \"HubWindowMenu\", \"AlignDockCommand\", null, false, true, "
             "[40390 \"Top left\" true false, 40391 null false true], null, null, 0)",
         }));

@@ -149,6 +149,65 @@ TEST(SimLifeCycle, PromptCallbacksAreHeldUntilRemovedAndTheCallsRecorded) {
                               }));
 }
 
+// The prompt reads the seconds left when it hears of the session about to expire.
+TEST(SimLifeCycle, AnExpiringSessionTellsTheSecondsLeftToThePrompts) {
+    SimSystemService system;
+    const auto lifeCycle = system.lifeCycle();
+    EXPECT_EQ(lifeCycle->sessionExpiring(60), 0u);
+    std::vector<std::int32_t> heard;
+    class Reader final : public RefreshTokenAboutToExpirePromptCallback {
+    public:
+        Reader(LifeCycle& lifeCycle, std::vector<std::int32_t>& heard)
+            : m_lifeCycle(lifeCycle), m_heard(heard) {}
+        void OnRefreshTokenAboutToExpirePromptRequired() override {
+            m_heard.push_back(m_lifeCycle.getRefreshTokenRemainingSeconds());
+        }
+
+    private:
+        LifeCycle& m_lifeCycle;
+        std::vector<std::int32_t>& m_heard;
+    };
+    lifeCycle->addRefreshTokenAboutToExpirePromptCallback(std::make_shared<Reader>(*lifeCycle, heard));
+    EXPECT_EQ(lifeCycle->sessionExpiring(3599), 1u);
+    EXPECT_EQ(lifeCycle->sessionExpiring(-5), 1u);
+    EXPECT_EQ(heard, (std::vector<std::int32_t>{3599, -5}));
+}
+
+// The framework drives the browser it holds; one that is let go hears nothing more.
+TEST(SimLifeCycle, TheBrowserHeldIsShownAndHidden) {
+    class Browser final : public SSOBrowser {
+    public:
+        void Show(int callerId) override { seen.push_back("Show " + std::to_string(callerId)); }
+        void Hide(int callerId) override { seen.push_back("Hide " + std::to_string(callerId)); }
+        std::vector<std::string> seen;
+    };
+    SimSystemService system;
+    const auto lifeCycle = system.lifeCycle();
+    EXPECT_FALSE(lifeCycle->showBrowser(1));
+    const auto browser = std::make_shared<Browser>();
+    lifeCycle->setSSOBrowser(browser);
+    EXPECT_TRUE(lifeCycle->showBrowser(3));
+    EXPECT_TRUE(lifeCycle->hideBrowser(4));
+    lifeCycle->setSSOBrowser(nullptr);
+    EXPECT_FALSE(lifeCycle->hideBrowser(5));
+    EXPECT_EQ(browser->seen, (std::vector<std::string>{"Show 3", "Hide 4"}));
+}
+
+TEST(SimLifeCycle, AResetRequestIsRecordedBeforeTheFrameworkActsOnIt) {
+    SimSystemService system;
+    const auto lifeCycle = system.lifeCycle();
+    std::vector<std::string> seen;
+    lifeCycle->onResetData([&](bool keep) {
+        seen.push_back(system.calls().back() + (keep ? " keep" : " remove"));
+        lifeCycle->reportState(LifeCycleStateEnum::RESETTING);
+    });
+    lifeCycle->resetData(std::make_shared<LifeCycleCallback>(), false);
+    lifeCycle->resetData(nullptr, true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"LifeCycle.resetData(LifeCycleCallback, false) remove",
+                                              "LifeCycle.resetData(null, true) keep"}));
+    EXPECT_EQ(lifeCycle->getState(), LifeCycleStateEnum::RESETTING);
+}
+
 TEST(SimLifeCycle, TheResetAdviceIsOfferedAsScripted) {
     SimSystemService system;
     EXPECT_EQ(system.getResetAdvisor(), nullptr);

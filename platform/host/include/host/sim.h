@@ -27,6 +27,7 @@
 #include "host/quelvoshellmenuevents.h"
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
+#include "host/ssosessionhost.h"
 
 namespace host::sim {
 
@@ -70,7 +71,8 @@ class SimHost final : public IPluginRuntime,
                       public IProximityHost,
                       public INotificationCenterHost,
                       public IOptionsDialogHost,
-                      public ICustomStatusHost {
+                      public ICustomStatusHost,
+                      public ISSOSessionHost {
 public:
     SimHost();
     ~SimHost();
@@ -285,6 +287,9 @@ public:
 
     // --- ICustomStatusHost -----------------------------------------------------------
     HRESULT STDMETHODCALLTYPE AddCustomStatus() override;
+
+    // --- ISSOSessionHost -------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE Notify() override;
 
 private:
     void* interfaceFor(REFIID riid);

@@ -52,7 +52,9 @@ public:
     // go; it keeps the browser until another (or none) is set.
     virtual void start(std::shared_ptr<LifeCycleCallback> callback) = 0;
     virtual void stop() = 0;
-    virtual void resetData(std::shared_ptr<ProviderResetDataCallback> callback, bool keepCertificate) = 0;
+    // Resets the user's data (keeping the secure-phone certificate when asked); the
+    // framework goes on through the life-cycle callback given.
+    virtual void resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) = 0;
     virtual void cancelSingleSignOn() = 0;
     virtual void renewSSOSession() = 0;
     virtual void refreshOAuthSession() = 0;

@@ -6,6 +6,7 @@
 // calling thread. Used by tests and the simulated client, never by the plug-in.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ public:
     void setSSOBrowser(std::shared_ptr<SSOBrowser> browser) override;
     void start(std::shared_ptr<LifeCycleCallback> callback) override;
     void stop() override;
-    void resetData(std::shared_ptr<ProviderResetDataCallback> callback, bool keepCertificate) override;
+    void resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) override;
     void cancelSingleSignOn() override;
     void renewSSOSession() override;
     void refreshOAuthSession() override;
@@ -80,6 +81,9 @@ public:
     void setRemainingTime(std::int64_t sessionMicroseconds, std::int32_t refreshSeconds);
     // The key of the provider that signs the user in (0 at the start).
     void setSignInProviderKey(int key) { m_signInProviderKey = key; }
+    // What the framework does when asked to reset the user's data: runs after the
+    // request is recorded, on the calling thread, with the keep-certificate flag.
+    void onResetData(std::function<void(bool keepCertificate)> handler);
 
     // The requests of the framework, to the callback of the last start. Each answers
     // whether there was one to hear it.
@@ -93,6 +97,12 @@ public:
     // To every prompt callback of the kind held now; how many heard it.
     std::size_t requireSessionExpiryPrompt();
     std::size_t requireRefreshTokenPrompt();
+    // The refresh token has that many seconds left, and the prompt callbacks hear of it.
+    std::size_t sessionExpiring(std::int32_t seconds);
+    // The framework shows or hides its single-sign-on pages in the browser it holds, on
+    // the calling thread; whether it held one.
+    bool showBrowser(int callerId);
+    bool hideBrowser(int callerId);
 
     // What the framework holds: the callback of the last start, the browser, the
     // prompt callbacks in registration order.
@@ -107,6 +117,7 @@ public:
 private:
     template <class... Parameters, class... Arguments>
     bool ask(void (LifeCycleCallback::*request)(Parameters...), Arguments&&... arguments);
+    bool tellBrowser(void (SSOBrowser::*request)(int), int callerId);
 
     std::shared_ptr<std::vector<std::string>> m_calls;
     std::shared_ptr<SimChangeNotifier> m_stateNotifier;
@@ -116,6 +127,7 @@ private:
     std::unique_ptr<SimCallbackSet<RefreshTokenAboutToExpirePromptCallback>> m_refreshTokenCallbacks;
     std::shared_ptr<LifeCycleCallback> m_callback;
     std::shared_ptr<SSOBrowser> m_browser;
+    std::function<void(bool)> m_resetDataHandler;
     LifeCycleStateEnum::LifeCycleState m_state = LifeCycleStateEnum::SIGNEDOUT;
     int m_ssoSessionState = 0;
     bool m_cancelled = false;

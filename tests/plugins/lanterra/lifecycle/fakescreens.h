@@ -125,14 +125,18 @@ private:
     std::string m_name;
 };
 
-// A dialog that writes its modal showing into the journal ("manualSettings.DisplayModal").
-class FakeDialog final : public IModalDialogWindow {
+// A prompt's view, which writes its displays and closings into the journal
+// ("sessionExpiry.DisplayModal(true)", "sessionExpiry.Close").
+class FakeModalView final : public IModalDialogWindow {
 public:
-    FakeDialog(Journal journal, std::string name) : m_journal(std::move(journal)), m_name(std::move(name)) {}
+    FakeModalView(Journal journal, std::string name)
+        : m_journal(std::move(journal)), m_name(std::move(name)) {}
     using IModalDialogWindow::DisplayModal;
-    void DisplayModal(std::shared_ptr<IVisualWindow>, bool) override {
-        m_journal->push_back(m_name + ".DisplayModal");
+    void DisplayModal(std::shared_ptr<IVisualWindow>, bool flag) override {
+        Add(std::string("DisplayModal(") + (flag ? "true" : "false") + ")");
     }
+    void Close() { Add("Close"); }
+    void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
 
 private:
     Journal m_journal;
@@ -142,20 +146,25 @@ private:
 template <class Interface>
 class FakeModalController : public Interface, public FakeObservable {
 public:
-    std::shared_ptr<IModalDialogWindow> GetView() override { return dialog; }
-    std::shared_ptr<FakeDialog> dialog;
+    FakeModalController(Journal journal, std::string name)
+        : view(std::make_shared<FakeModalView>(std::move(journal), std::move(name))) {}
+    std::shared_ptr<IModalDialogWindow> GetView() override { return view; }
+
+    std::shared_ptr<FakeModalView> view;
 };
 
 class FakeSessionExpiryController final : public FakeModalController<ISessionExpiryController> {
 public:
-    void Close() override {}
-    void RenewSSOSession() override {}
+    using FakeModalController::FakeModalController;
+    void Close() override { view->Close(); }
+    void RenewSSOSession() override { view->Add("RenewSSOSession"); }
 };
 
 class FakeSessionAboutExpiryController final : public FakeModalController<ISessionAboutExpiryController> {
 public:
-    void RefreshOAuthSession() override {}
-    void Close() override {}
+    using FakeModalController::FakeModalController;
+    void RefreshOAuthSession() override { view->Add("RefreshOAuthSession"); }
+    void Close() override { view->Close(); }
 };
 
 class FakeScreenFactory final : public ILifecycleScreenFactory {
@@ -202,6 +211,7 @@ public:
     // How many times each screen was built, and the controller built last.
     std::map<std::string, int> builds;
     std::map<std::string, std::shared_ptr<FakeController>> controllers;
+    std::map<std::string, std::shared_ptr<FakeObservable>> prompts;
     // The screens that this factory does not give.
     std::vector<std::string> missing;
     // What the network screen does when asked to check the network.
@@ -223,9 +233,9 @@ private:
     template <class Interface, class Fake = FakeModalController<Interface>>
     std::shared_ptr<Fake> MakeModal(const std::string& name) {
         ++builds[name];
-        auto controller = std::make_shared<Fake>();
-        controller->dialog = std::make_shared<FakeDialog>(m_journal, name);
-        return controller;
+        auto prompt = std::make_shared<Fake>(m_journal, name);
+        prompts[name] = prompt;
+        return prompt;
     }
 
     Journal m_journal;

@@ -47,11 +47,18 @@ protected:
         }
         return seen;
     }
-    std::size_t LinesOf(const std::string& method) {
-        return static_cast<std::size_t>(std::ranges::count_if(
-            m_host.logLines(), [&method](const host::sim::LogLine& line) { return line.method == method; }));
+    // How often the accepted reset ran, and how often the framework was asked to reset.
+    std::size_t ResetRuns() {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(m_host.logLines(), [](const host::sim::LogLine& line) {
+                return line.method == "LifecycleController::OnResetQuelvoAccepted" &&
+                       line.text.starts_with(L"call LifeCycle->ResetData()");
+            }));
     }
-    std::size_t ResetRuns() { return LinesOf("LifecycleController::OnResetQuelvoAccepted"); }
+    std::size_t FrameworkResets() {
+        return static_cast<std::size_t>(std::ranges::count(m_system->calls(), kResetData));
+    }
+    static constexpr const char* kResetData = "LifeCycle.resetData(LifeCycleCallback, false)";
     bool LogHas(const std::wstring& text) {
         return std::ranges::any_of(m_host.logLines(),
                                    [&text](const host::sim::LogLine& line) { return line.text == text; });
@@ -62,7 +69,8 @@ SimError Forced(int reason, std::wstring text) { return E(0, 0, std::move(text),
 
 // The list is read in order: each 1210 shows the check-your-e-mail screen, a forced
 // sign-out ends the reading and leads to the single-sign-on screen with the first
-// error's text. A pending reset runs once, on every path.
+// error's text. A pending reset runs on every path; the framework resets once, when
+// signed out (a reset accepted in another state is kept for the next request).
 TEST_F(LifecycleCallbacksTest, TheSignInRequestShowsTheScreenItsErrorsAskFor) {
     struct Case {
         const char* name;
@@ -105,8 +113,12 @@ TEST_F(LifecycleCallbacksTest, TheSignInRequestShowsTheScreenItsErrorsAskFor) {
         Request([&c](SimLifeCycle& l) { l.requireSignIn(c.errors); });
         EXPECT_EQ(Seen(), c.seen);
         EXPECT_EQ(ResetRuns(), 1u);
-        Request([](SimLifeCycle& l) { l.requireSignIn(makeErrorList({E(1210)})); });
-        EXPECT_EQ(ResetRuns(), 1u);
+        EXPECT_EQ(FrameworkResets(), c.state == 0 ? 1u : 0u);
+        LifeCycle().reportState(0);
+        for (int again = 0; again < 2; ++again) {
+            Request([](SimLifeCycle& l) { l.requireSignIn(makeErrorList({E(1210)})); });
+        }
+        EXPECT_EQ(FrameworkResets(), 1u);
         m_controller.reset();
     }
 }
@@ -122,9 +134,11 @@ TEST_F(LifecycleCallbacksTest, AfterStopTheSignInRequestStillRunsAPendingReset) 
     EXPECT_EQ(Take(), Entries{"observer.OnReadyForShutdown"});
     EXPECT_EQ(ResetRuns(), 1u);
     EXPECT_TRUE(LogHas(L"Exiting OnSignInRequired"));
+    LifeCycle().reportState(0);
     Request([](SimLifeCycle& l) { l.requireSignIn(nullptr); });
-    EXPECT_EQ(ResetRuns(), 1u);
-    EXPECT_EQ(Take(), Entries{"observer.OnReadyForShutdown"});
+    Request([](SimLifeCycle& l) { l.requireSignIn(nullptr); });
+    EXPECT_EQ(FrameworkResets(), 1u);
+    EXPECT_EQ(Take(), (Entries{"observer.OnReadyForShutdown", "observer.OnReadyForShutdown"}));
     Request([](SimLifeCycle& l) { l.requireCredentials(1201, nullptr); });
     Request([](SimLifeCycle& l) { l.requireEmailAddress(nullptr); });
     EXPECT_EQ(Take(), (Entries{"observer.OnReadyForShutdown", "observer.OnReadyForShutdown"}));

@@ -21,6 +21,7 @@ protected:
     void Ready() {
         Started();
         m_controller->GetEmailScreenController();
+        m_controller->GetCheckEmailController();
         m_controller->GetNormalAuthenticationScreenController();
         m_controller->GetSSOSignInScreenController();
         m_controller->GetManualSettingsController();
@@ -35,7 +36,8 @@ protected:
         Entries seen;
         for (const std::string& entry : Take()) {
             const bool shown = entry.ends_with(".ShowWindow") || entry.find("Message") != std::string::npos ||
-                               entry.starts_with("observer.") || entry.ends_with(".DisplayModal") ||
+                               entry.starts_with("observer.") ||
+                               entry.find(".DisplayModal") != std::string::npos ||
                                entry.find("Cookies") != std::string::npos ||
                                entry.ends_with(".ProcessCurrentAuthenticationCredentials");
             if (shown) {
@@ -83,7 +85,7 @@ TEST_F(LifecycleReportsTest, EachScreenReportLeadsToItsStep) {
         Entries seen;
         Entries framework;
     };
-    const Entries dialog = {"manualSettings.DisplayModal"};
+    const Entries dialog = {"manualSettings.DisplayModal(true)"};
     const Case cases[] = {
         {"the e-mail screen's advanced-settings link",
          [this] { Screen("email").Tell(&IEmailScreenControllerOberver::OnMessagePressed); },
@@ -120,6 +122,22 @@ TEST_F(LifecycleReportsTest, EachScreenReportLeadsToItsStep) {
          [this] { Screen("sso").Tell(&ISSOSignInScreenViewOberver::OnSSOViewDisplayed); },
          {},
          {}},
+        {"another user name",
+         [this] {
+             Screen("password")
+                 .Tell(&IAuthenticationScreenControllerObserver::OnVerifiedUsernameChanged,
+                       std::wstring(L"bob"));
+         },
+         {"reset.DisplayModal(true)"},
+         {}},
+        {"Switch Account",
+         [this] { Screen("checkEmail").Tell(&ICheckEmailControllerOberver::OnResetButtonPressed); },
+         {"reset.DisplayModal(true)"},
+         {}},
+        {"the reset link",
+         [this] { Screen("sso").Tell(&ISSOSignInScreenViewOberver::OnResetButtonPressed); },
+         {"reset.DisplayModal(true)"},
+         {}},
         {"the sign-in request",
          [this] { m_controller->OnSignInRequested(); },
          {"password.ProcessCurrentAuthenticationCredentials"},
@@ -129,7 +147,8 @@ TEST_F(LifecycleReportsTest, EachScreenReportLeadsToItsStep) {
         SCOPED_TRACE(c.name);
         m_screens = std::make_shared<FakeScreenFactory>(m_journal);
         Ready();
-        m_controller->OnSignInRequired(nullptr);  // the single-sign-on screen is current
+        m_controller->SetSecurePhoneCertificatePresent(true);  // the reset is still the plain one
+        m_controller->OnSignInRequired(nullptr);               // the single-sign-on screen is current
         Take();
         c.report();
         EXPECT_EQ(Seen(), c.seen);
