@@ -10,8 +10,7 @@
 
 class IEmailScreenController : public virtual IObservableObject, public IMessageDisplay, public IController {
 public:
-    virtual std::shared_ptr<IView> GetView() = 0;
-    // Hides the message and puts the address that the framework holds into the address
-    // field, with the focus there.
+    // Puts the address the framework holds into the screen.
     virtual void FillEmailAddress() = 0;
+    virtual std::shared_ptr<IView> GetView() = 0;
 };

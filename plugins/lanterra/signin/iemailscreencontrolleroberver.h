@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "signin/iobserverobject.h"
+#include "signin/imessagewidgetviewobserver.h"
 
-class IEmailScreenControllerOberver : public IObserverObject {
+class IEmailScreenControllerOberver : public IMessageWidgetViewObserver {
 public:
-    // The "Advanced settings" link.
-    virtual void OnMessagePressed() {}  // 1
-    // A valid address was entered.
-    virtual void OnEmailEntered(const std::wstring& /*email*/) {}  // 2
+    // The "Advanced settings" link: the advanced server settings are asked for.
+    void OnMessagePressed() override {}  // 1
+    // The user confirmed an address that passed the screen's check.
+    virtual void OnEmailEntered(const std::wstring& /*address*/) {}  // 2
 };

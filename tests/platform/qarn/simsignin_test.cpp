@@ -42,7 +42,7 @@ TEST(SimSignIn, AnEnteredAddressForgetsTheStoredCredentialsAndProvidersAreKeptBy
     system.setStoredCredentials(1201, std::make_shared<QarnUnified::StoredCredentials>());
     system.clearCredentialsAndSetEmailAddress("ann@example.com");
     EXPECT_EQ(system.getStoredCredentials(1201), nullptr);
-    EXPECT_EQ(system.emailAddress(), "ann@example.com");
+    EXPECT_EQ(system.getEmailAddress(), "ann@example.com");
     EXPECT_EQ(system.calls(), std::vector<std::string>{
                                   "SystemService.clearCredentialsAndSetEmailAddress(\"ann@example.com\")"});
 

@@ -71,6 +71,8 @@ public:
                                           bool verified) = 0;
     // The user id of the e-mail address the user gave for discovery.
     virtual std::string getEmailUserId() = 0;
+    // The e-mail address the framework holds for discovery; empty when it holds none.
+    virtual std::string getEmailAddress() = 0;
     // The settings for finding the servers by hand; may be empty.
     virtual std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() = 0;
     // Forgets the stored credentials and takes this e-mail address for the next

@@ -103,12 +103,12 @@ public:
         Add("FillAuthenticationCredentials(" + std::to_string(id) + ", " + (autoLogin ? "true" : "false") +
             ", " + (submitOnEntry ? "true" : "false") + ")");
     }
-    void FillEmailAddress() override { Add("FillEmailAddress"); }
     void ResetBrowser() override { Add("ResetBrowser"); }
     void DeleteCookies(const std::vector<std::string>& addresses) override {
         Add("DeleteCookies(" + std::to_string(addresses.size()) + ")");
     }
     void DisplayAuthenticationCredentialsSuccessful() override {}
+    void FillEmailAddress() override { m_journal->push_back(m_name + ".FillEmailAddress"); }
     void CheckNetwork() override {
         m_journal->push_back(m_name + ".CheckNetwork");
         if (onCheckNetwork) {

@@ -169,7 +169,7 @@ TEST_F(LifecycleReportsTest, AnEnteredAddressHidesTheBannerBeforeTheLifeCycleSta
     const Entries cleared = {"SystemService.clearCredentialsAndSetEmailAddress(\"ann@example.com\")"};
     EXPECT_EQ(frameworkAtHide, cleared);
     EXPECT_EQ(m_system->calls(), (Entries{cleared.front(), kStart}));
-    EXPECT_EQ(m_system->emailAddress(), "ann@example.com");
+    EXPECT_EQ(m_system->getEmailAddress(), "ann@example.com");
 }
 
 // Cancelling the network wait and the network coming back are one step; while stopping,
