@@ -1,7 +1,11 @@
 #pragma once
 // What the browser controller reports to the life-cycle controller: whether the
-// framework wants the browser shown. The report comes with single sign-on.
+// framework wants the browser shown (its Show) or no longer (its Hide). The report
+// comes on the thread on which the framework called the browser.
 
 #include "signin/iobserverobject.h"
 
-class IBrowserControllerObserver : public IObserverObject {};
+class IBrowserControllerObserver : public IObserverObject {
+public:
+    virtual void OnBrowserRenderRequirementChanged(bool isRenderRequired) = 0;  // 1
+};

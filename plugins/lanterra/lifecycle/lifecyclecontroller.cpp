@@ -143,8 +143,6 @@ void LifecycleController::CancelSingleSignOn() {
     m_inputs.system->getLifeCycle()->cancelSingleSignOn();
 }
 
-// The session prompts come with single sign-on.
-void LifecycleController::RenewSSOSessionRequested() {}
 
 void LifecycleController::OnSwitchedToHubView() {
     ShowScreen(nullptr, false);
@@ -159,12 +157,6 @@ void LifecycleController::OnCancelSingleSignOnChanged() {
     } else {
         Notify(&ILifecycleControllerObserver::OnSingleSignOnBrowserHidden);
     }
-}
-
-// The host's notice of the session state comes with single sign-on.
-void LifecycleController::OnLifeCycleSSOSessionChanged() {
-    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::OnLifeCycleSSOSessionChanged"},
-            L"SSO session state: ", m_inputs.system->getLifeCycle()->getSSOSessionState());
 }
 
 void LifecycleController::ShowScreen(std::shared_ptr<IView> screen, bool hideCurrent) {
@@ -225,6 +217,3 @@ void LifecycleController::ShowSpinnerScreen() {
     }
 }
 
-// After Stop the request only reports the shutdown. What it shows otherwise comes with
-// single sign-on.
-void LifecycleController::OnSSOBrowserRequired() { ReportShutdownIfStopping(); }

@@ -78,8 +78,18 @@ public:
     }
     std::shared_ptr<ILifecycleView> GetView() override { return m_lifecycleView; }
 
+    // No caller yet: asks the framework to refresh the session.
+    virtual void RefreshOAuthSessionRequested();
     // The cancel-single-sign-on notifier's target.
     virtual void OnCancelSingleSignOnChanged();
+
+    // IBrowserControllerObserver: from any thread; the browser is placed on the UI
+    // thread, unless Stop was asked for by then (lifecyclecontroller_sso.cpp).
+    void OnBrowserRenderRequirementChanged(bool isRenderRequired) override;
+    // The framework's session prompts, from LifecycleFrameworkCallbacks on the UI thread;
+    // none is shown after Stop.
+    void OnSSOSessionExpiryPromptRequired();
+    void OnRefreshTokenAboutToExpirePromptRequired();
 
     // ICheckEmailControllerOberver and the network screen's answers: the retry step.
     void OnRetryPressed() override;
@@ -155,6 +165,7 @@ private:
     bool ReportShutdownIfStopping();
     void ShowScreen(std::shared_ptr<IView> screen, bool hideCurrent);
     void ShowSpinnerScreen();
+    void PlaceBrowser(bool isRenderRequired);
     QarnUnified::LifeCycleStateEnum::LifeCycleState CurrentState() const;
     // The framework's requests, once the stop check has passed.
     void ShowSignedIn();

@@ -31,3 +31,14 @@ void LifecycleFrameworkCallbacks::OnSignInRequired(QarnUnified::ServiceEventList
         controller.OnSignInRequired(errors);
     });
 }
+
+void LifecycleFrameworkCallbacks::OnSSOSessionExpiryPromptRequired() {
+    DispatchToUiThread(
+        m_controller, [](LifecycleController& controller) { controller.OnSSOSessionExpiryPromptRequired(); });
+}
+
+void LifecycleFrameworkCallbacks::OnRefreshTokenAboutToExpirePromptRequired() {
+    DispatchToUiThread(m_controller, [](LifecycleController& controller) {
+        controller.OnRefreshTokenAboutToExpirePromptRequired();
+    });
+}

@@ -4,7 +4,7 @@
 // calls them on a thread of its own and keeps them as long as it likes, also after the
 // plug-in is unloaded; so they hold the controller weakly and post each request to the
 // UI queue through the dispatch helper, where it reaches the controller if it is still
-// there. The session prompts come with the prompts themselves.
+// there.
 
 #include <memory>
 
@@ -26,6 +26,9 @@ public:
     void OnUserProfileEmailAddressRequired(QarnUnified::ServiceEventList errors) override;
     void OnCredentialsRequired(std::uint32_t authenticatorId, QarnUnified::ServiceEventList errors) override;
     void OnSignInRequired(QarnUnified::ServiceEventList errors) override;
+
+    void OnSSOSessionExpiryPromptRequired() override;
+    void OnRefreshTokenAboutToExpirePromptRequired() override;
 
 private:
     std::weak_ptr<LifecycleController> m_controller;

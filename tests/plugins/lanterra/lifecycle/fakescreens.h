@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "browser/ibrowsercontrollerobserver.h"
 #include "lifecycle/ilifecyclescreenfactory.h"
 #include "plekcoreutils/stringutils.h"
 #include "signin/issosigninscreenview.h"
 #include "signin/observableobject.h"
+#include "signin/promptscreens.h"
 
 namespace lifecycletest {
 
@@ -103,6 +105,10 @@ public:
         Add("FillAuthenticationCredentials(" + std::to_string(id) + ", " + (autoLogin ? "true" : "false") +
             ", " + (submitOnEntry ? "true" : "false") + ")");
     }
+    // The browser: the framework's Show and Hide are reported as the browser controller
+    // reports them.
+    void Show(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, true); }
+    void Hide(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, false); }
     void ResetBrowser() override { Add("ResetBrowser"); }
     void DeleteCookies(const std::vector<std::string>& addresses) override {
         Add("DeleteCookies(" + std::to_string(addresses.size()) + ")");
@@ -196,14 +202,24 @@ public:
     std::shared_ptr<IManualSettingsController> CreateManualSettings(const ScreenInputs&) override {
         return MakeModal<IManualSettingsController>("manualSettings");
     }
-    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs&,
+    std::shared_ptr<IResetQuelvoController> CreateResetQuelvo(const ScreenInputs& inputs,
                                                               bool certificate) override {
+        if (libraryPrompts) {
+            return MakeResetQuelvoScreen(inputs, certificate);
+        }
         return MakeModal<IResetQuelvoController>(certificate ? "resetCertificate" : "reset");
     }
-    std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs&) override {
+    std::shared_ptr<ISessionExpiryController> CreateSessionExpiry(const ScreenInputs& inputs) override {
+        if (libraryPrompts) {
+            return MakeSessionExpiryScreen(inputs);
+        }
         return MakeModal<ISessionExpiryController, FakeSessionExpiryController>("sessionExpiry");
     }
-    std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(const ScreenInputs&) override {
+    std::shared_ptr<ISessionAboutExpiryController> CreateSessionAboutExpiry(
+        const ScreenInputs& inputs) override {
+        if (libraryPrompts) {
+            return MakeSessionAboutExpiryScreen(inputs);
+        }
         return MakeModal<ISessionAboutExpiryController, FakeSessionAboutExpiryController>(
             "sessionAboutExpiry");
     }
@@ -216,6 +232,9 @@ public:
     std::vector<std::string> missing;
     // What the network screen does when asked to check the network.
     std::function<void(FakeController&)> onCheckNetwork;
+    // The library's reset and session prompts, over the broker of the inputs, in place of
+    // fakes.
+    bool libraryPrompts = false;
 
 private:
     std::shared_ptr<FakeController> Make(const std::string& name) {

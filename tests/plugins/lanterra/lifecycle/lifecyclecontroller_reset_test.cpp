@@ -22,8 +22,9 @@ class LifecycleResetTest : public LifecycleControllerTest {
 protected:
     // A started controller whose framework holds its life-cycle callback, signed out,
     // with the secure-phone key in the registry and no purge yet.
-    void Begin(bool certificate) {
+    void Begin(bool certificate, bool libraryPrompts = false) {
         m_screens = std::make_shared<FakeScreenFactory>(m_journal);
+        m_screens->libraryPrompts = libraryPrompts;
         win32::sim::setRegistryValue(RegistryKeys::QuelvoSecurePhone, L"", L"true");
         quelvoutils::sim::reset();
         LifeCycle().reportState(0);
@@ -195,6 +196,42 @@ TEST_F(LifecycleResetTest, TheTraceNamesTheStateOrTheQuestion) {
     Run("accept");
     EXPECT_TRUE(Logged(4, L"ShowResetLSCDialog)"));
     EXPECT_TRUE(m_system->calls().empty());
+}
+
+// The library's prompts as the host shows them: the user's answers in the host's boxes
+// (8 reset, 2 closed; on the certificate question 91 cancel, 92 keep, 93 remove).
+TEST_F(LifecycleResetTest, TheAnswersInTheHostsBoxesDecideTheReset) {
+    struct Case {
+        const char* name;
+        std::vector<MESSAGE_RET_CODES> answers;
+        std::vector<std::string> seen;
+        std::size_t boxes;
+        bool keyThere;
+    };
+    const Case cases[] = {
+        {"remove", {8, 93}, {kRemoveReset}, 2, false},
+        {"keep", {8, 92}, {kKeepReset}, 2, true},
+        {"cancel", {8, 91}, {}, 2, true},
+        {"closed", {2}, {}, 1, true},
+    };
+    const auto bambi = std::make_shared<Bambi>(&m_host, nullptr);
+    m_bambi = bambi;
+    m_host.attachPlugin(bambi.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t shownBefore = m_host.messageBoxes().size();
+        Begin(true, true);
+        for (const MESSAGE_RET_CODES answer : c.answers) {
+            m_host.queueMessageBoxAnswer(answer);
+        }
+        Run("request");
+        EXPECT_EQ(ResetJournal(), c.seen);
+        EXPECT_EQ(m_host.messageBoxes().size() - shownBefore, c.boxes);
+        EXPECT_TRUE(m_host.openMessageBoxes().empty());
+        EXPECT_EQ(KeyThere(), c.keyThere);
+        m_controller.reset();
+    }
+    m_host.detachPlugin();
 }
 
 }  // namespace
