@@ -69,6 +69,17 @@ TEST_F(QuelvoSimTest, TheRetryHandsTheFrameworkASecondPasswordSignIn) {
     EXPECT_NE(result.out.find(call, first + call.size()), std::string::npos) << result.out;
 }
 
+// The framework asks for the e-mail address; the screen's link opens the advanced
+// settings dialog.
+TEST_F(QuelvoSimTest, TheEmailScreensLinkOpensTheAdvancedSettings) {
+    const Result result = runScript("start\nframework signin email\nscreen\nclick 21877\nsettings\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    for (const char* line : {"  21877 pushbutton \"Advanced settings\" enabled visible", "clicked 21877",
+                             "dialog \"Advanced settings\""}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+}
+
 // A scripted sign-in from a file is played in order; a bad line names itself before
 // anything is played.
 TEST_F(QuelvoSimTest, AFileOfSignInStepsIsPlayedInOrder) {
