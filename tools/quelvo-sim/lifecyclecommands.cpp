@@ -6,6 +6,7 @@
 
 #include "plekcoreutils/stringutils.h"
 #include "qarn/simsystemservice.h"
+#include "screencontrolcommands.h"
 #include "simulatedclient.h"
 #include "systemmonitor/sim.h"
 
@@ -83,18 +84,44 @@ bool SimulatedClient::power(const std::string& text) {
     return true;
 }
 
+// The library's own screens are listed by their controls; the build for simulation
+// also describes its scripted ones.
 bool SimulatedClient::screen() {
     if (!requirePlugin()) {
         return false;
     }
+    const HVEXAWND shown = ShownScreenWindow();
     const auto describe = reinterpret_cast<ScreenExport>(m_library->symbol(kScreenExport));
-    if (describe == nullptr) {
+    if (describe == nullptr && shown == nullptr) {
         return error("this plug-in library shows no sign-in screens yet (load liblanterra-scripted.so)");
     }
     std::array<char, 512> text{};
-    if (describe(text.data(), text.size()) != 0) {
+    if (describe != nullptr && describe(text.data(), text.size()) != 0) {
         return error("the plug-in has no life-cycle controller (init first)");
     }
-    m_streams.transcript << "screen: " << text.data() << "\n";
+    if (describe != nullptr) {
+        m_streams.transcript << "screen: " << text.data() << "\n";
+    }
+    if (shown != nullptr) {
+        m_streams.transcript << "screen controls " << vexaGetDlgCtrlObjectID(shown) << ":\n";
+        for (const std::string& line : ScreenControlLines(OQ::sim::elements(shown))) {
+            m_streams.transcript << line << "\n";
+        }
+    }
     return true;
+}
+
+void SimulatedClient::defineScreenControlCommands() {
+    m_commands["type"] = {"type ID TEXT", "the user types TEXT into the edit ID of the shown sign-in screen",
+                          2, 2, [this](const auto& args) {
+                              return answered(TypeIntoScreenControl(args[0], args[1], m_streams.transcript));
+                          }};
+    m_commands["click"] = {"click ID", "the user clicks the control ID of the shown sign-in screen", 1, 1,
+                           [this](const auto& args) {
+                               return answered(ClickScreenControl(args[0], m_streams.transcript));
+                           }};
+    m_commands["cmdline"] = {"cmdline LINE", "a second start of the client relays its command line LINE", 1,
+                             1, [this](const auto& args) {
+                                 return answered(RelayCommandLine(args[0], m_streams.transcript));
+                             }};
 }

@@ -13,6 +13,7 @@
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
+#include "localconfigcommands.h"
 #include "qarn/sim.h"
 #include "qarn/simpresenceservice.h"
 #include "signinsupportcommands.h"
@@ -67,6 +68,7 @@ private:
     bool answered(const std::string& problem);
     // The framework's life-cycle state, power events and the sign-in screen (lifecyclecommands.cpp).
     void defineLifecycleCommands();
+    void defineScreenControlCommands();
     bool frameworkState(const std::string& state);
     bool power(const std::string& event);
     bool screen();
@@ -121,6 +123,7 @@ private:
     Streams m_streams;
     host::sim::SimHost m_host;
     SignInSupportCommands m_signInSupport{m_host};
+    LocalConfigCommands m_localConfig;
     QarnUnified::sim::SimServiceFactory m_framework;
     host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;

@@ -279,6 +279,17 @@ void SimHost::AddDiagnosticsFolder(BSTR folder, BSTR name) {
     record("IPluginRuntime", "AddDiagnosticsFolder", Arguments(Quoted(folder), Quoted(name)));
 }
 
+void SimHost::setNamedValue(const std::wstring& name, ULONGLONG value) { m_namedValues[name] = value; }
+
+HRESULT SimHost::GetNamedValue(BSTR name, ULONGLONG* value) {
+    record("IPluginRuntime", "GetNamedValue", Quoted(name));
+    const auto found = m_namedValues.find(com::Bstr(name).View());
+    if (value != nullptr) {
+        *value = found != m_namedValues.end() ? found->second : 0;
+    }
+    return found != m_namedValues.end() ? S_OK : E_FAIL;
+}
+
 // --- IMessageBoxHost ----------------------------------------------------------------
 
 HRESULT SimHost::ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor descriptor, bool flag,

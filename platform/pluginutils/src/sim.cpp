@@ -8,6 +8,7 @@
 #include "pluginutils/windowutils.h"
 #include "screenreaderstate.h"
 #include "shortcutregistry.h"
+#include "signinerrorbox.h"
 #include "taskbarregistry.h"
 #include "telephonysettings.h"
 #include "timerregistry.h"
@@ -78,6 +79,8 @@ std::vector<HWND> registeredTaskBarButtons() { return TaskBarRegistry::instance(
 
 void setScreenReaderRunning(bool running) { SetScreenReaderRunning(running); }
 
+std::optional<std::wstring> signInErrorBox() { return SignInErrorBox::instance().text(); }
+
 void setWorkingSetKilobytes(std::optional<std::uint64_t> kilobytes) { FixWorkingSetKilobytes(kilobytes); }
 
 void reset() {
@@ -87,6 +90,7 @@ void reset() {
     TaskBarRegistry::instance().reset();
     WindowUtils::setIsSessionEnding(false);
     SetScreenReaderRunning(false);
+    SignInErrorBox::instance().close();
     ShortcutRegistry::instance().reset();
     OwnerDrawnMenuRecords::instance().reset();
     FixWorkingSetKilobytes(std::nullopt);

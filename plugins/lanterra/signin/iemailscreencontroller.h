@@ -10,5 +10,7 @@
 
 class IEmailScreenController : public virtual IObservableObject, public IMessageDisplay, public IController {
 public:
+    // Puts the address the framework holds into the screen.
+    virtual void FillEmailAddress() = 0;
     virtual std::shared_ptr<IView> GetView() = 0;
 };

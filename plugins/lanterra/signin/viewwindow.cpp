@@ -20,9 +20,11 @@ void ShowViewWindow(HVEXAWND window) {
     }
 }
 
-void HideViewWindow(HVEXAWND window) {
+void HideViewWindow(HVEXAWND window) { ShowWindowInPlace(window, false); }
+
+void ShowWindowInPlace(HVEXAWND window, bool show) {
     if (window != nullptr) {
-        vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, kHideInPlace);
+        vexaSetWindowPos(window, nullptr, 0, 0, 0, 0, show ? kShowInPlace : kHideInPlace);
     }
 }
 

@@ -178,6 +178,17 @@ TEST_F(SimHostTest, AnswersTheIconsItWasGivenAndNoOthers) {
     EXPECT_EQ(id, 0u);
 }
 
+TEST_F(SimHostTest, AnswersTheNamedValuesItWasGivenAndNoOthers) {
+    m_host.setNamedValue(L"ApplicationLogoVertical", 0x1122334455667788);
+    ULONGLONG value = 7;
+    const com::Bstr logo(L"ApplicationLogoVertical");
+    EXPECT_EQ(m_host.GetNamedValue(logo.Get(), &value), S_OK);
+    EXPECT_EQ(value, 0x1122334455667788u);
+    const com::Bstr other(L"ApplicationLogoHorizontal");
+    EXPECT_EQ(m_host.GetNamedValue(other.Get(), &value), E_FAIL);
+    EXPECT_EQ(value, 0u);
+}
+
 TEST_F(SimHostTest, AWaitingBoxGetsTheScriptedAnswerAtOnce) {
     m_host.setWaitingAnswer(7);
     MESSAGE_RET_CODES answer = 0;

@@ -81,6 +81,9 @@ struct IPluginRuntime : IUnknown {
     virtual void STDMETHODCALLTYPE Reserved54() = 0;
     virtual void STDMETHODCALLTYPE Reserved55() = 0;
     virtual void STDMETHODCALLTYPE AddDiagnosticsFolder(BSTR folder, BSTR name) = 0;  // 56
+    // The host's value of that name (the sign-in screens ask for their logo picture this
+    // way); a negative result when the host has none, the value then 0.
+    virtual HRESULT STDMETHODCALLTYPE GetNamedValue(BSTR name, ULONGLONG* value) = 0;  // 57
 
 protected:
     ~IPluginRuntime() = default;

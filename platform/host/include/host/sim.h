@@ -96,6 +96,9 @@ public:
     // The module and icon resource that GetHostIcon answers for the name (for example
     // "MainIcon"); a name without one is not found (E_FAIL).
     void setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId);
+    // The value that GetNamedValue answers for the name (for example
+    // "ApplicationLogoVertical"); a name without one is not found (E_FAIL).
+    void setNamedValue(const std::wstring& name, ULONGLONG value);
     void setMaxLogLevel(int level);  // levels up to this one are enabled
     void setLogSink(std::function<void(const std::string&)> sink);
     // The answer written to the result variable of boxes shown waiting for it.
@@ -200,6 +203,7 @@ public:
     void STDMETHODCALLTYPE Reserved54() override {}
     void STDMETHODCALLTYPE Reserved55() override {}
     void STDMETHODCALLTYPE AddDiagnosticsFolder(BSTR folder, BSTR name) override;
+    HRESULT STDMETHODCALLTYPE GetNamedValue(BSTR name, ULONGLONG* value) override;
 
     // --- IMessageBoxHost -------------------------------------------------------------
     HRESULT STDMETHODCALLTYPE ShowMessageBox(UINT boxId, HWND parent, MessageBoxDescriptor descriptor,
@@ -311,6 +315,7 @@ private:
     std::wstring m_productMode = L"default";
     WORD m_uiLanguage = 0x0409;
     std::map<std::wstring, std::pair<HINSTANCE, UINT>, std::less<>> m_hostIcons;
+    std::map<std::wstring, ULONGLONG, std::less<>> m_namedValues;
     int m_maxLogLevel = 6;
     DWORD m_nextId = 1;
     MESSAGE_RET_CODES m_waitingAnswer = 1;

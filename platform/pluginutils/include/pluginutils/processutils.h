@@ -1,6 +1,8 @@
 #pragma once
 // Process helpers and the settings they read.
 
+#include <string>
+
 namespace pluginutils {
 
 class ProcessUtils {
@@ -14,6 +16,12 @@ public:
     // Closes the error boxes that the screen reader left open over the client, so that
     // none outlives it. The simulated desktop has no such boxes: the call is recorded.
     static void closeAllJawsErrorMessageBoxes();
+
+    // The screen reader's error box of the sign-in window: while a screen reader runs,
+    // opens it with `text` (in place of one already open), so that the text is read out;
+    // without a screen reader nothing opens. Closing is harmless when none is open.
+    static void createJawsErrorMessageBoxSignin(std::wstring text);
+    static void closeJawsErrorMessageBoxSignin();
 
     // Whether a screen reader runs on the desktop now (false until a simulation control
     // says otherwise).

@@ -82,6 +82,8 @@ std::vector<HWND> registeredTaskBarButtons();
 // Whether a screen reader runs (ProcessUtils::checkIfScreenReaderIsRunning; at the
 // start: no).
 void setScreenReaderRunning(bool running);
+// The text of the screen reader's error box of the sign-in window while it is open.
+std::optional<std::wstring> signInErrorBox();
 
 // --- Memory logger -----------------------------------------------------------------
 // The working set (in KB) that the memory logger reports instead of measuring the
@@ -90,7 +92,7 @@ void setWorkingSetKilobytes(std::optional<std::uint64_t> kilobytes);
 
 // Back to the start: nothing saved or registered, no callback timer (running ones are
 // ended), no commands or runs, an empty jump list offered, no task-bar buttons, the
-// session not ending, no screen reader, the memory measured, no shortcut keys (the
+// session not ending, no screen reader (and no error box of it), the memory measured, no shortcut keys (the
 // keyboard hook removed), no owner-drawn menus shown, an empty journal.
 void reset();
 

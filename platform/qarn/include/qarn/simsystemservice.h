@@ -60,10 +60,16 @@ public:
     void signInWithStoredPassword(const std::string& userName, std::uint32_t authenticatorId,
                                   bool verified) override;
     std::string getEmailUserId() override { return m_emailUserId; }
+    std::string getEmailAddress() override { return m_emailAddress; }
     // Empty unless given (setManualConnectionSettings).
     std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() override {
         return m_manualConnectionSettings;
     }
+    // Recorded as "SystemService.clearCredentialsAndSetEmailAddress(\"ann@example.com\")";
+    // every authenticator's stored credentials go, and the service holds the address.
+    void clearCredentialsAndSetEmailAddress(const std::string& emailAddress) override;
+    // None for a key that setSignInProvider did not give.
+    std::shared_ptr<SignInProvider> getSignInProvider(int providerKey) override;
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
@@ -112,10 +118,14 @@ public:
     void setStoredCredentials(std::uint32_t authenticatorId, std::shared_ptr<StoredCredentials> credentials);
     // The e-mail user id (empty at the start).
     void setEmailUserId(std::string userId) { m_emailUserId = std::move(userId); }
+    // The e-mail address the service holds (empty at the start).
+    void setStoredEmailAddress(std::string address) { m_emailAddress = std::move(address); }
     // How many sign-ins with a typed password there were, and whether the last one
     // carried this password. The password itself is never given out.
     std::size_t typedPasswordSignIns() const { return m_typedPasswordSignIns; }
     bool signInPasswordEquals(std::string_view password) const;
+    // The record of a sign-in provider from now on (none at the start).
+    void setSignInProvider(int providerKey, bool usesBrowserSignIn);
 
     // What is registered now, in registration order.
     std::vector<std::shared_ptr<InvalidCertificateCallback>> certificateCallbacks() const;
@@ -154,9 +164,11 @@ private:
     bool m_teamMessagingMode = false;
     std::map<std::uint32_t, std::shared_ptr<StoredCredentials>> m_storedCredentials;
     std::string m_emailUserId;
+    std::string m_emailAddress;
     std::size_t m_typedPasswordSignIns = 0;
     std::string m_signInPassword;
     bool m_networkCheckSkipped = false;
+    std::map<int, std::shared_ptr<SignInProvider>> m_signInProviders;
 };
 
 }  // namespace QarnUnified::sim

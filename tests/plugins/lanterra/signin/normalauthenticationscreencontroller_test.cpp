@@ -14,6 +14,7 @@
 #include "fakenormalauthenticationscreenview.h"
 #include "host/sim.h"
 #include "lifecycle/commandlinecontroller.h"
+#include "numberedtexts.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/sim.h"
 #include "quelvoutils/sim.h"
@@ -28,15 +29,6 @@
 namespace {
 
 using QarnUnified::StoredCredentials;
-
-class NumberedTexts final : public Resource::IResourceLoader {
-public:
-    std::shared_ptr<Resource::IResourceObject> getImageResource(int) override { return nullptr; }
-    std::shared_ptr<Resource::IResourceObject> getResource(UINT id,
-                                                           const std::vector<std::wstring>&) override {
-        return std::make_shared<Resource::ResourceObject>(nullptr, 0, L"text " + std::to_wstring(id));
-    }
-};
 
 class RecordingObserver final : public IAuthenticationScreenControllerObserver {
 public:

@@ -1,0 +1,30 @@
+#pragma once
+// The simulated client's commands on the controls of the sign-in screen shown now
+// inside the hub window's sign-in frame: the user types into an edit or clicks a
+// control, and the controls are listed. A password edit is listed by the length of its
+// text only, and what is typed is never echoed.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "oq/sim.h"
+
+// The screen shown now: the first shown window inside the hub window's sign-in frame;
+// null when the hub window or the frame does not exist or no screen is shown.
+HVEXAWND ShownScreenWindow();
+
+// One line a control below the screen's window (holders of other controls are passed
+// over), depth first, indented by two blanks:
+//   20092 edit "alice" enabled visible
+//   20094 passwordedit length 6 enabled visible
+std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSnapshot>& elements);
+
+// Each runs one command on the shown screen, writes what it did to `out` and returns
+// what is wrong, or the empty text when it was done.
+// `type ID TEXT`: the user types TEXT (UTF-8) into the edit ID.
+std::string TypeIntoScreenControl(const std::string& id, const std::string& text, std::ostream& out);
+// `click ID`: the user clicks the control ID.
+std::string ClickScreenControl(const std::string& id, std::ostream& out);
+// `cmdline LINE`: a second start of the client hands the running one its command line.
+std::string RelayCommandLine(const std::string& line, std::ostream& out);
