@@ -10,6 +10,7 @@
 #include "signin/messagewidget.h"
 #include "signin/messagewidgetview.h"
 #include "signin/viewactiontrace.h"
+#include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 
 namespace {
@@ -61,7 +62,7 @@ void NormalAuthenticationScreenView::Initialize(std::shared_ptr<IVisualWindow> p
     if (HasWindow()) {
         return;
     }
-    CreateViewWindow(parent, Layout::Template, GetFactory());
+    CreateScreenWindow(parent, Layout::Template, GetFactory());
     LookUpControls();
     m_signIn.SetTextColor(VEXA_BUTTONSTATE_DISABLED, kDisabledSignInTextColour);
     Notify(&INormalAuthenticationScreenViewObserver::OnViewCreated);
