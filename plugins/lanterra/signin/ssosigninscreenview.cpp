@@ -9,7 +9,6 @@
 #include "signin/layoutmargins.h"
 #include "signin/messagewidget.h"
 #include "signin/messagewidgetview.h"
-#include "signin/vexawindowhandle.h"
 #include "signin/viewactiontrace.h"
 #include "signin/viewwindow.h"
 #include "text/resourcestrings.h"
@@ -67,12 +66,7 @@ BOOL SSOSignInScreenView::ProcessWindowMessage(HWND /*window*/, UINT message, WP
 
 // The parent is the sign-in frame; without its handle no window is made.
 void SSOSignInScreenView::Initialize(std::shared_ptr<IVisualWindow> parent) {
-    const auto frame = std::dynamic_pointer_cast<VexaWindowHandle>(parent);
-    if (!frame || frame->GetHandle() == nullptr) {
-        return;
-    }
-    HVEXAWND window = nullptr;
-    if (!vexaCreateByObjectID(&window, frame->GetHandle(), 0, kTemplate, GetFactory(), 0)) {
+    if (CreateViewWindow(parent, kTemplate, GetFactory()) == nullptr) {
         return;
     }
     m_croppedImage = std::make_shared<OQ::VexaCroppedImage>(true);
