@@ -1,7 +1,6 @@
 #include "signin/viewwindow.h"
 
 #include "oq/vexaapp.h"
-#include "signin/vexawindowhandle.h"
 
 namespace {
 
@@ -10,17 +9,6 @@ constexpr UINT kShowInPlace = 0x47;
 constexpr UINT kHideInPlace = 0x87;
 
 }  // namespace
-
-HVEXAWND CreateViewWindow(const std::shared_ptr<IVisualWindow>& parent, UINT templateId,
-                          OQ::CWndMsgMap* factory) {
-    const auto frame = std::dynamic_pointer_cast<VexaWindowHandle>(parent);
-    HVEXAWND window = nullptr;
-    if (!frame || frame->GetHandle() == nullptr ||
-        !vexaCreateByObjectID(&window, frame->GetHandle(), 0, templateId, factory, 0)) {
-        return nullptr;
-    }
-    return window;
-}
 
 void ShowViewWindow(HVEXAWND window) {
     if (window == nullptr) {
