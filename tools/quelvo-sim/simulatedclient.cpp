@@ -18,6 +18,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
+#include "settingscommands.h"
 #include "signinlistenercommands.h"
 #include "signoutcommands.h"
 #include "traycommands.h"
@@ -136,10 +137,20 @@ void SimulatedClient::defineSignInSupportCommands() {
                              [this, answered](const auto& args) {
                                  return answered(m_signInSupport.network(args[0], m_streams.transcript));
                              }};
+    m_commands["localconfig"] = {
+        "localconfig FILE", "the client's local configuration file (read when the network check is made)", 1,
+        1, [this, answered](const auto& args) {
+            return answered(m_localConfig.localConfig(args[0], m_streams.transcript));
+        }};
     m_commands["serve"] = {"serve URL STATUS BODYFILE", "answer requests for URL from a loopback server", 3,
                            3, [this, answered](const auto& args) {
                                return answered(m_signInSupport.serve(args, m_streams.transcript));
                            }};
+    m_commands["settings"] = {"settings", "print the advanced settings dialog's rows while it is open", 0, 0,
+                              [this](const auto&) {
+                                  PrintManualSettings(m_streams.transcript);
+                                  return true;
+                              }};
 }
 
 void SimulatedClient::defineCommands() {

@@ -13,6 +13,7 @@
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
+#include "localconfigcommands.h"
 #include "qarn/sim.h"
 #include "qarn/simpresenceservice.h"
 #include "signinsupportcommands.h"
@@ -122,6 +123,7 @@ private:
     Streams m_streams;
     host::sim::SimHost m_host;
     SignInSupportCommands m_signInSupport{m_host};
+    LocalConfigCommands m_localConfig;
     QarnUnified::sim::SimServiceFactory m_framework;
     host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;

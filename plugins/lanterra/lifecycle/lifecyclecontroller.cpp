@@ -130,17 +130,19 @@ void LifecycleController::StartLifeCycle() {
             L"Exit Starting Lifecycle");
 }
 
+void LifecycleController::StopLifeCycle() {
+    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::StopLifeCycle"}, L"Stopping Lifecycle");
+    m_inputs.system->getLifeCycle()->stop();
+    HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::StopLifeCycle"},
+            L"Exiting Stop Lifecycle");
+}
+
 void LifecycleController::CancelSingleSignOn() {
     HostLog({m_inputs.runtime, LogLevel::Trace, "LifecycleController::CancelSingleSignOn"},
             L"Cancelling SingleSignOn");
     m_inputs.system->getLifeCycle()->cancelSingleSignOn();
 }
 
-// The sign-in and sign-out requests come with the sign-in flow, which builds the screens
-// they use.
-void LifecycleController::OnSignInRequested() {}
-void LifecycleController::OnSignOutRequested() {}
-void LifecycleController::OnForcedSignOutRequested(const std::wstring& /*reason*/) {}
 
 void LifecycleController::OnSwitchedToHubView() {
     ShowScreen(nullptr, false);
@@ -215,25 +217,3 @@ void LifecycleController::ShowSpinnerScreen() {
     }
 }
 
-// After Stop each request of the framework only reports the shutdown. What each request
-// shows otherwise comes with the sign-in flow, which builds the screens.
-// A sign-in that succeeds forgets a reset kept for the next sign-in request, so that it
-// never runs unasked in a later session.
-void LifecycleController::OnSignedIn() {
-    m_resetPending = false;
-    ReportShutdownIfStopping();
-}
-
-void LifecycleController::OnUserProfileEmailAddressRequired(const QarnUnified::ServiceEventList& /*errors*/) {
-    ReportShutdownIfStopping();
-}
-
-void LifecycleController::OnCredentialsRequired(std::uint32_t /*authenticatorId*/,
-                                                const QarnUnified::ServiceEventList& /*errors*/) {
-    ReportShutdownIfStopping();
-}
-
-void LifecycleController::OnSignInRequired(const QarnUnified::ServiceEventList& /*errors*/) {
-    ReportShutdownIfStopping();
-    RunPendingReset();
-}

@@ -30,6 +30,7 @@
 #include "signin/imanualsettingscontrollerobserver.h"
 #include "signin/inetworkscreencontrolleroberver.h"
 #include "signin/iresetquelvocontrollerobserver.h"
+#include "signin/issosigninscreenviewoberver.h"
 #include "signin/observableobject.h"
 
 class LifecycleFrameworkCallbacks;
@@ -42,6 +43,7 @@ class LifecycleController final : public ILifecycleController,
                                   public IManualSettingsControllerObserver,
                                   public IResetQuelvoControllerObserver,
                                   public IBrowserControllerObserver,
+                                  public ISSOSignInScreenViewOberver,
                                   public ObservableObject,
                                   public std::enable_shared_from_this<LifecycleController> {
 public:
@@ -100,11 +102,23 @@ public:
     void OnResetQuelvoDismissed() override;
     void OnKeepSecurePhoneCertificateResetQuelvoAccepted() override;
     void OnRemoveSecurePhoneCertificateResetQuelvoAccepted() override;
-    // The answers of the advanced settings; the screen reports that act on them come
-    // with the sign-in flow. Until then each answer is only traced
-    // (lifecyclecontroller_prompts.cpp).
+
+    // What the user did on a screen (lifecyclecontroller_reports.cpp), the advanced
+    // settings' answers among them. OnMessagePressed
+    // is the e-mail screen's "Advanced settings" link, OnResetButtonPressed the reset
+    // link of the single-sign-on screen and "Switch Account" of the check-your-e-mail
+    // screen.
     void OnManualConnectionSettingsApplied() override;
     void OnManualConnectionSettingsDismissed() override;
+    void OnMessagePressed() override;
+    void OnAuthenticationCredentialsProcessed(std::uint32_t authenticatorId) override;
+    void OnVerifiedUsernameChanged(const std::wstring& userName) override;
+    void OnManualConnectionSettingsRequested() override;
+    void OnEmailEntered(const std::wstring& email) override;
+    void OnResetButtonPressed() override;
+    void OnSignInButtonPressed() override;
+    void OnManualSettingsPressed() override;
+    void OnSSOViewDisplayed() override;
 
     // The framework's requests, from LifecycleFrameworkCallbacks on the UI thread.
     void OnSignedIn();
@@ -118,9 +132,10 @@ public:
     void OnLifeCycleStateChanged();
     void OnLifeCycleSSOSessionChanged();
 
-    // Shows the first error's text as an error banner on the current screen, with the
-    // reset hint when the framework advises a reset.
-    void DisplayError(const QarnUnified::ServiceEventList& errors);
+    // Shows the first error's text as an error banner on the current screen, followed
+    // by the set-up text given for its code and by the reset hint when the framework
+    // advises a reset.
+    void DisplayError(const QarnUnified::ServiceEventList& errors, const std::wstring& setupText = {});
     // The banner kind of the sign-in-required message; the list is not empty.
     static int GetSignInMessageType(const QarnUnified::ServiceEventList& errors);
     static bool IsResetHintNeeded(const std::shared_ptr<QarnUnified::SystemService>& system,
@@ -139,9 +154,12 @@ public:
     std::shared_ptr<IResetQuelvoController> GetResetQuelvoCertificateController();
     std::shared_ptr<ISessionExpiryController> GetSessionExpiryController();
     std::shared_ptr<ISessionAboutExpiryController> GetSessionAboutExpiryController();
+    // Raises the hub window and shows the e-mail screen.
+    void ShowEmailScreen();
 
 private:
     void StartLifeCycle();
+    void StopLifeCycle();
     void NotifyShutdown();
     // True, after reporting the shutdown, once Stop was asked for.
     bool ReportShutdownIfStopping();
@@ -149,6 +167,15 @@ private:
     void ShowSpinnerScreen();
     void PlaceBrowser(bool isRenderRequired);
     QarnUnified::LifeCycleStateEnum::LifeCycleState CurrentState() const;
+    // The framework's requests, once the stop check has passed.
+    void ShowSignedIn();
+    void AskForEmailAddress(const QarnUnified::ServiceEventList& errors);
+    void AskForCredentials(std::uint32_t authenticatorId, const QarnUnified::ServiceEventList& errors);
+    void AskToSignInAgain(const QarnUnified::ServiceEventList& errors);
+    // The error banner's text for the list; empty when there is nothing to show.
+    std::wstring ErrorText(const QarnUnified::ServiceEventList& errors, const std::wstring& setupText) const;
+    // Whether the browser's cookies go at sign-out.
+    bool SignOutDeletesCookies() const;
     // The reset flow: the two prompts, a reset kept for the next sign-in request, and
     // the framework's reset with the UI log's purge.
     void ShowResetQuelvoDialog();

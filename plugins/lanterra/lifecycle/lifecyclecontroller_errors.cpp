@@ -1,6 +1,7 @@
 // LifecycleController: the framework's errors as banner messages.
 
 #include "common/hostlog.h"
+#include "lifecycle/bannertexts.h"
 #include "lifecycle/lifecyclecontroller.h"
 #include "module/pluginmodule.h"
 #include "oq/vexalocalizationhelper.h"
@@ -24,19 +25,31 @@ bool FrameworkAdvisesReset(const std::shared_ptr<QarnUnified::SystemService>& sy
 
 }  // namespace
 
-void LifecycleController::DisplayError(const QarnUnified::ServiceEventList& errors) {
-    const QarnUnified::ServiceEvent* first = FirstError(errors);
-    std::wstring text = first ? first->getText() : std::wstring();
+void LifecycleController::DisplayError(const QarnUnified::ServiceEventList& errors,
+                                       const std::wstring& setupText) {
+    const std::wstring text = ErrorText(errors, setupText);
     if (text.empty()) {
         return;
     }
-    if (IsResetHintNeeded(m_inputs.system, errors)) {
-        text += L" " + PlekCoreUtils::toWideString(VEXALocalizationHelper::GetLocalizedString(
-                           PluginModule::Instance(), kResetHintText));
-    }
-    HostLog({m_inputs.runtime, LogLevel::Error, "LifecycleController::DisplayError"},
-            L"LifecycleController::DisplayError - ", text);
     m_lifecycleView->ShowMessage(IMessageDisplay::Error, text);
+}
+
+// Logged as the error display's line whenever there is a text to show.
+std::wstring LifecycleController::ErrorText(const QarnUnified::ServiceEventList& errors,
+                                            const std::wstring& setupText) const {
+    const QarnUnified::ServiceEvent* first = FirstError(errors);
+    const std::wstring resetHint =
+        IsResetHintNeeded(m_inputs.system, errors)
+            ? PlekCoreUtils::toWideString(
+                  VEXALocalizationHelper::GetLocalizedString(PluginModule::Instance(), kResetHintText))
+            : std::wstring();
+    const std::wstring text =
+        ComposeErrorText(first ? first->getText() : std::wstring(), setupText, resetHint);
+    if (!text.empty()) {
+        HostLog({m_inputs.runtime, LogLevel::Error, "LifecycleController::DisplayError"},
+                L"LifecycleController::DisplayError - ", text);
+    }
+    return text;
 }
 
 bool LifecycleController::IsResetHintNeeded(const std::shared_ptr<QarnUnified::SystemService>& system,

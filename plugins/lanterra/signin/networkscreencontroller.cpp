@@ -7,9 +7,13 @@
 #include "common/safexml.h"
 #include "common/taskgate.h"
 #include "common/uithreaddispatch.h"
+#include "module/pluginmodule.h"
 #include "netutils/netutilsfactory.h"
+#include "oq/vexalocalizationhelper.h"
+#include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadutils.h"
 #include "pluginutils/timerutils.h"
+#include "quelvoutils/fileutils.h"
 #include "quelvoutils/systemutils.h"
 #include "signin/inetworkscreencontrolleroberver.h"
 #include "signin/screencontrollerfactory.h"
@@ -20,6 +24,7 @@ constexpr unsigned kNoNetworkRetryMs = 5000;
 constexpr unsigned kFailedDownloadRetryMs = 60000;
 constexpr auto kNetworkErrorPause = std::chrono::milliseconds(1000);
 constexpr int kProxyAuthenticationRequired = 407;
+constexpr UINT kWelcomeStringId = 232;
 
 using DiscoveryReply = NetworkScreenController::DiscoveryReply;
 
@@ -100,6 +105,18 @@ void NetworkScreenController::OnCancelPressed() {
     EndRetryTimer();
     ++m_generation;
     Notify(&INetworkScreenControllerOberver::OnCancelConnect);
+}
+
+void NetworkScreenController::OnViewReady() {
+    std::string name = m_contact->getDisplayName();
+    if (name.empty()) {
+        name = VEXALocalizationHelper::GetLocalizedString(PluginModule::Instance(), kWelcomeStringId);
+    }
+    m_view->SetDisplayName(PlekCoreUtils::toWideString(name));
+    if (std::shared_ptr<QarnUnified::Photo> photo =
+            m_contact->getPhoto(quelvoutils::FileUtils::getLargeAvatar128Identifier())) {
+        m_view->SetImage(std::move(photo));
+    }
 }
 
 bool NetworkScreenController::IsNetworkUsable(const DiscoveryReply& reply) {

@@ -65,9 +65,12 @@ public:
     void CheckNetwork() override;
 
     // INetworkScreenViewOberver
+    // The view shows neither the life-cycle state nor the host's logo: nothing to do.
     void OnViewCreated() override {}
     void OnCancelPressed() override;
-    void OnViewReady() override {}
+    // Shows the user's name ("Welcome!" without one) and the user's photo when there is
+    // one.
+    void OnViewReady() override;
 
     // Whether a reply shows a usable network: success with a "federatedSSO" document, or
     // status 407 whatever the body.

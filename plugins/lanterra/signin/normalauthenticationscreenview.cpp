@@ -58,8 +58,6 @@ std::shared_ptr<NormalAuthenticationScreenView> NormalAuthenticationScreenView::
 NormalAuthenticationScreenView::NormalAuthenticationScreenView(IPluginRuntime* runtime)
     : m_runtime(runtime) {}
 
-NormalAuthenticationScreenView::~NormalAuthenticationScreenView() { m_banner.reset(); }
-
 void NormalAuthenticationScreenView::Initialize(std::shared_ptr<IVisualWindow> parent) {
     if (HasWindow()) {
         return;

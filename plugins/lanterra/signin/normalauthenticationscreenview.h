@@ -31,7 +31,6 @@ public:
     // A view without a window; the runtime (may be null: no trace lines) is not owned.
     static std::shared_ptr<NormalAuthenticationScreenView> Create(IPluginRuntime* runtime);
     explicit NormalAuthenticationScreenView(IPluginRuntime* runtime);
-    ~NormalAuthenticationScreenView() override;
     NormalAuthenticationScreenView(const NormalAuthenticationScreenView&) = delete;
     NormalAuthenticationScreenView& operator=(const NormalAuthenticationScreenView&) = delete;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/pluginutils/pluginutilstest.h"
@@ -98,6 +99,32 @@ TEST_F(ZizurTest, KeepsOneWindowPerNameUntilUnregistered) {
     EXPECT_FALSE(manager->unregisterWindow(L"HubWindow"));
     EXPECT_EQ(pluginutils::sim::registeredWindows().count(L"HubWindow"), 0u);
     EXPECT_EQ(pluginutils::sim::journal().front(), "Zizur.registerWindow(\"HubWindow\", 0x10010)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZizurCenteringTest, CentresTheRectangleOverTheParentKeepingItsSize) {
+    struct Case {
+        RECT parent;
+        RECT rectangle;
+        RECT centred;
+    };
+    const Case cases[] = {
+        {RECT{0, 0, 400, 300}, RECT{10, 10, 210, 110}, RECT{100, 100, 300, 200}},
+        // An odd pixel left over goes to the right and the bottom.
+        {RECT{0, 0, 401, 301}, RECT{0, 0, 200, 100}, RECT{100, 100, 300, 200}},
+        // Larger than the parent: it sticks out on both sides.
+        {RECT{100, 100, 200, 200}, RECT{0, 0, 301, 151}, RECT{0, 75, 301, 226}},
+        {RECT{-1910, -40, -1530, 595}, RECT{5, 5, 105, 55}, RECT{-1770, 252, -1670, 302}},
+    };
+    for (const Case& c : cases) {
+        RECT moved = c.rectangle;
+        ZizurHelpers::centerRectangle(c.parent, moved);
+        EXPECT_EQ(std::tie(moved.left, moved.top, moved.right, moved.bottom),
+                  std::tie(c.centred.left, c.centred.top, c.centred.right, c.centred.bottom));
+    }
 }
 
 }  // namespace

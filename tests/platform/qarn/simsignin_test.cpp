@@ -37,4 +37,23 @@ TEST(SimSignIn, SignInsAreRecordedWithoutThePassword) {
     EXPECT_FALSE(system.signInPasswordEquals("other"));
 }
 
+TEST(SimSignIn, AnEnteredAddressForgetsTheStoredCredentialsAndProvidersAreKeptByKey) {
+    QarnUnified::sim::SimSystemService system;
+    system.setStoredCredentials(1201, std::make_shared<QarnUnified::StoredCredentials>());
+    system.clearCredentialsAndSetEmailAddress("ann@example.com");
+    EXPECT_EQ(system.getStoredCredentials(1201), nullptr);
+    EXPECT_EQ(system.getEmailAddress(), "ann@example.com");
+    EXPECT_EQ(system.calls(), std::vector<std::string>{
+                                  "SystemService.clearCredentialsAndSetEmailAddress(\"ann@example.com\")"});
+
+    EXPECT_EQ(system.getSignInProvider(system.getLifeCycle()->getSignInProviderKey()), nullptr);
+    system.setSignInProvider(3, true);
+    system.setSignInProvider(4, false);
+    system.lifeCycle()->setSignInProviderKey(3);
+    const int key = system.getLifeCycle()->getSignInProviderKey();
+    ASSERT_NE(system.getSignInProvider(key), nullptr);
+    EXPECT_TRUE(system.getSignInProvider(key)->usesBrowserSignIn());
+    EXPECT_FALSE(system.getSignInProvider(4)->usesBrowserSignIn());
+}
+
 }  // namespace

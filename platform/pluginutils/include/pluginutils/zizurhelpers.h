@@ -16,6 +16,9 @@ public:
     // what was saved before; false for an empty name.
     static bool saveWindowInfo(const std::wstring& name, const RECT& rect,
                                IZizurWindowInfo::WindowState state);
+    // Moves `rectangle`, keeping its size, so that its middle is the middle of `parent`;
+    // an odd pixel left over goes to the right and the bottom.
+    static void centerRectangle(const RECT& parent, RECT& rectangle);
 };
 
 }  // namespace pluginutils

@@ -70,6 +70,8 @@ public:
         std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) = 0;
     virtual void removeRefreshTokenAboutToExpirePromptCallback(
         std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) = 0;
+    // The key of the provider that signs the user in (SystemService::getSignInProvider).
+    virtual int getSignInProviderKey() const = 0;
 };
 
 // What the framework offers when it advises a reset of the client; the system only asks

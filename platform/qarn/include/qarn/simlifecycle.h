@@ -60,6 +60,7 @@ public:
         std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) override;
     void removeRefreshTokenAboutToExpirePromptCallback(
         std::shared_ptr<RefreshTokenAboutToExpirePromptCallback> callback) override;
+    int getSignInProviderKey() const override { return m_signInProviderKey; }
 
     // LifeCycleNotifiers and SingleSignOn.
     std::shared_ptr<ChangeNotifier> getStateNotifier() override;
@@ -78,6 +79,8 @@ public:
     // The user cancels single sign-on in the browser (true) or it is shown again (false).
     void reportCancelled(bool cancelled);
     void setRemainingTime(std::int64_t sessionMicroseconds, std::int32_t refreshSeconds);
+    // The key of the provider that signs the user in (0 at the start).
+    void setSignInProviderKey(int key) { m_signInProviderKey = key; }
     // What the framework does when asked to reset the user's data: runs after the
     // request is recorded, on the calling thread, with the keep-certificate flag.
     void onResetData(std::function<void(bool keepCertificate)> handler);
@@ -130,6 +133,7 @@ private:
     bool m_cancelled = false;
     std::int64_t m_sessionRemaining = 0;
     std::int32_t m_refreshRemaining = 0;
+    int m_signInProviderKey = 0;
 };
 
 }  // namespace QarnUnified::sim

@@ -65,6 +65,11 @@ public:
     std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() override {
         return m_manualConnectionSettings;
     }
+    // Recorded as "SystemService.clearCredentialsAndSetEmailAddress(\"ann@example.com\")";
+    // every authenticator's stored credentials go, and the service holds the address.
+    void clearCredentialsAndSetEmailAddress(const std::string& emailAddress) override;
+    // None for a key that setSignInProvider did not give.
+    std::shared_ptr<SignInProvider> getSignInProvider(int providerKey) override;
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
@@ -119,6 +124,8 @@ public:
     // carried this password. The password itself is never given out.
     std::size_t typedPasswordSignIns() const { return m_typedPasswordSignIns; }
     bool signInPasswordEquals(std::string_view password) const;
+    // The record of a sign-in provider from now on (none at the start).
+    void setSignInProvider(int providerKey, bool usesBrowserSignIn);
 
     // What is registered now, in registration order.
     std::vector<std::shared_ptr<InvalidCertificateCallback>> certificateCallbacks() const;
@@ -161,6 +168,7 @@ private:
     std::size_t m_typedPasswordSignIns = 0;
     std::string m_signInPassword;
     bool m_networkCheckSkipped = false;
+    std::map<int, std::shared_ptr<SignInProvider>> m_signInProviders;
 };
 
 }  // namespace QarnUnified::sim

@@ -17,6 +17,7 @@
 #include "qarn/passwordresetcallback.h"
 #include "qarn/product.h"
 #include "qarn/proxysettings.h"
+#include "qarn/signinprovider.h"
 #include "qarn/storedcredentials.h"
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedservice.h"
@@ -74,6 +75,12 @@ public:
     virtual std::string getEmailAddress() = 0;
     // The settings for finding the servers by hand; may be empty.
     virtual std::shared_ptr<ManualConnectionSettings> GetManualConnectionSettings() = 0;
+    // Forgets the stored credentials and takes this e-mail address for the next
+    // discovery.
+    virtual void clearCredentialsAndSetEmailAddress(const std::string& emailAddress) = 0;
+    // The record of the sign-in provider with that key (LifeCycle::getSignInProviderKey);
+    // empty for an unknown key.
+    virtual std::shared_ptr<SignInProvider> getSignInProvider(int providerKey) = 0;
 };
 
 }  // namespace QarnUnified

@@ -52,15 +52,24 @@ public:
     void ShowMessage(int kind, const std::wstring& text) override {
         Add("ShowMessage(" + std::to_string(kind) + ", " + PlekCoreUtils::toString(text) + ")");
     }
-    void HideMessage() override { Add("HideMessage"); }
+    void HideMessage() override {
+        Add("HideMessage");
+        if (onHideMessage) {
+            onHideMessage();
+        }
+    }
     void SetBusy() override { Add("SetBusy"); }
     void SetReady() override { Add("SetReady"); }
     bool IsExternalWindowAbsent() override { return !externalWindow; }
+    void SetApplicationLogo(long) override {}
+    void SetStatusText(const std::wstring&) override {}
+    void SetImage(std::shared_ptr<QarnUnified::Photo>) override {}
     void UpdateResetLink(bool teamMessagingMode) override {
         Add(std::string("UpdateResetLink(") + (teamMessagingMode ? "true" : "false") + ")");
     }
 
     bool externalWindow = false;  // the browser's pop-out window exists
+    std::function<void()> onHideMessage;
 
 private:
     void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
@@ -85,21 +94,28 @@ public:
           m_name(std::move(name)) {}
 
     std::shared_ptr<IView> GetView() override { return view; }
-    void ShowMessage(int, const std::wstring&) override {}
+    void ShowMessage(int kind, const std::wstring& text) override {
+        Add("controller.ShowMessage(" + std::to_string(kind) + ", " + PlekCoreUtils::toString(text) + ")");
+    }
     void HideMessage() override {}
     void ShowProgressState(QarnUnified::LifeCycleStateEnum::LifeCycleState state) override {
         m_journal->push_back(m_name + ".ShowProgressState(" + std::to_string(state) + ")");
+    }
+    void ProcessCurrentAuthenticationCredentials() override {
+        Add("ProcessCurrentAuthenticationCredentials");
+    }
+    void FillAuthenticationCredentials(std::uint32_t id, bool autoLogin, bool submitOnEntry) override {
+        Add("FillAuthenticationCredentials(" + std::to_string(id) + ", " + (autoLogin ? "true" : "false") +
+            ", " + (submitOnEntry ? "true" : "false") + ")");
     }
     // The browser: the framework's Show and Hide are reported as the browser controller
     // reports them.
     void Show(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, true); }
     void Hide(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, false); }
-    void ResetBrowser() override { m_journal->push_back(m_name + ".ResetBrowser"); }
+    void ResetBrowser() override { Add("ResetBrowser"); }
     void DeleteCookies(const std::vector<std::string>& addresses) override {
-        m_journal->push_back(m_name + ".DeleteCookies(" + std::to_string(addresses.size()) + ")");
+        Add("DeleteCookies(" + std::to_string(addresses.size()) + ")");
     }
-    void ProcessCurrentAuthenticationCredentials() override {}
-    void FillAuthenticationCredentials(std::uint32_t, bool, bool) override {}
     void DisplayAuthenticationCredentialsSuccessful() override {}
     void FillEmailAddress() override { m_journal->push_back(m_name + ".FillEmailAddress"); }
     void CheckNetwork() override {
@@ -112,6 +128,8 @@ public:
     std::function<void(FakeController&)> onCheckNetwork;
 
 private:
+    void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
+
     Journal m_journal;
     std::string m_name;
 };

@@ -2,12 +2,6 @@
 // the order of Start, the busy/ready rule, the stop with its deferred shutdown report,
 // the errors as banner messages, the retry step and the screens built once.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "lifecyclecontrollertest.h"
 
 namespace lifecycletest {

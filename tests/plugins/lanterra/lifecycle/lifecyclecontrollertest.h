@@ -1,10 +1,12 @@
 #pragma once
-// The life-cycle controller's tests: the controller over the simulated framework and
-// host and the test screens, observed by a recording observer that writes the reports
-// into the screens' journal.
+// The life-cycle controller's test fixture: a controller over the simulated framework,
+// the test screens of fakescreens.h and a recording observer, all writing into one
+// journal; the requests of the framework come from a worker thread and reach the
+// controller when the UI queue is pumped.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>

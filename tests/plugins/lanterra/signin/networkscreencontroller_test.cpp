@@ -12,16 +12,20 @@
 
 #include "fakenetworkscreenview.h"
 #include "host/sim.h"
+#include "module/pluginmodule.h"
 #include "netutils/loopbackserver.h"
 #include "netutils/sim.h"
 #include "plekcoreutils/sim.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "pluginutils/sim.h"
 #include "qarn/sim.h"
+#include "qarn/simcontactservice.h"
 #include "qarn/simsystemservice.h"
+#include "quelvoutils/fileutils.h"
 #include "quelvoutils/networksim.h"
 #include "signin/inetworkscreencontrolleroberver.h"
 #include "support/simdesktoptest.h"
+#include "support/testmodule.h"
 #include "win32/sim.h"
 
 namespace {
@@ -47,10 +51,13 @@ protected:
             ("network-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(m_directory);
         PlekCoreUtils::sim::setConfigDirectory(m_directory.string());
+        m_previousModule = PluginModule::Instance();
+        PluginModule::SetInstance(TestModule());
         ASSERT_TRUE(m_server.listening());
     }
     void TearDown() override {
         m_controller.reset();
+        PluginModule::SetInstance(m_previousModule);
         std::filesystem::remove_all(m_directory);
         SimDesktopTest::TearDown();
     }
@@ -84,6 +91,7 @@ protected:
     }
 
     std::filesystem::path m_directory;
+    HINSTANCE m_previousModule = nullptr;
     netsim::LoopbackServer m_server;
     host::sim::SimHost m_host;
     std::shared_ptr<FakeNetworkScreenView> m_view = std::make_shared<FakeNetworkScreenView>();
@@ -91,7 +99,8 @@ protected:
         std::make_shared<QarnUnified::sim::SimSystemService>();
     std::shared_ptr<QarnUnified::sim::SimConfigService> m_config =
         std::make_shared<QarnUnified::sim::SimConfigService>();
-    std::shared_ptr<QarnUnified::ContactService> m_contact = std::make_shared<QarnUnified::ContactService>();
+    std::shared_ptr<QarnUnified::sim::SimContactService> m_contact =
+        std::make_shared<QarnUnified::sim::SimContactService>();
     std::shared_ptr<RecordingObserver> m_observer = std::make_shared<RecordingObserver>();
     std::shared_ptr<NetworkScreenController> m_controller;
 };
@@ -103,6 +112,37 @@ TEST_F(NetworkScreenControllerTest, ItIsMadeOnlyWithEveryInput) {
     EXPECT_EQ(NetworkScreenController::Create(m_view, m_system, nullptr, m_config, &m_host), nullptr);
     EXPECT_EQ(NetworkScreenController::Create(m_view, m_system, m_contact, nullptr, &m_host), nullptr);
     EXPECT_EQ(NetworkScreenController::Create(m_view, m_system, m_contact, m_config, nullptr), nullptr);
+}
+
+TEST_F(NetworkScreenControllerTest, TheReadyViewShowsTheUsersNameOrWelcomeAndThePhotoWhenThereIsOne) {
+    const std::string avatar = quelvoutils::FileUtils::getLargeAvatar128Identifier();
+    const auto photo = std::make_shared<QarnUnified::sim::SimPhoto>(std::vector<unsigned char>{1, 2},
+                                                                    QarnUnified::PhotoFileTypeEnum::PNG);
+    struct Case {
+        std::string name;
+        std::string photoIdentifier;
+        std::wstring shownName;
+        bool photoShown;
+    };
+    const std::vector<Case> cases = {
+        {"Ada Lovelace", avatar, L"Ada Lovelace", true},
+        {"", avatar, L"Welcome!", true},
+        {"J\xc3\xa9r\xc3\xb4me", "small-avatar", L"J\u00e9r\u00f4me", false},
+    };
+    for (const Case& c : cases) {
+        m_view = std::make_shared<FakeNetworkScreenView>();
+        m_contact = std::make_shared<QarnUnified::sim::SimContactService>();
+        m_contact->setDisplayName(c.name);
+        m_contact->setPhoto(c.photoIdentifier, photo);
+        const auto controller =
+            NetworkScreenController::Create(m_view, m_system, m_contact, m_config, &m_host);
+        ASSERT_NE(controller, nullptr);
+        m_view->Tell(&INetworkScreenViewOberver::OnViewReady);
+        EXPECT_EQ(m_view->names, std::vector<std::wstring>{c.shownName}) << c.name;
+        EXPECT_EQ(m_view->photos, c.photoShown ? std::vector<std::shared_ptr<QarnUnified::Photo>>{photo}
+                                               : std::vector<std::shared_ptr<QarnUnified::Photo>>{})
+            << c.name;
+    }
 }
 
 TEST_F(NetworkScreenControllerTest, SkippingAnswersAvailableAtOnceWithoutReadingTheFile) {

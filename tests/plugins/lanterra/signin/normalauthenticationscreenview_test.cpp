@@ -166,15 +166,20 @@ TEST_F(NormalAuthenticationScreenViewTest, EnterAndSignInReportWhatWasEntered) {
         {L"alice", L"", true, {"OnCredentialsEntered(alice, empty)"}},
         {L"", L"", true, {}},
     };
-    for (const WORD command : {WORD{1}, static_cast<WORD>(kSignIn)}) {
+    // Enter in the password edit, or a click on Sign In (refused while it is disabled).
+    for (const bool enter : {true, false}) {
         for (const Case& test : cases) {
             SCOPED_TRACE(PlekCoreUtils::toString(test.user + L"/" + test.password) +
-                         (test.dummy ? " dummy " : " ") + std::to_string(command));
+                         (test.dummy ? " dummy" : "") + (enter ? " Enter" : " Sign In"));
             m_view->SetUsername(test.user);
             Type(kPassword, test.password);
             m_view->SetDummyPasswordMode(test.dummy);
             m_observer->calls.clear();
-            Command(command);
+            if (enter) {
+                EXPECT_TRUE(OQ::sim::pressEnter(Control(kPassword)));
+            } else {
+                EXPECT_EQ(OQ::sim::click(Control(kSignIn)), !test.reports.empty());
+            }
             EXPECT_EQ(m_observer->calls, test.reports);
         }
     }

@@ -1,0 +1,16 @@
+#include "signin/waitingscreens.h"
+
+#include "signin/networkscreencontroller.h"
+#include "signin/networkscreenview.h"
+#include "signin/spinnerscreencontroller.h"
+#include "signin/spinnerscreenview.h"
+
+std::shared_ptr<ISpinnerScreenController> MakeSpinnerScreen(const ScreenInputs& inputs) {
+    return SpinnerScreenController::Create(std::make_shared<SpinnerScreenView>(inputs.runtime), inputs.system,
+                                           inputs.contact, inputs.resourceLoader, inputs.runtime);
+}
+
+std::shared_ptr<INetworkScreenController> MakeNetworkScreen(const ScreenInputs& inputs) {
+    return NetworkScreenController::Create(std::make_shared<NetworkScreenView>(), inputs.system,
+                                           inputs.contact, inputs.config, inputs.runtime);
+}
