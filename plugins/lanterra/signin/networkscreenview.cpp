@@ -2,6 +2,7 @@
 
 #include "signin/avatarphoto.h"
 #include "signin/inetworkscreenviewoberver.h"
+#include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 #include "win32/messages.h"
 
@@ -25,7 +26,7 @@ BOOL NetworkScreenView::ProcessWindowMessage(HWND, UINT message, WPARAM wParam, 
 }
 
 void NetworkScreenView::Initialize(std::shared_ptr<IVisualWindow> parent) {
-    const HVEXAWND window = CreateViewWindow(parent, kTemplate, GetFactory());
+    const HVEXAWND window = CreateScreenWindow(parent, kTemplate, GetFactory());
     if (window == nullptr) {
         return;
     }

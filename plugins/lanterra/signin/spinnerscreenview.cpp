@@ -5,6 +5,7 @@
 #include "common/hostlog.h"
 #include "signin/avatarphoto.h"
 #include "signin/ispinnerscreenviewoberver.h"
+#include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int kAnimation = 22205;
 SpinnerScreenView::SpinnerScreenView(IPluginRuntime* runtime) : m_runtime(runtime) {}
 
 void SpinnerScreenView::Initialize(std::shared_ptr<IVisualWindow> parent) {
-    const HVEXAWND window = CreateViewWindow(parent, kTemplate, GetFactory());
+    const HVEXAWND window = CreateScreenWindow(parent, kTemplate, GetFactory());
     if (window == nullptr) {
         return;
     }
