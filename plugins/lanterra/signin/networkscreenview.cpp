@@ -2,6 +2,7 @@
 
 #include "signin/avatarphoto.h"
 #include "signin/inetworkscreenviewoberver.h"
+#include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 #include "win32/messages.h"
 
@@ -25,7 +26,7 @@ BOOL NetworkScreenView::ProcessWindowMessage(HWND, UINT message, WPARAM wParam, 
 }
 
 void NetworkScreenView::Initialize(std::shared_ptr<IVisualWindow> parent) {
-    const HVEXAWND window = CreateViewWindow(parent, kTemplate, GetFactory());
+    const HVEXAWND window = CreateScreenWindow(parent, kTemplate, GetFactory());
     if (window == nullptr) {
         return;
     }
@@ -46,9 +47,7 @@ void NetworkScreenView::Disable() { DisableViewWindow(m_hVexaWnd); }
 void NetworkScreenView::SetReady() { Notify(&INetworkScreenViewOberver::OnViewReady); }
 
 void NetworkScreenView::SetDisplayName(const std::wstring& name) {
-    if (!m_nameText.IsNull()) {
-        m_nameText.SetWindowText(name);
-    }
+    SetElementText(m_nameText.GetHandle(), name);
 }
 
 void NetworkScreenView::SetImage(std::shared_ptr<QarnUnified::Photo> photo) {

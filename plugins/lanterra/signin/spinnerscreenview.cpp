@@ -5,6 +5,7 @@
 #include "common/hostlog.h"
 #include "signin/avatarphoto.h"
 #include "signin/ispinnerscreenviewoberver.h"
+#include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int kAnimation = 22205;
 SpinnerScreenView::SpinnerScreenView(IPluginRuntime* runtime) : m_runtime(runtime) {}
 
 void SpinnerScreenView::Initialize(std::shared_ptr<IVisualWindow> parent) {
-    const HVEXAWND window = CreateViewWindow(parent, kTemplate, GetFactory());
+    const HVEXAWND window = CreateScreenWindow(parent, kTemplate, GetFactory());
     if (window == nullptr) {
         return;
     }
@@ -60,9 +61,7 @@ void SpinnerScreenView::SetStatusText(const std::wstring& text) {
         TellSpinningMode();
     }
     const OQ::CVexaStaticT<>& target = m_photoMode ? m_photoStatusText : m_logoStatusText;
-    if (!target.IsNull()) {
-        target.SetWindowText(text);
-    }
+    SetElementText(target.GetHandle(), text);
 }
 
 void SpinnerScreenView::ShowProgressAnimation(bool visible) { ShowWindowInPlace(m_animation, visible); }
@@ -80,9 +79,7 @@ void SpinnerScreenView::SetImage(const std::wstring& name, std::shared_ptr<QarnU
         return;
     }
     ShowAvatarPhoto(m_croppedImage.get(), photo);
-    if (!m_nameText.IsNull()) {
-        m_nameText.SetWindowText(name);
-    }
+    SetElementText(m_nameText.GetHandle(), name);
     ShowWindowInPlace(m_photoPanel, true);
 }
 
