@@ -9,8 +9,8 @@
 #include "signin/layoutmargins.h"
 #include "signin/messagewidget.h"
 #include "signin/messagewidgetview.h"
-#include "signin/vexawindowhandle.h"
 #include "signin/viewactiontrace.h"
+#include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 #include "text/resourcestrings.h"
 #include "win32/messages.h"
@@ -67,12 +67,7 @@ BOOL SSOSignInScreenView::ProcessWindowMessage(HWND /*window*/, UINT message, WP
 
 // The parent is the sign-in frame; without its handle no window is made.
 void SSOSignInScreenView::Initialize(std::shared_ptr<IVisualWindow> parent) {
-    const auto frame = std::dynamic_pointer_cast<VexaWindowHandle>(parent);
-    if (!frame || frame->GetHandle() == nullptr) {
-        return;
-    }
-    HVEXAWND window = nullptr;
-    if (!vexaCreateByObjectID(&window, frame->GetHandle(), 0, kTemplate, GetFactory(), 0)) {
+    if (CreateScreenWindow(parent, kTemplate, GetFactory()) == nullptr) {
         return;
     }
     m_croppedImage = std::make_shared<OQ::VexaCroppedImage>(true);
@@ -126,7 +121,7 @@ void SSOSignInScreenView::HideMessage() {
 
 void SSOSignInScreenView::SetStatusText(const std::wstring& text) {
     if (const HVEXAWND name = Control(kName)) {
-        vexaSendMessage(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SetElementText(name, text);
     }
 }
 
@@ -146,8 +141,7 @@ void SSOSignInScreenView::SetImage(std::shared_ptr<QarnUnified::Photo> photo) {
 void SSOSignInScreenView::UpdateResetLink(bool teamMessagingMode) {
     m_resetLinkFlag = teamMessagingMode;
     if (const HVEXAWND link = Control(kResetLink)) {
-        const std::wstring text = GetResourceString(kResetLinkText, {}, m_resourceLoader);
-        vexaSendMessage(link, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SetElementText(link, GetResourceString(kResetLinkText, {}, m_resourceLoader));
     }
 }
 
