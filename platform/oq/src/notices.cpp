@@ -40,7 +40,7 @@ bool NotifyControlMessage(HVEXAWND element, UINT message, UINT keys, DWORD point
     notice.message = message;
     notice.keys = keys;
     notice.point = point;
-    notice.objectId = found->number;
+    notice.objectId = found->idGiven ? found->id : found->number;
     BOOL handled = FALSE;
     SendMessageW(found->native, WM_CONTROL_MOUSE_NOTIFY, reinterpret_cast<WPARAM>(&handled),
                  reinterpret_cast<LPARAM>(&notice));

@@ -14,8 +14,9 @@ void SendNotice(HVEXAWND element, WORD code);
 void SendCommandFor(HVEXAWND element, WPARAM wParam, LPARAM lParam);
 
 // WM_CONTROL_MOUSE_NOTIFY to the native window of the element's dialog, for `message`
-// with `keys` and `point`; true when the dialog left it unhandled (the element then
-// handles the message), and when there is no native window to ask.
+// with `keys` and `point`, naming the element by its object id (its element number, or
+// the control id that code gave it: windows made from one layout object share a number); true when the dialog
+// left it unhandled (the element then handles the message), and when there is no native window to ask.
 bool NotifyControlMessage(HVEXAWND element, UINT message, UINT keys, DWORD point);
 
 }  // namespace OQ

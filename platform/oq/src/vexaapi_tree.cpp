@@ -112,7 +112,11 @@ UINT vexaGetDlgCtrlID(HVEXAWND window) {
 }
 
 BOOL vexaSetDlgCtrlID(HVEXAWND window, UINT id) {
-    return WindowTable::instance().update(window, [id](WindowTable::Window& record) { record.id = id; })
+    return WindowTable::instance().update(window,
+                                          [id](WindowTable::Window& record) {
+                                              record.id = id;
+                                              record.idGiven = id != 0;
+                                          })
                ? TRUE
                : FALSE;
 }

@@ -31,6 +31,8 @@ public:
         std::vector<HVEXAWND> children;
         UINT number = 0;
         UINT id = 0;
+        // The id was given by code (vexaSetDlgCtrlID): the control's notices name it by it.
+        bool idGiven = false;
         std::wstring className;
         // Elements: in the client coordinates of the hosting native window, 96 dpi.
         VEXARECTF rect;

@@ -1,7 +1,10 @@
 #include "signin/addstackpanelitem.h"
 
+#include <memory>
+
 HVEXAWND AddStackPanelItem(OQ::VexaStackPanel& panel, UINT objectId, HINSTANCE module,
-                           const std::wstring& text, std::shared_ptr<OQ::VexaStackPanelItem> item) {
+                           const std::wstring& text) {
+    const auto item = std::make_shared<OQ::VexaStackPanelItem>();
     if (!panel.AppendItem(item, objectId, module)) {
         return nullptr;
     }

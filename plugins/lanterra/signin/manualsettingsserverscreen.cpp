@@ -8,7 +8,6 @@
 #include "plekcoreutils/stringutils.h"
 #include "signin/addstackpanelitem.h"
 #include "signin/manualserverchoicetext.h"
-#include "signin/manualsettingsserverrow.h"
 #include "signin/manualsettingsview.h"
 #include "win32/messages.h"
 
@@ -87,8 +86,7 @@ void ManualSettingsServerScreen::Fill() {
 
 // The edit is recorded after its address is set, so filling it is no change of the user's.
 void ManualSettingsServerScreen::AddRow(const std::shared_ptr<QarnUnified::ManualServer>& server) {
-    HVEXAWND row = AddStackPanelItem(m_rowList, kRowObject, PluginModule::Instance(), L"",
-                                     std::make_shared<ManualSettingsServerRow>(m_hVexaWnd));
+    HVEXAWND row = AddStackPanelItem(m_rowList, kRowObject, PluginModule::Instance(), L"");
     const OQ::CVexaWindow label(vexaGetDlgItem(row, kRowLabel));
     const OQ::CVexaWindow edit(vexaGetDlgItem(row, kAddressEdit));
     label.SetWindowText(PlekCoreUtils::toWideString(server->GetLabel()));

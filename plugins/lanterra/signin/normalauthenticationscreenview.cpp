@@ -9,8 +9,8 @@
 #include "signin/inormalauthenticationscreenviewobserver.h"
 #include "signin/messagewidget.h"
 #include "signin/messagewidgetview.h"
-#include "signin/vexawindowhandle.h"
 #include "signin/viewactiontrace.h"
+#include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 
 namespace {
@@ -62,11 +62,7 @@ void NormalAuthenticationScreenView::Initialize(std::shared_ptr<IVisualWindow> p
     if (HasWindow()) {
         return;
     }
-    const auto frame = std::dynamic_pointer_cast<VexaWindowHandle>(parent);
-    if (frame && frame->GetHandle() != nullptr) {
-        HVEXAWND window = nullptr;
-        vexaCreateByObjectID(&window, frame->GetHandle(), 0, Layout::Template, GetFactory(), 0);
-    }
+    CreateScreenWindow(parent, Layout::Template, GetFactory());
     LookUpControls();
     m_signIn.SetTextColor(VEXA_BUTTONSTATE_DISABLED, kDisabledSignInTextColour);
     Notify(&INormalAuthenticationScreenViewObserver::OnViewCreated);

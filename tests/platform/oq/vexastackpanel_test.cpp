@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "oq/sim.h"
+#include "oq/vexamessages.h"
 #include "support/testmodule.h"
 #include "testdialog.h"
 #include "testview.h"
@@ -104,6 +105,28 @@ TEST_F(StackPanelTest, TheNoticesOfAnItemsControlsGoToTheViewAroundThePanel) {
     ASSERT_EQ(commands.size(), 1U);
     EXPECT_EQ(commands[0].wParam, MAKELONG(30402, EN_CHANGE));
     EXPECT_TRUE(m_dialog.Of(WM_COMMAND).empty());
+}
+
+// Items made from one layout object share its number: the check-state notice names an item
+// by the control id that code gave it.
+TEST_F(StackPanelTest, ACheckNoticeNamesAnItemByTheIdItWasGiven) {
+    std::vector<std::pair<UINT, UINT>> notices;  // object id, new state
+    m_dialog.handler = [&notices](UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+        const auto* notice = reinterpret_cast<const VEXAMOUSENOTIFY*>(lParam);
+        if (message == WM_CONTROL_MOUSE_NOTIFY && notice->message == BM_SETCHECK) {
+            notices.emplace_back(notice->objectId, notice->keys);
+        }
+        return FALSE;
+    };
+    OQ::VexaStackPanel panel(OQ::VexaStackPanel::Vertical);
+    ASSERT_TRUE(panel.TakeOver(m_container));
+    const auto automatic = Append(panel, kRadioItem);
+    const auto account = Append(panel, kRadioItem);
+    ASSERT_TRUE(vexaSetDlgCtrlID(automatic->m_hVexaWnd, 20556));
+    panel.RelayOut();
+    ASSERT_TRUE(OQ::sim::click(automatic->m_hVexaWnd));
+    ASSERT_TRUE(OQ::sim::click(account->m_hVexaWnd));
+    EXPECT_EQ(notices, (std::vector<std::pair<UINT, UINT>>{{20556, 1}, {20556, 0}, {kRadioItem, 1}}));
 }
 
 TEST_F(StackPanelTest, AnItemMakesOneWindowAndLetsItGoWithTheDialog) {

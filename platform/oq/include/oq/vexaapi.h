@@ -82,8 +82,9 @@ HVEXAWND vexaGetWindow(HVEXAWND window, UINT relation);
 
 // The id the window reports as a control: its id attribute, else its element number.
 UINT vexaGetDlgCtrlID(HVEXAWND window);
-// Gives the window another control id (what vexaGetDlgCtrlID, vexaGetDlgItem and its
-// notices use from now on; 0: none, so its element number again). FALSE for a handle that
+// Gives the window another control id (what vexaGetDlgCtrlID, vexaGetDlgItem, its
+// notices and the object id of WM_CONTROL_MOUSE_NOTIFY use from now on; 0: none, so its
+// element number again). FALSE for a handle that
 // is no library window.
 BOOL vexaSetDlgCtrlID(HVEXAWND window, UINT id);
 // The window's object id: its element number in the layout (a dialog: its template's;

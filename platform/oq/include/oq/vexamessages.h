@@ -31,7 +31,9 @@ struct VEXAMOUSENOTIFY {
     // The mouse message's lParam: the point in the element's client coordinates, x in
     // the low and y in the high word, each a signed 16-bit number.
     DWORD point = 0;
-    // The element's object id: its element number in the layout resource.
+    // The element's object id: its element number in the layout resource, or the control
+    // id that code gave it (vexaSetDlgCtrlID), since the windows made from one layout
+    // object share its number.
     UINT objectId = 0;
 };
 
