@@ -4,8 +4,7 @@
 #include "oq/vexamessages.h"
 #include "signin/bannerkind.h"
 #include "signin/iemailscreenviewoberver.h"
-#include "signin/messagewidget.h"
-#include "signin/messagewidgetview.h"
+#include "signin/screenbanner.h"
 #include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 #include "win32/messages.h"
@@ -80,13 +79,8 @@ void EmailScreenView::ShowMessage(int type, const std::wstring& text) {
     if (!HasWindow()) {
         return;
     }
-    const auto bannerView = std::make_shared<MessageWidgetView>();
-    bannerView->Create(vexaGetDlgItem(m_hVexaWnd, kBannerArea));
-    vexaInvalidateRect(bannerView->BannerWindow(), nullptr, TRUE);
-    AddObserverAs<IMessageWidgetViewObserver>(*bannerView, shared_from_this());
-    m_banner = MessageWidget::Create(bannerView);
-    m_banner->ShowMessage(BannerKindOf(type, false), text, std::wstring());
-    m_banner->ShowAndAnnounce();
+    m_banner = ShowScreenBanner(vexaGetDlgItem(m_hVexaWnd, kBannerArea), BannerKindOf(type, false), text,
+                                shared_from_this());
 }
 
 void EmailScreenView::HideMessage() {
