@@ -14,8 +14,6 @@
 #include "lifecycle/signinerrorscan.h"
 #include "text/resourcestrings.h"
 
-using QarnUnified::LifeCycleStateEnum::LifeCycleState;
-
 namespace {
 
 constexpr UINT kSetupText = 195;

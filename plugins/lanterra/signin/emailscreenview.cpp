@@ -2,7 +2,9 @@
 
 #include "oq/vexaapp.h"
 #include "oq/vexamessages.h"
+#include "signin/bannerkind.h"
 #include "signin/iemailscreenviewoberver.h"
+#include "signin/screenbanner.h"
 #include "signin/viewelements.h"
 #include "signin/viewwindow.h"
 #include "win32/messages.h"
@@ -16,6 +18,7 @@ constexpr int kContinueArea = 22386;
 constexpr int kLink = 21877;
 constexpr int kProgressPanel = 22160;
 constexpr int kProgressText = 21881;
+constexpr int kBannerArea = 20712;
 constexpr UINT kLinkText = 212;  // "Advanced settings"
 constexpr int kEditFrameWidth = 3;
 constexpr DWORD kEditFrameColour = 0xFF808080;
@@ -71,9 +74,20 @@ void EmailScreenView::SetEmailAddress(const std::wstring& address) {
     app->SetFocus(areaDisabled ? m_edit.GetHandle() : m_continue.GetHandle());
 }
 
-void EmailScreenView::ShowMessage(int, const std::wstring&) {}
+// Information shows as the kind without a look: this screen has no information banner.
+void EmailScreenView::ShowMessage(int type, const std::wstring& text) {
+    if (!HasWindow()) {
+        return;
+    }
+    m_banner = ShowScreenBanner(vexaGetDlgItem(m_hVexaWnd, kBannerArea), BannerKindOf(type, false), text,
+                                shared_from_this());
+}
 
-void EmailScreenView::HideMessage() {}
+void EmailScreenView::HideMessage() {
+    if (m_banner) {
+        m_banner->HideMessage();
+    }
+}
 
 void EmailScreenView::OnMessagePressed() { Notify(&IEmailScreenViewOberver::OnMessagePressed); }
 

@@ -13,6 +13,7 @@
 #include "oq/vexawindow.h"
 #include "oq/vexawindowimpl.h"
 #include "signin/iemailscreenview.h"
+#include "signin/imessagewidget.h"
 #include "signin/imessagewidgetviewobserver.h"
 #include "signin/observableobject.h"
 
@@ -63,4 +64,6 @@ private:
     OQ::CVexaButtonT m_link;
     HVEXAWND m_progressPanel = nullptr;
     OQ::CVexaStaticT<> m_progressText;
+    // The banner of the last message; a new one for every message.
+    std::shared_ptr<IMessageWidget> m_banner;
 };

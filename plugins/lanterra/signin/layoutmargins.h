@@ -5,8 +5,14 @@
 
 #include <array>
 
+#include "oq/vexaapi.h"
+
 using LayoutMargins = std::array<float, 4>;
 
 enum class MarginSide { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 
 LayoutMargins ReplaceMargin(const LayoutMargins& margins, MarginSide side, float value);
+
+// Reads the control's margins, changes the one side as ReplaceMargin does and writes
+// them back; nothing without a control.
+void SetControlMargin(HVEXAWND control, MarginSide side, float value);

@@ -47,9 +47,7 @@ void NetworkScreenView::Disable() { DisableViewWindow(m_hVexaWnd); }
 void NetworkScreenView::SetReady() { Notify(&INetworkScreenViewOberver::OnViewReady); }
 
 void NetworkScreenView::SetDisplayName(const std::wstring& name) {
-    if (!m_nameText.IsNull()) {
-        m_nameText.SetWindowText(name);
-    }
+    SetElementText(m_nameText.GetHandle(), name);
 }
 
 void NetworkScreenView::SetImage(std::shared_ptr<QarnUnified::Photo> photo) {

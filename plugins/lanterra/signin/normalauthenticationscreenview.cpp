@@ -1,14 +1,12 @@
 #include "signin/normalauthenticationscreenview.h"
 
-#include <array>
-
 #include "common/hostlog.h"
 #include "oq/vexaapp.h"
 #include "oq/vexamessages.h"
 #include "signin/bannerkind.h"
 #include "signin/inormalauthenticationscreenviewobserver.h"
-#include "signin/messagewidget.h"
-#include "signin/messagewidgetview.h"
+#include "signin/layoutmargins.h"
+#include "signin/screenbanner.h"
 #include "signin/viewactiontrace.h"
 #include "signin/viewelements.h"
 #include "signin/viewwindow.h"
@@ -133,13 +131,8 @@ void NormalAuthenticationScreenView::ShowMessage(int type, const std::wstring& t
     }
     ShowWindowInPlace(m_bannerHost, true);
     SetLogoBottomMargin(kLogoMarginWithBanner);
-    const auto bannerView = std::make_shared<MessageWidgetView>();
-    bannerView->Create(vexaGetDlgItem(m_hVexaWnd, Layout::BannerFrame));
-    vexaInvalidateRect(bannerView->BannerWindow(), nullptr, TRUE);
-    AddObserverAs<IMessageWidgetViewObserver>(*bannerView, shared_from_this());
-    m_banner = MessageWidget::Create(bannerView);
-    m_banner->ShowMessage(BannerKindOf(type, false), text, std::wstring());
-    m_banner->ShowAndAnnounce();
+    m_banner = ShowScreenBanner(vexaGetDlgItem(m_hVexaWnd, Layout::BannerFrame), BannerKindOf(type, false),
+                                text, shared_from_this());
 }
 
 void NormalAuthenticationScreenView::HideMessage() {
@@ -153,18 +146,8 @@ void NormalAuthenticationScreenView::HideMessage() {
     }
 }
 
-// The margins are kept as whole numbers.
 void NormalAuthenticationScreenView::SetLogoBottomMargin(float margin) {
-    if (m_logoArea == nullptr) {
-        return;
-    }
-    std::array<float, 4> margins{};
-    vexaSendMessage(m_logoArea, VEXAM_GETMARGINS, 0, reinterpret_cast<LPARAM>(margins.data()));
-    for (float& side : margins) {
-        side = static_cast<float>(static_cast<int>(side));
-    }
-    margins[3] = margin;
-    vexaSendMessage(m_logoArea, VEXAM_SETMARGINS, 0, reinterpret_cast<LPARAM>(margins.data()));
+    SetControlMargin(m_logoArea, MarginSide::Bottom, margin);
 }
 
 void NormalAuthenticationScreenView::SetUsername(const std::wstring& userName) {

@@ -61,9 +61,7 @@ void SpinnerScreenView::SetStatusText(const std::wstring& text) {
         TellSpinningMode();
     }
     const OQ::CVexaStaticT<>& target = m_photoMode ? m_photoStatusText : m_logoStatusText;
-    if (!target.IsNull()) {
-        target.SetWindowText(text);
-    }
+    SetElementText(target.GetHandle(), text);
 }
 
 void SpinnerScreenView::ShowProgressAnimation(bool visible) { ShowWindowInPlace(m_animation, visible); }
@@ -81,9 +79,7 @@ void SpinnerScreenView::SetImage(const std::wstring& name, std::shared_ptr<QarnU
         return;
     }
     ShowAvatarPhoto(m_croppedImage.get(), photo);
-    if (!m_nameText.IsNull()) {
-        m_nameText.SetWindowText(name);
-    }
+    SetElementText(m_nameText.GetHandle(), name);
     ShowWindowInPlace(m_photoPanel, true);
 }
 

@@ -4,11 +4,11 @@
 
 #include "common/hostlog.h"
 #include "oq/vexamessages.h"
+#include "signin/avatarphoto.h"
 #include "signin/bannerkind.h"
 #include "signin/issosigninscreenviewoberver.h"
 #include "signin/layoutmargins.h"
-#include "signin/messagewidget.h"
-#include "signin/messagewidgetview.h"
+#include "signin/screenbanner.h"
 #include "signin/viewactiontrace.h"
 #include "signin/viewelements.h"
 #include "signin/viewwindow.h"
@@ -26,7 +26,6 @@ constexpr UINT kSignInButton = 20775;
 constexpr UINT kResetLink = 21872;
 
 constexpr UINT kResetLinkText = 211;
-constexpr int kAvatarPixels = 128;
 // Sign In's top margin with a banner above it, and without one.
 constexpr float kSignInMarginWithBanner = 4;
 constexpr float kSignInMarginWithoutBanner = 106;
@@ -96,15 +95,7 @@ void SSOSignInScreenView::ShowMessage(int type, const std::wstring& text) {
     }
     ShowWindowInPlace(area, true);
     SetSignInTopMargin(kSignInMarginWithBanner);
-    const auto bannerView = std::make_shared<MessageWidgetView>();
-    bannerView->Create(area);
-    vexaInvalidateRect(bannerView->BannerWindow(), nullptr, TRUE);
-    if (const std::shared_ptr<SSOSignInScreenView> self = weak_from_this().lock()) {
-        AddObserverAs<IMessageWidgetViewObserver>(*bannerView, self);
-    }
-    m_banner = MessageWidget::Create(bannerView);
-    m_banner->ShowMessage(BannerKindOf(type, true), text, std::wstring());
-    m_banner->ShowAndAnnounce();
+    m_banner = ShowScreenBanner(area, BannerKindOf(type, true), text, weak_from_this().lock());
 }
 
 void SSOSignInScreenView::HideMessage() {
@@ -127,14 +118,7 @@ void SSOSignInScreenView::SetStatusText(const std::wstring& text) {
 
 // A photo without bytes leaves the avatar as it is.
 void SSOSignInScreenView::SetImage(std::shared_ptr<QarnUnified::Photo> photo) {
-    if (!photo || !m_croppedImage) {
-        return;
-    }
-    const std::shared_ptr<QarnUnified::PhotoData> data = photo->getData();
-    if (!data || data->count == 0) {
-        return;
-    }
-    m_croppedImage->setImage(data->bytes, data->count, photo->getFileType(), kAvatarPixels);
+    ShowAvatarPhoto(m_croppedImage.get(), photo);
 }
 
 // The text is the same whatever the flag says.
@@ -167,12 +151,5 @@ HVEXAWND SSOSignInScreenView::Control(UINT id) const {
 
 // Nothing without the button.
 void SSOSignInScreenView::SetSignInTopMargin(float top) {
-    const HVEXAWND button = Control(kSignInButton);
-    if (button == nullptr) {
-        return;
-    }
-    LayoutMargins margins{};
-    vexaSendMessage(button, VEXAM_GETMARGINS, 0, reinterpret_cast<LPARAM>(margins.data()));
-    margins = ReplaceMargin(margins, MarginSide::Top, top);
-    vexaSendMessage(button, VEXAM_SETMARGINS, 0, reinterpret_cast<LPARAM>(margins.data()));
+    SetControlMargin(Control(kSignInButton), MarginSide::Top, top);
 }

@@ -147,8 +147,34 @@ TEST_F(EmailScreenViewTest, AViewThatIsGoneTakesNoMoreMessagesOfItsWindow) {
     EXPECT_TRUE(Take().empty());
 }
 
+// The banner's window (template 20830) with its icon (20837) and text (27066).
+TEST_F(EmailScreenViewTest, EachMessageGetsOneNewBannerInTheBannerAreaAndInformationNoLook) {
+    m_view->Initialize(frame);
+    const struct {
+        int type;
+        UINT icon;
+        const wchar_t* text;
+    } cases[] = {{0, 22033, L"message"}, {1, 22034, L"message"}, {2, 0, L""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        m_view->ShowMessage(c.type, L"message");
+        std::size_t banners = 0;
+        for (const OQ::sim::ElementSnapshot& element : OQ::sim::elements(Item(20712))) {
+            banners += element.number == 20830 ? 1 : 0;
+        }
+        EXPECT_EQ(banners, 1u);
+        EXPECT_EQ(Element(20837).picture, c.icon);
+        EXPECT_EQ(Element(27066).text, c.text);
+    }
+    m_view->ShowMessage(0, L"message");
+    EXPECT_TRUE(Element(20830).visible);
+    m_view->HideMessage();
+    EXPECT_FALSE(Element(20830).visible);
+}
+
 // The screen as the life-cycle controller's factory builds it: typing enables Continue,
-// deleting disables it, and the link reaches the controller's observer.
+// deleting disables it, a refused address gets the error banner, and an accepted one and
+// the link reach the controller's observer.
 class RecordingControllerObserver final : public IEmailScreenControllerOberver {
 public:
     void OnMessagePressed() override { reports.push_back(L"advanced settings"); }
@@ -172,6 +198,11 @@ TEST_F(EmailScreenViewTest, TheBuiltScreenFollowsTheEditAndReportsTheAddressAndT
     ASSERT_TRUE(OQ::sim::typeText(edit, L""));
     EXPECT_FALSE((vexaGetStyle(button) & WS_DISABLED) == 0);
     EXPECT_FALSE(OQ::sim::click(button));
+    ASSERT_TRUE(OQ::sim::typeText(edit, L"ada.example.com"));
+    ASSERT_TRUE(OQ::sim::click(button));
+    EXPECT_EQ(vexaGetWindowText(vexaGetDlgItem(view->m_hVexaWnd, 27066)),
+              L"Format not correct. Use name@example.com");
+    EXPECT_EQ(vexaGetWindowText(edit), L"ada.example.com");
     ASSERT_TRUE(OQ::sim::typeText(edit, L"ada@example.com"));
     ASSERT_TRUE(OQ::sim::click(button));
     ASSERT_TRUE(OQ::sim::click(vexaGetDlgItem(view->m_hVexaWnd, 21877)));
