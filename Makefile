@@ -15,7 +15,7 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev libedit-dev \
             libbenchmark-dev libcurl4-openssl-dev
 BENCH_REPORT ?= $(OPTIMISED_BUILD_DIR)/bench.json
-DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/demo.txt
+DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/password-signin.txt
 
 .PHONY: all deps configure build fuzz optimised-build optimised bench test demo format clean
 
@@ -75,9 +75,9 @@ test: build fuzz optimised
 
 demo: build
 	@if [ -t 0 ]; then \
-	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra-scripted.so --script $(DEMO_SCRIPT) --interactive; \
+	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra.so --script $(DEMO_SCRIPT) --interactive; \
 	else \
-	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra-scripted.so --script $(DEMO_SCRIPT); \
+	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra.so --script $(DEMO_SCRIPT); \
 	fi
 
 format:

@@ -1,5 +1,7 @@
 #include "lifecyclecommands.h"
 
+#include "frameworkcommands.h"
+
 #include <array>
 #include <charconv>
 #include <memory>
@@ -41,19 +43,47 @@ std::optional<int> LifeCycleStateFromText(const std::string& text) {
 
 void SimulatedClient::defineLifecycleCommands() {
     m_commands["framework"] = {
-        "framework state STATE",
-        "the framework reports a life-cycle state (a name such as SIGNINGIN, or a number)", 2, 2,
-        [this](const auto& args) {
-            return args[0] == "state" ? frameworkState(args[1]) : error("usage: framework state STATE");
+        "framework state STATE | signin STEP | play FILE | calls | sessionExpired | sessionExpiring SECONDS",
+        "the framework reports a life-cycle state (a name such as SIGNINGIN, or a number), plays a step or a "
+        "file of a scripted sign-in, lists what the plug-in asked of it, or says the single-sign-on session "
+        "has expired or is about to",
+        1, 2, [this](const auto& args) {
+            return framework(args);
         }};
     m_commands["power"] = {"power EVENT", "the machine reports a power event (3: powering down)", 1, 1,
                            [this](const auto& args) {
                                return power(args[0]);
                            }};
-    m_commands["screen"] = {"screen", "print the sign-in screen shown now (liblanterra-scripted.so)", 0, 0,
+    m_commands["screen"] = {"screen", "print the sign-in screen shown now with its controls", 0, 0,
                             [this](const auto&) {
                                 return screen();
                             }};
+}
+
+bool SimulatedClient::framework(const std::vector<std::string>& args) {
+    const std::string argument = args.size() > 1 ? args[1] : std::string();
+    if (args[0] == "state" && args.size() == 2) {
+        return frameworkState(argument);
+    }
+    if (args[0] == "signin" && args.size() == 2) {
+        return answered(PlaySignInStep(m_framework, argument, m_streams.transcript));
+    }
+    if (args[0] == "play" && args.size() == 2) {
+        return answered(PlaySignInFile(
+            m_framework, argument, [this] { runPending(); }, m_streams.transcript));
+    }
+    if (args[0] == "calls" && args.size() == 1) {
+        return answered(PrintFrameworkCalls(m_framework, m_streams.transcript));
+    }
+    if (args[0] == "sessionExpired" && args.size() == 1) {
+        return answered(RequireSessionExpiryPrompt(m_framework, m_streams.transcript));
+    }
+    if (args[0] == "sessionExpiring" && args.size() == 2) {
+        return answered(ReportSessionExpiring(m_framework, argument, m_streams.transcript));
+    }
+    return error(
+        "usage: framework state STATE | signin STEP | play FILE | calls | sessionExpired | "
+        "sessionExpiring SECONDS");
 }
 
 // Reported on this thread; the plug-in takes it to the UI queue, which runs after the
@@ -93,7 +123,7 @@ bool SimulatedClient::screen() {
     const HVEXAWND shown = ShownScreenWindow();
     const auto describe = reinterpret_cast<ScreenExport>(m_library->symbol(kScreenExport));
     if (describe == nullptr && shown == nullptr) {
-        return error("this plug-in library shows no sign-in screens yet (load liblanterra-scripted.so)");
+        return error("no sign-in screen is shown");
     }
     std::array<char, 512> text{};
     if (describe != nullptr && describe(text.data(), text.size()) != 0) {

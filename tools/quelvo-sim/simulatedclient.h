@@ -69,6 +69,7 @@ private:
     // The framework's life-cycle state, power events and the sign-in screen (lifecyclecommands.cpp).
     void defineLifecycleCommands();
     void defineScreenControlCommands();
+    bool framework(const std::vector<std::string>& arguments);
     bool frameworkState(const std::string& state);
     bool power(const std::string& event);
     bool screen();

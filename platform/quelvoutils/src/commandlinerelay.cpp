@@ -80,6 +80,11 @@ void CommandLineRelay::relay(std::string commandLine, std::uint32_t senderUser) 
     });
 }
 
+std::size_t CommandLineRelay::entryCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_observers.size();
+}
+
 std::size_t CommandLineRelay::listenerCount() const {
     std::lock_guard lock(m_mutex);
     return static_cast<std::size_t>(std::count_if(m_observers.begin(), m_observers.end(),

@@ -32,6 +32,7 @@ public:
     std::size_t refusedCount() const;
     static std::uint32_t clientUser();
     std::size_t listenerCount() const;
+    std::size_t entryCount() const;
     void reset();
 
 private:

@@ -34,6 +34,7 @@ std::size_t refusedCommandLines() { return CommandLineRelay::instance().refusedC
 std::uint32_t clientUserId() { return CommandLineRelay::clientUser(); }
 
 std::size_t commandLineListenerCount() { return CommandLineRelay::instance().listenerCount(); }
+std::size_t commandLineEntryCount() { return CommandLineRelay::instance().entryCount(); }
 
 bool isCommandLineCallbackEnabled() { return CommandLineRelay::instance().callbackEnabled(); }
 

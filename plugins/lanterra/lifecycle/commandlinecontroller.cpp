@@ -22,6 +22,11 @@ std::shared_ptr<CommandLineController> CommandLineController::Create(IPluginRunt
 
 CommandLineController::CommandLineController(IPluginRuntime* runtime) : m_runtime(runtime) {}
 
+CommandLineController::~CommandLineController() {
+    CommandLineHelper::stopListeningForCommandLine(
+        std::weak_ptr<quelvoutils::CommandLineObserver>(weak_from_this()));
+}
+
 void CommandLineController::ListenForCommandLine() {
     CommandLineHelper::listenForCommandLine(
         std::weak_ptr<quelvoutils::CommandLineObserver>(shared_from_this()));

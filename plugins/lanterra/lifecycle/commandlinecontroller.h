@@ -33,6 +33,8 @@ public:
     // Empty without a runtime; otherwise listens for command lines at once.
     static std::shared_ptr<CommandLineController> Create(IPluginRuntime* runtime);
     explicit CommandLineController(IPluginRuntime* runtime);
+    // The process's relay outlives the library: the controller takes its entry out.
+    ~CommandLineController() override;
 
     void OnScreenCreated() override;
     void OnCredentialsEntered() override;

@@ -1,39 +1,49 @@
 #include "lifecycle/lifecyclescreenfactory.h"
 
+#include "signin/emailscreens.h"
+#include "signin/manualsettingsscreen.h"
+#include "signin/normalauthenticationscreen.h"
 #include "signin/promptscreens.h"
+#include "signin/ssosigninscreen.h"
+#include "signin/waitingscreens.h"
 
 std::shared_ptr<IBrowserController> LifecycleScreenFactory::CreateBrowser(const ScreenInputs&) {
     return nullptr;
 }
 
-std::shared_ptr<IEmailScreenController> LifecycleScreenFactory::CreateEmailScreen(const ScreenInputs&) {
-    return nullptr;
+std::shared_ptr<IEmailScreenController> LifecycleScreenFactory::CreateEmailScreen(
+    const ScreenInputs& inputs) {
+    return MakeEmailScreen(inputs);
 }
 
-std::shared_ptr<ICheckEmailController> LifecycleScreenFactory::CreateCheckEmailScreen(const ScreenInputs&) {
-    return nullptr;
+std::shared_ptr<ICheckEmailController> LifecycleScreenFactory::CreateCheckEmailScreen(
+    const ScreenInputs& inputs) {
+    return MakeCheckEmailScreen(inputs);
 }
 
-std::shared_ptr<ISpinnerScreenController> LifecycleScreenFactory::CreateSpinnerScreen(const ScreenInputs&) {
-    return nullptr;
+std::shared_ptr<ISpinnerScreenController> LifecycleScreenFactory::CreateSpinnerScreen(
+    const ScreenInputs& inputs) {
+    return MakeSpinnerScreen(inputs);
 }
 
-std::shared_ptr<INetworkScreenController> LifecycleScreenFactory::CreateNetworkScreen(const ScreenInputs&) {
-    return nullptr;
+std::shared_ptr<INetworkScreenController> LifecycleScreenFactory::CreateNetworkScreen(
+    const ScreenInputs& inputs) {
+    return MakeNetworkScreen(inputs);
 }
 
 std::shared_ptr<IAuthenticationScreenController> LifecycleScreenFactory::CreateNormalAuthenticationScreen(
-    const ScreenInputs&) {
-    return nullptr;
+    const ScreenInputs& inputs) {
+    return MakeNormalAuthenticationScreen(inputs);
 }
 
 std::shared_ptr<IAuthenticationScreenController> LifecycleScreenFactory::CreateSSOSignInScreen(
-    const ScreenInputs&) {
-    return nullptr;
+    const ScreenInputs& inputs) {
+    return MakeSSOSignInScreen(inputs);
 }
 
-std::shared_ptr<IManualSettingsController> LifecycleScreenFactory::CreateManualSettings(const ScreenInputs&) {
-    return nullptr;
+std::shared_ptr<IManualSettingsController> LifecycleScreenFactory::CreateManualSettings(
+    const ScreenInputs& inputs) {
+    return MakeManualSettingsScreen(inputs);
 }
 
 std::shared_ptr<IResetQuelvoController> LifecycleScreenFactory::CreateResetQuelvo(const ScreenInputs& inputs,

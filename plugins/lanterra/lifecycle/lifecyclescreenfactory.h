@@ -1,7 +1,7 @@
 #pragma once
 // The library's screen factory: each sign-in screen's view and controller, wired
-// together, from the life-cycle controller's inputs. A screen whose window is not built
-// yet gives nothing, and the life-cycle controller runs without it. The build for
+// together, from the life-cycle controller's inputs. The browser is not built yet: it
+// gives nothing, and the life-cycle controller runs without it. The build for
 // simulation gives two screens of its own over it.
 
 #include "lifecycle/ilifecyclescreenfactory.h"

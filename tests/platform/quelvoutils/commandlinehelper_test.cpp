@@ -116,6 +116,7 @@ TEST_F(CommandLineRelayTest, ObserversThatLeftOrWentAwayBeforeDeliveryGetNothing
     EXPECT_TRUE(m_first->received.empty());
     EXPECT_TRUE(second.expired());
     EXPECT_EQ(quelvoutils::sim::commandLineListenerCount(), 0u);
+    EXPECT_EQ(quelvoutils::sim::commandLineEntryCount(), 1u);
 }
 
 TEST_F(CommandLineRelayTest, TheStartUpCommandLineReachesObserversRegisteredWhileTheCallbackIsEnabled) {

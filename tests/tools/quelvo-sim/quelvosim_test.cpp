@@ -227,11 +227,11 @@ TEST_F(QuelvoSimTest, DumpsTheDesktopToAFile) {
     EXPECT_EQ(desktop["plugin"]["loaded"], true);
 }
 
-// The demo as `make demo` runs it: start, show the hub window, sign in through the life
-// cycle, sign out and stop cleanly.
-TEST_F(QuelvoSimTest, TheDemoStartsSignsInAndStopsCleanly) {
+// The build for simulation's scripted life cycle: start, show the hub window, sign in
+// through the life cycle, sign out and stop cleanly.
+TEST_F(QuelvoSimTest, TheScriptedLifeCycleStartsSignsInAndStopsCleanly) {
     const Result result =
-        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script", DEMO_SCRIPT_PATH}, "");
+        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script", SCRIPTED_SCENARIO_PATH}, "");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
     for (const char* line :
          {"IQuelvoPlugin::initPlugin: S_OK", "IQuelvoPlugin::startPlugin: S_OK", "ran ShowHubWindow",
@@ -359,8 +359,8 @@ TEST_F(QuelvoSimTest, TheAutomaticLogoutHoldKeepsTheUserSignedInUntilItEnds) {
 }
 
 // The framework's state reaches the shown screen, which `screen` prints; the power-down
-// event reaches the host from the UI queue and the client exits; the production library
-// shows no screens yet.
+// event reaches the host from the UI queue and the client exits; the production library's
+// own screens are listed by their controls (the progress screen at the start).
 TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
     const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script",
                                   file("script.txt",
@@ -380,15 +380,12 @@ TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
 
     const Result library = runScript("start\nscreen\nstop\n");
-    EXPECT_TRUE(
-        HasLine(library.out + library.err,
-                "error: this plug-in library shows no sign-in screens yet (load liblanterra-scripted.so)"))
-        << library.err;
+    EXPECT_EQ(library.status, 0) << library.out << library.err;
+    EXPECT_TRUE(HasLine(library.out, "screen controls 22180:")) << library.out;
 }
 
-// The production library with its own life-cycle controller, which has no sign-in
-// screens yet: it follows the framework's state, the hub window is there and the
-// plug-in stops cleanly.
+// The production library with its own life-cycle controller: it follows the framework's state, the hub window
+// is there and the plug-in stops cleanly.
 TEST_F(QuelvoSimTest, TheLibraryStartsAndStopsWithItsLifeCycle) {
     const Result result = runScript("start\nevent SetHubVisibilityStateEvent 0 1\ndump\nstop\n");
     EXPECT_EQ(result.status, 0) << result.out << result.err;

@@ -51,8 +51,9 @@ TEST(ScreenControlLines, EachControlWithItsIdKindTextAndStateThePasswordByItsLen
 
 TEST_F(QuelvoSimTest, TheScreenControlCommandsRefuseWithoutAShownScreen) {
     expectErrors({
-        {"start\ntype 20092 alice\n", "error: no sign-in screen is shown"},
-        {"start\nclick 20073\n", "error: no sign-in screen is shown"},
+        {"type 20092 alice\n", "error: no sign-in screen is shown"},
+        {"click 20073\n", "error: no sign-in screen is shown"},
+        {"start\nclick 20073\n", "error: the shown screen has no control 20073"},
         {"start\nclick sign-in\n", "error: a control is named by its id, a whole number above 0"},
         {"start\ntype 0 text\n", "error: a control is named by its id, a whole number above 0"},
         {"start\ntype 20092\n", "error: usage: type ID TEXT"},

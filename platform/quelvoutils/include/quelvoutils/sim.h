@@ -36,6 +36,9 @@ std::uint32_t clientUserId();
 
 // Observers registered now (those that are gone are not counted).
 std::size_t commandLineListenerCount();
+// Entries the relay holds, also of observers that are gone (each keeps its control
+// block alive, in the library that made it).
+std::size_t commandLineEntryCount();
 bool isCommandLineCallbackEnabled();
 
 // --- Folders (quelvoutils/fileutils.h) ----------------------------------------------

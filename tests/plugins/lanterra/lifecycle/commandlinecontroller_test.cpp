@@ -95,9 +95,12 @@ protected:
     std::shared_ptr<RecordingObserver> m_observer = std::make_shared<RecordingObserver>();
 };
 
-TEST_F(CommandLineControllerTest, CreateNeedsARuntimeAndListens) {
+// The relay outlives the library: a controller that goes leaves no entry in it.
+TEST_F(CommandLineControllerTest, CreateNeedsARuntimeAndListensUntilTheControllerGoes) {
     EXPECT_EQ(CommandLineController::Create(nullptr), nullptr);
     EXPECT_EQ(quelvoutils::sim::commandLineListenerCount(), 1u);
+    m_controller.reset();
+    EXPECT_EQ(quelvoutils::sim::commandLineEntryCount(), 0u);
 }
 
 struct ParseCase {

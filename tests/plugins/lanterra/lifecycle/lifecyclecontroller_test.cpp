@@ -2,6 +2,7 @@
 // the order of Start, the busy/ready rule, the stop with its deferred shutdown report,
 // the errors as banner messages, the retry step and the screens built once.
 
+#include "lifecycle/lifecyclescreenfactory.h"
 #include "lifecyclecontrollertest.h"
 
 namespace lifecycletest {
@@ -330,6 +331,73 @@ TEST_F(LifecycleControllerTest, EachScreenIsBuiltOnceWithAtMostOneObserverEntry)
         EXPECT_EQ(m_screens->builds[c.name], 1);
         EXPECT_EQ(observers(first), c.entries);
     }
+    EXPECT_NE(m_controller->GetResetQuelvoController(), m_controller->GetResetQuelvoCertificateController());
+}
+
+// The library's own factory gives every screen but the browser, each kept after its
+// first build, and two distinct reset prompts.
+TEST_F(LifecycleControllerTest, TheLibraryFactoryGivesEveryScreenButTheBrowserOnce) {
+    m_controller = LifecycleController::Create(&m_host, std::make_shared<VexaWindowHandle>(m_frame), m_system,
+                                               m_config, m_contact, m_loader, m_bambi, nullptr,
+                                               std::make_shared<LifecycleScreenFactory>());
+    ASSERT_NE(m_controller, nullptr);
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<IObservableObject>(LifecycleController&)> get;
+    };
+    const Case cases[] = {
+        {"email",
+         [](auto& c) {
+             return c.GetEmailScreenController();
+         }},
+        {"checkEmail",
+         [](auto& c) {
+             return c.GetCheckEmailController();
+         }},
+        {"spinner",
+         [](auto& c) {
+             return c.GetSpinnerScreenController();
+         }},
+        {"network",
+         [](auto& c) {
+             return c.GetNetworkScreenController();
+         }},
+        {"password",
+         [](auto& c) {
+             return c.GetNormalAuthenticationScreenController();
+         }},
+        {"sso",
+         [](auto& c) {
+             return c.GetSSOSignInScreenController();
+         }},
+        {"manualSettings",
+         [](auto& c) {
+             return c.GetManualSettingsController();
+         }},
+        {"reset",
+         [](auto& c) {
+             return c.GetResetQuelvoController();
+         }},
+        {"resetCertificate",
+         [](auto& c) {
+             return c.GetResetQuelvoCertificateController();
+         }},
+        {"sessionExpiry",
+         [](auto& c) {
+             return c.GetSessionExpiryController();
+         }},
+        {"sessionAboutExpiry",
+         [](auto& c) {
+             return c.GetSessionAboutExpiryController();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<IObservableObject> first = c.get(*m_controller);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(c.get(*m_controller), first);
+    }
+    EXPECT_EQ(m_controller->GetBrowserController(), nullptr);
     EXPECT_NE(m_controller->GetResetQuelvoController(), m_controller->GetResetQuelvoCertificateController());
 }
 
