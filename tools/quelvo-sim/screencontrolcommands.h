@@ -2,7 +2,8 @@
 // The simulated client's commands on the controls of the sign-in screen shown now
 // inside the hub window's sign-in frame: the user types into an edit or clicks a
 // control, and the controls are listed. A password edit is listed by the length of its
-// text only, and what is typed is never echoed.
+// text only, and no command's output repeats what was typed (a script's transcript
+// shows the script's own lines).
 
 #include <ostream>
 #include <string>
