@@ -31,7 +31,8 @@ StringSet::StringSet(std::string_view document) {
         if (id && !m_texts.contains(*id)) {
             std::string text = XmlContent(node);
             std::wstring wide = PlekCoreUtils::toWideString(text);
-            m_texts.emplace(*id, StringSetText{std::move(text), std::move(wide)});
+            const bool holdsPercent = text.find('%') != std::string::npos;
+            m_texts.emplace(*id, StringSetText{std::move(text), std::move(wide), holdsPercent});
         }
     }
 }

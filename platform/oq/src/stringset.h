@@ -12,6 +12,9 @@ namespace OQ {
 struct StringSetText {
     std::string narrow;  // UTF-8, as the set holds it
     std::wstring wide;
+    // Whether the text holds a percent sign: only such a text has an escape to decode or
+    // a placeholder to fill, so the others are given as they are without a scan.
+    bool holdsPercent = false;
 };
 
 // The texts of one string-set document, parsed once:

@@ -1,6 +1,5 @@
 #include "oq/vexalocalizationhelper.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,46 +35,47 @@ const OQ::StringSet* SetFor(HINSTANCE module, const std::string& language) {
     return last.set.get();
 }
 
-// The `form` of the text of `id` in the module's set of the language, when it holds one.
-template <class Form>
-std::optional<Form> FindIn(HINSTANCE module, const std::string& language, UINT id,
-                           Form OQ::StringSetText::*form) {
+// The text of `id` in the module's set of the language, or null when it holds none.
+const OQ::StringSetText* FindIn(HINSTANCE module, const std::string& language, UINT id) {
     const OQ::StringSet* set = SetFor(module, language);
-    const OQ::StringSetText* text = set == nullptr ? nullptr : set->find(id);
-    return text == nullptr ? std::nullopt : std::optional<Form>(text->*form);
+    return set == nullptr ? nullptr : set->find(id);
 }
 
-// The `form` of the text of `id` in the current language, else in English; the empty
-// text when neither set holds it.
-template <class Form>
-Form LocalizedText(HINSTANCE module, UINT id, Form OQ::StringSetText::*form) {
+// The text of `id` in the current language, else in English; null when neither set holds
+// it. It stays valid until this thread looks a text up again.
+const OQ::StringSetText* LocalizedText(HINSTANCE module, UINT id) {
     const std::string& language = OQ::CurrentLanguage();
-    if (auto text = FindIn(module, language, id, form)) {
-        return std::move(*text);
+    if (const OQ::StringSetText* text = FindIn(module, language, id)) {
+        return text;
     }
     if (PlekCoreUtils::caseInsensitiveStringEquals(language, kFallbackLanguage)) {
-        return {};
+        return nullptr;
     }
     static const std::string& fallback = OQ::InternLanguage(kFallbackLanguage);
-    return FindIn(module, fallback, id, form).value_or(Form());
+    return FindIn(module, fallback, id);
 }
 
 }  // namespace
 
 std::string VEXALocalizationHelper::GetLocalizedString(HINSTANCE module, UINT id) {
-    return LocalizedText(module, id, &OQ::StringSetText::narrow);
+    const OQ::StringSetText* text = LocalizedText(module, id);
+    return text == nullptr ? std::string() : text->narrow;
 }
 
 std::wstring VEXALocalizationHelper::GetUnformattedLocalizedCString(HINSTANCE module, UINT id) {
-    return LocalizedText(module, id, &OQ::StringSetText::wide);
+    const OQ::StringSetText* text = LocalizedText(module, id);
+    return text == nullptr ? std::wstring() : text->wide;
 }
 
 std::wstring VEXALocalizationHelper::GetLocalizedCString(HINSTANCE module, UINT id,
                                                          const std::vector<std::wstring>& arguments) {
-    std::wstring stored = GetUnformattedLocalizedCString(module, id);
-    if (std::find(stored.begin(), stored.end(), L'%') == stored.end()) {
-        return stored;  // no escape to decode, no placeholder to fill
+    const OQ::StringSetText* stored = LocalizedText(module, id);
+    if (stored == nullptr) {
+        return {};
     }
-    const std::wstring text = OQ::DecodeAmpersandEscapes(stored);
+    if (!stored->holdsPercent) {
+        return stored->wide;  // no escape to decode, no placeholder to fill
+    }
+    const std::wstring text = OQ::DecodeAmpersandEscapes(stored->wide);
     return OQ::FillPlaceholders(text, arguments).value_or(text);
 }
