@@ -16,6 +16,8 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libbenchmark-dev libcurl4-openssl-dev
 BENCH_REPORT ?= $(OPTIMISED_BUILD_DIR)/bench.json
 DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/password-signin.txt
+# ccache speeds rebuilds when it is installed; nothing needs it.
+CCACHE := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps configure build fuzz optimised-build optimised bench test demo format clean
 
@@ -35,7 +37,7 @@ deps:
 
 configure: deps
 	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLANTERRA_SANITIZE=ON; \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLANTERRA_SANITIZE=ON $(CCACHE); \
 	fi
 
 build: configure
@@ -46,7 +48,7 @@ build: configure
 fuzz: deps
 	@if [ ! -f $(FUZZ_BUILD_DIR)/build.ninja ]; then \
 	  cmake -S fuzz -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang; \
+	    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang $(CCACHE); \
 	fi
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	cd $(FUZZ_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -56,7 +58,7 @@ fuzz: deps
 # every benchmark case once.
 optimised-build: deps
 	@if [ ! -f $(OPTIMISED_BUILD_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(OPTIMISED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; \
+	  cmake -S . -B $(OPTIMISED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CCACHE); \
 	fi
 	cmake --build $(OPTIMISED_BUILD_DIR) -j $(JOBS)
 
