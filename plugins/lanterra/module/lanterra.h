@@ -29,7 +29,6 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -55,6 +54,7 @@
 #include "module/idocktoolbarhandler.h"
 #include "module/ihubpluginlifecycle.h"
 #include "module/ipluginobjectfactory.h"
+#include "module/panelbadgecounts.h"
 #include "oq/vexaapi.h"
 
 class Bambi;
@@ -332,7 +332,7 @@ private:
     bool m_signedIn = false;
     bool m_tabsReady = true;
     INT m_dockBadgeNumber = 0;
-    std::map<UINT, INT> m_panelBadgeCounts;
+    PanelBadgeCounts m_panelBadgeCounts;
     std::string m_searchPrompt;
     std::set<DWORD> m_focusedSearchBoxes;
     std::shared_ptr<ConfigChangeListener> m_analyticsUrlListener;

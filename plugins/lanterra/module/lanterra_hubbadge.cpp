@@ -64,10 +64,10 @@ HRESULT CLanterra::setTrayStatus(DWORD hubId, BSTR toolTip, INT status) {
 // area and only for a total that differs from the one drawn last. A total counts as
 // drawn only once the overlay was set, so a failed drawing is tried again next time.
 HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD hubId, INT number, UINT panelId, DWORD) {
-    m_panelBadgeCounts[panelId] = number;
+    m_panelBadgeCounts.Set(panelId, number);
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::addBadgeToTaskbarIcon"},
             L"addBadgeToTaskbarIcon - for PanelID=", panelId, L"; number=", number);
-    const INT total = BadgeTotal(m_panelBadgeCounts);
+    const INT total = m_panelBadgeCounts.Total();
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::addBadgeToTaskbarIcon"},
             L"addBadgeToTaskbarIcon - totalUnreadNotifications=", total, L" lastNumber=",
             LastTaskbarBadgeNumber());
