@@ -85,13 +85,25 @@ HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD hubId, INT number, UINT panelId, 
         SetLastTaskbarBadgeNumber(0);
         return removed;
     }
-    if (total == LastTaskbarBadgeNumber()) {
-        return S_OK;
+    DrawTaskbarBadge(total);
+    return S_OK;
+}
+
+// A new button shows no badge: the shell made it for the first time, and a total set
+// before it existed is still to be drawn, or made it again (after it restarted) without
+// the overlay the old one had. Hidden in the notification area, the hub draws nothing.
+void CLanterra::OnTaskbarButtonCreated() {
+    SetLastTaskbarBadgeNumber(0);
+    if (m_hubWindow && m_hubWindow->IsHiddenInTray()) {
+        return;
     }
-    if (SetTaskbarOverlay(total)) {
+    DrawTaskbarBadge(m_panelBadgeCounts.Total());
+}
+
+void CLanterra::DrawTaskbarBadge(INT total) {
+    if (total != LastTaskbarBadgeNumber() && SetTaskbarOverlay(total)) {
         SetLastTaskbarBadgeNumber(total);
     }
-    return S_OK;
 }
 
 void CLanterra::UpdateDockHubButton(INT total) {
