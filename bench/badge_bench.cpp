@@ -86,6 +86,7 @@ void BadgeUpdate(benchmark::State& state) {
     for (UINT panel = 0; panel < panels; ++panel) {
         hub->addBadgeToTaskbarIcon(0, 2, panel, 0);
     }
+    started.clearHostJournal();
     UINT panel = 0;
     INT count = 1;
     for (auto _ : state) {

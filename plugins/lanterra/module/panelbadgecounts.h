@@ -4,7 +4,7 @@
 // clamped to 0..99, so that an update costs the same however many panels report.
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 #include "win32/types.h"
 
@@ -19,7 +19,9 @@ public:
     void Clear();
 
 private:
-    std::map<UINT, INT> m_counts;
+    // Looked up by panel only, never walked: hashing keeps the look-up as cheap with 10,000
+    // panels as with 10.
+    std::unordered_map<UINT, INT> m_counts;
     // At most 99 for each of at most 2^32 panels: far within range.
     std::uint64_t m_clampedSum = 0;
 };
