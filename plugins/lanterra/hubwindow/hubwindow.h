@@ -400,6 +400,7 @@ private:
     // hubwindow_messagemap.cpp
     bool IsForeignMessage(UINT message, WPARAM wParam) const;
     BOOL ProcessTaskBarMessage(UINT message, WPARAM wParam, LRESULT& result);
+    void NotifyTaskbarBadgeOwner() const;
     bool ProcessHubMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, BOOL& handled);
     bool ProcessPrivateMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
     void OnShowWindow(WPARAM shown);

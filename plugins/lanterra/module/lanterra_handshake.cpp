@@ -265,7 +265,7 @@ HRESULT CLanterra::loggedOut() {
         m_lifecycleController->OnSignOutRequested();
     }
     UnregisterLogoutListener();
-    m_panelBadgeCounts.clear();
+    m_panelBadgeCounts.Clear();
     removeBadgeFromTaskbarIcon(m_hubId);
     EndSignedInSubscriptions();
     return S_OK;
