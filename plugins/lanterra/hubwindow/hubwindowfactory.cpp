@@ -8,9 +8,9 @@
 #include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/notificationareamenu.h"
 #include "hubwindow/taskbaricon.h"
-#include "lifecycle/automaticlogoutcontroller.h"
-#include "lifecycle/hubpasswordlistener.h"
-#include "lifecycle/proxysettingsmonitor.h"
+#include "lifecycle/listeners/automaticlogoutcontroller.h"
+#include "lifecycle/listeners/hubpasswordlistener.h"
+#include "lifecycle/listeners/proxysettingsmonitor.h"
 #include "pluginutils/taskbarbutton"
 
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow& window) {

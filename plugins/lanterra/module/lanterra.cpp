@@ -3,7 +3,7 @@
 #include "common/bambi.h"
 #include "hubwindow/hubwindow.h"
 #include "lifecycle/lifecyclecontrolleradapter.h"
-#include "lifecycle/powermonitorhandler.h"
+#include "lifecycle/listeners/powermonitorhandler.h"
 #include "module/pluginmodule.h"
 
 // The constructor sets only the fields' initial values; the module lock is its last step.

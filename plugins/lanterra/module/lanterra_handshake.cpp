@@ -6,7 +6,7 @@
 #include "common/hostlog.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
-#include "lifecycle/powermonitorhandler.h"
+#include "lifecycle/listeners/powermonitorhandler.h"
 #include "module/diagnosticsfolders.h"
 #include "module/lanterra.h"
 #include "module/pluginmodule.h"

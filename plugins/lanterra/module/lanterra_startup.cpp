@@ -11,7 +11,7 @@
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/showhubwindowcommand.h"
 #include "lifecycle/lifecyclecontrolleradapter.h"
-#include "lifecycle/powermonitorhandler.h"
+#include "lifecycle/listeners/powermonitorhandler.h"
 #include "module/analyticssettings.h"
 #include "module/automationport.h"
 #include "module/lanterra.h"

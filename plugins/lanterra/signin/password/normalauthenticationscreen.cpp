@@ -1,6 +1,6 @@
 #include "signin/password/normalauthenticationscreen.h"
 
-#include "lifecycle/commandlinecontroller.h"
+#include "lifecycle/commandline/commandlinecontroller.h"
 #include "signin/password/normalauthenticationscreencontroller.h"
 #include "signin/password/normalauthenticationscreenview.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "host/pluginruntime.h"
-#include "lifecycle/icommandlinecontroller.h"
-#include "lifecycle/icommandlinecontrollerobserver.h"
+#include "lifecycle/commandline/icommandlinecontroller.h"
+#include "lifecycle/commandline/icommandlinecontrollerobserver.h"
 #include "qarn/configservice.h"
 #include "qarn/systemservice.h"
 #include "secure/securestring.h"

@@ -17,7 +17,7 @@
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
-#include "lifecycle/hubpasswordlistener.h"
+#include "lifecycle/listeners/hubpasswordlistener.h"
 #include "oq/vexaapp.h"
 #include "support/testmodule.h"
 #include "win32/window.h"

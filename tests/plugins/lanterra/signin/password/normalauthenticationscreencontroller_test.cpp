@@ -13,7 +13,7 @@
 
 #include "fakenormalauthenticationscreenview.h"
 #include "host/sim.h"
-#include "lifecycle/commandlinecontroller.h"
+#include "lifecycle/commandline/commandlinecontroller.h"
 #include "numberedtexts.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/sim.h"
