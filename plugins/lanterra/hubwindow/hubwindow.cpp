@@ -6,7 +6,7 @@
 
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindowfactory.h"
-#include "hubwindow/traytooltip.h"
+#include "hubwindow/tray/traytooltip.h"
 #include "module/pluginmodule.h"
 #include "oq/vexalocalizationhelper.h"
 #include "signin/iobserverobject.h"

@@ -3,8 +3,8 @@
 
 #include "common/globalconstants.h"
 #include "common/servicelookup.h"
-#include "hubwindow/foregroundwindow.h"
 #include "hubwindow/hubwindow.h"
+#include "hubwindow/tray/foregroundwindow.h"
 #include "module/pluginmodule.h"
 #include "pluginutils/processutils.h"
 #include "win32/activation.h"

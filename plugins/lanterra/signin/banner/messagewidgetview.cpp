@@ -1,6 +1,6 @@
 #include "signin/banner/messagewidgetview.h"
 
-#include "hubwindow/hubmenus.h"
+#include "hubwindow/menus/hubmenus.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/processutils.h"
 #include "signin/viewwindow.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
-#include "hubwindow/hubmenus.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
+#include "hubwindow/keys/hubwindowshortcuts.h"
+#include "hubwindow/menus/hubmenus.h"
 #include "lifecycle/listeners/hubpasswordlistener.h"
 #include "oq/vexaapp.h"
 #include "support/testmodule.h"

@@ -1,0 +1,16 @@
+#include "hubwindow/menus/problemreportsource.h"
+
+#include "hubwindow/hubwindowmessages.h"
+
+int ProblemReportSourceOf(UINT trigger, DWORD signInCommandId, DWORD hubCommandId, int current) {
+    if (trigger == signInCommandId || trigger == hubCommandId) {
+        return 1;
+    }
+    if (trigger == WM_HUB_REPORT_PROBLEM) {
+        return 3;
+    }
+    if (trigger == WM_HUB_REPORT_PROBLEM_TELEPHONY) {
+        return 4;
+    }
+    return current;
+}
