@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindowfactory.h"
 #include "hubwindow/tray/traytooltip.h"
-#include "module/pluginmodule.h"
 #include "oq/vexalocalizationhelper.h"
 #include "signin/iobserverobject.h"
 

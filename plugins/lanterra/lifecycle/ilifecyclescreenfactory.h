@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "browser/ibrowsercontroller.h"
-#include "lifecycle/screeninputs.h"
 #include "signin/advancedsettings/imanualsettingscontroller.h"
 #include "signin/email/icheckemailcontroller.h"
 #include "signin/email/iemailscreencontroller.h"
@@ -17,6 +16,7 @@
 #include "signin/prompts/iresetquelvocontroller.h"
 #include "signin/prompts/isessionaboutexpirycontroller.h"
 #include "signin/prompts/isessionexpirycontroller.h"
+#include "signin/screeninputs.h"
 
 class ILifecycleScreenFactory {
 public:

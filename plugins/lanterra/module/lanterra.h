@@ -52,8 +52,8 @@
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
 #include "hubscreen/ihubscreenview.h"
+#include "lifecycle/ihubpluginlifecycle.h"
 #include "module/idocktoolbarhandler.h"
-#include "module/ihubpluginlifecycle.h"
 #include "module/ipluginobjectfactory.h"
 #include "oq/vexaapi.h"
 

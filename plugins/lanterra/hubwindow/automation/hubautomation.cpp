@@ -1,7 +1,7 @@
 #include "hubwindow/automation/hubautomation.h"
 
+#include "common/automationtrace.h"
 #include "common/hostlog.h"
-#include "hubwindow/automationtrace.h"
 #include "hubwindow/hubwindow.h"
 #include "plekcoreutils/stringutils.h"
 #include "quelvoutils/automationclient.h"

@@ -4,9 +4,9 @@
 #include "hubwindow/menus/hubmenus.h"
 
 #include "common/globalconstants.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
-#include "module/pluginmodule.h"
 #include "oq/vexaapi.h"
 #include "oq/vexalocalizationhelper.h"
 #include "win32/window.h"

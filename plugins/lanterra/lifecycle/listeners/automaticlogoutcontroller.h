@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/pluginruntime.h"
-#include "hubwindow/iautologouthandler.h"
+#include "lifecycle/listeners/iautologouthandler.h"
 #include "lifecycle/listeners/iautomaticlogoutcontroller.h"
 
 class AutomaticLogoutController final : public IAutomaticLogoutController,

@@ -1,7 +1,7 @@
 #include "lifecycle/listeners/hubpasswordlistener.h"
 
+#include "common/pluginmodule.h"
 #include "common/uithreaddispatch.h"
-#include "module/pluginmodule.h"
 #include "oq/vexalocalizationhelper.h"
 #include "plekcoreutils/stringutils.h"
 #include "quelvoutils/secureerasestring.h"

@@ -2,11 +2,11 @@
 
 #include "com/comptr.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "common/uithreaddispatch.h"
 #include "host/hubhost.h"
 #include "lifecycle/listeners/forcedlogoutreason.h"
-#include "module/pluginmodule.h"
 #include "oq/vexalocalizationhelper.h"
 
 LogoutListener::LogoutListener(IPluginRuntime* runtime, QarnUnified::ServiceFactory* serviceFactory,

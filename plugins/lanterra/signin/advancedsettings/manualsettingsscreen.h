@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "lifecycle/screeninputs.h"
 #include "signin/advancedsettings/imanualsettingscontroller.h"
+#include "signin/screeninputs.h"
 
 std::shared_ptr<IManualSettingsController> MakeManualSettingsScreen(const ScreenInputs& inputs);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "oq/vexabuttont.h"
 #include "oq/vexalocalizationhelper.h"
 #include "plekcoreutils/stringutils.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "common/uithreaddispatch.h"
-#include "module/pluginmodule.h"
 #include "oq/vexaaccessibilityutils.h"
 #include "oq/vexaapp.h"
 #include "oq/vexabuttont.h"

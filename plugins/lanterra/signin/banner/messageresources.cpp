@@ -1,6 +1,6 @@
 #include "signin/banner/messageresources.h"
 
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "text/resourceobject.h"
 
 namespace {

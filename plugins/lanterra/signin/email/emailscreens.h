@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "lifecycle/screeninputs.h"
 #include "signin/email/icheckemailcontroller.h"
 #include "signin/email/iemailscreencontroller.h"
+#include "signin/screeninputs.h"
 
 // The e-mail address screen, from the system and configuration services, the resource
 // loader and the runtime.

@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "common/pluginmodule.h"
 #include "common/safexml.h"
 #include "common/taskgate.h"
 #include "common/uithreaddispatch.h"
-#include "module/pluginmodule.h"
 #include "netutils/netutilsfactory.h"
 #include "oq/vexalocalizationhelper.h"
 #include "plekcoreutils/stringutils.h"

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "lifecycle/screeninputs.h"
 #include "signin/networkwait/inetworkscreencontroller.h"
 #include "signin/progress/ispinnerscreencontroller.h"
+#include "signin/screeninputs.h"
 
 // The progress screen: needs the system service and the runtime; without the contact
 // service it shows the logo, without the resource loader empty texts.

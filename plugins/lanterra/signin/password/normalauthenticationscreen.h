@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "lifecycle/screeninputs.h"
 #include "signin/iauthenticationscreencontroller.h"
+#include "signin/screeninputs.h"
 
 std::shared_ptr<IAuthenticationScreenController> MakeNormalAuthenticationScreen(const ScreenInputs& inputs);

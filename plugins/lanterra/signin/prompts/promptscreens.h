@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "lifecycle/screeninputs.h"
 #include "signin/prompts/iresetquelvocontroller.h"
 #include "signin/prompts/isessionaboutexpirycontroller.h"
 #include "signin/prompts/isessionexpirycontroller.h"
+#include "signin/screeninputs.h"
 
 // The plain reset confirmation, or the question whether to keep the secure-phone
 // certificate.

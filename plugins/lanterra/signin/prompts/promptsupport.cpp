@@ -1,7 +1,7 @@
 #include "signin/prompts/promptsupport.h"
 
 #include "com/bstrholder.h"
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "oq/vexaapi.h"
 #include "oq/vexalocalizationhelper.h"
 #include "signin/vexawindowhandle.h"

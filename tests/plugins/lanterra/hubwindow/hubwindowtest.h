@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "fakehubwindowfactory.h"
 #include "host/sim.h"
 #include "hubwindow/hubwindow.h"
-#include "module/pluginmodule.h"
 #include "oq/sim.h"
 #include "oq/vexaapp.h"
 #include "pluginutils/sim.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/automationtrace.h"
 #include "hubwindow/automation/automationcommandtext.h"
-#include "hubwindow/automationtrace.h"
 #include "plugins/lanterra/hubwindow/hubwindowtest.h"
 #include "quelvoutils/automationclient.h"
 #include "quelvoutils/automationtextqueue.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "host/customstatushost.h"
 #include "host/sim.h"
-#include "module/pluginmodule.h"
 #include "oq/vexaapp.h"
 #include "plugins/lanterra/hubwindow/fakehubwindowfactory.h"
 #include "pluginutils/menusim.h"

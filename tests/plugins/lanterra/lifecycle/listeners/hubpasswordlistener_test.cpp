@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "dialogs/ichangepassworddialog.h"
 #include "lifecycle/listeners/hubpasswordlistener.h"
-#include "module/pluginmodule.h"
 #include "oq/sim.h"
 #include "oq/vexaapp.h"
 #include "oq/vexadialogimpl.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "host/hubhost.h"
 #include "host/sim.h"
 #include "lifecycle/listeners/logoutlistener.h"
-#include "module/pluginmodule.h"
 #include "qarn/sim.h"
 #include "qarn/simpresenceservice.h"
 #include "qarn/simsystemservice.h"

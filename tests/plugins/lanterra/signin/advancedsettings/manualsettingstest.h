@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "host/sim.h"
-#include "lifecycle/screeninputs.h"
 #include "oq/sim.h"
 #include "oq/vexaapi.h"
 #include "oq/vexabuttont.h"
@@ -26,6 +25,7 @@
 #include "signin/advancedsettings/imanualsettingsviewobserver.h"
 #include "signin/advancedsettings/manualsettingsscreen.h"
 #include "signin/advancedsettings/manualsettingsview.h"
+#include "signin/screeninputs.h"
 #include "signin/vexawindowhandle.h"
 #include "support/testmodule.h"
 #include "text/lifecycleresourceloader.h"

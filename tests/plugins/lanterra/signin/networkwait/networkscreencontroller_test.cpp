@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "fakenetworkscreenview.h"
 #include "host/sim.h"
-#include "module/pluginmodule.h"
 #include "netutils/loopbackserver.h"
 #include "netutils/sim.h"
 #include "plekcoreutils/sim.h"

@@ -1,4 +1,4 @@
-#include "hubwindow/automationtrace.h"
+#include "common/automationtrace.h"
 
 std::wstring UiActionPath(const std::vector<TracedWindow>& windows) {
     std::wstring path = L"-[";

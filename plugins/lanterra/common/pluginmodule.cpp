@@ -1,4 +1,4 @@
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 
 #include <atomic>
 
