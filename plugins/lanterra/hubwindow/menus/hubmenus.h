@@ -123,8 +123,6 @@ public:
     // The user closed the about box.
     void OnAsyncDialogClosed();
 
-    // Whether the user turned on screen-reader support ("ScreenReaderSupportEnabled").
-    static bool IsScreenReaderEnabled();
     ProblemReportSource LastProblemReportSource() const { return m_problemReportSource; }
 
 private:

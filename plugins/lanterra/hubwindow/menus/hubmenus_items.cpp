@@ -2,10 +2,9 @@
 // loads a menu and following the configuration afterwards. Every item goes through the
 // host's shell menus, which hand the two menus' items back to the model.
 
-#include <atomic>
-
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/screenreadersupport.h"
 #include "common/servicelookup.h"
 #include "host/messageboxhost.h"
 #include "hubwindow/menus/hubmenus.h"
@@ -13,9 +12,6 @@
 #include "quelvoutils/stringutils.h"
 
 namespace {
-
-// Written by the configuration handler, read by the sign-in screens.
-std::atomic<bool> g_screenReaderEnabled{false};
 
 struct DockPosition {
     HubMenuCommand command;
@@ -43,8 +39,6 @@ constexpr std::array<DockPosition, 6> kDockPositionsInUpdateOrder = {{
 }};
 
 }  // namespace
-
-bool HubMenus::IsScreenReaderEnabled() { return g_screenReaderEnabled.load(); }
 
 void HubMenus::HandleLocalMenuLoadedEvent(DWORD menuId, const wchar_t* menuName) {
     if (!m_model || !m_shellMenu) {
@@ -203,8 +197,8 @@ void HubMenus::AddEnableDetailedLogging() {
 void HubMenus::OnScreenReaderConfigChanged() {
     const std::shared_ptr<QarnUnified::ConfigValue> value =
         ConfigValue(pluginutils::ProcessUtils::SCREEN_READER_CONFIG_VALUE);
-    g_screenReaderEnabled =
-        value && quelvoutils::caseInsensitiveStringCompare(value->getValue(), L"true") == 0;
+    SetScreenReaderSupportEnabled(value &&
+                                  quelvoutils::caseInsensitiveStringCompare(value->getValue(), L"true") == 0);
 }
 
 void HubMenus::onSendDataToKorvathConfigChanged() {

@@ -1,6 +1,6 @@
 #include "signin/banner/messagewidgetview.h"
 
-#include "hubwindow/menus/hubmenus.h"
+#include "common/screenreadersupport.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/processutils.h"
 #include "signin/viewwindow.h"
@@ -31,7 +31,7 @@ void SetPicture(HVEXAWND control, const std::shared_ptr<Resource::IResourceObjec
 }  // namespace
 
 MessageWidgetView::MessageWidgetView(ScreenReaderFlag screenReaderFlag)
-    : m_screenReaderFlag(screenReaderFlag != nullptr ? screenReaderFlag : &HubMenus::IsScreenReaderEnabled) {}
+    : m_screenReaderFlag(screenReaderFlag != nullptr ? screenReaderFlag : &IsScreenReaderSupportEnabled) {}
 
 MessageWidgetView::~MessageWidgetView() {
     if (m_banner != nullptr) {
