@@ -12,7 +12,6 @@
 #include "common/uithreaddispatch.h"
 #include "host/optionsdialoghost.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowmessages.h"
 #include "hubwindow/menus/hubmenus.h"
 #include "hubwindow/menus/problemreportsource.h"
 #include "module/lanterra.h"

@@ -7,7 +7,7 @@
 #include "common/hostlog.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowmessages.h"
+#include "hubwindow/menus/hubmenumessages.h"
 #include "hubwindow/menus/hubmenus.h"
 #include "hubwindow/menus/settingsmenuchoice.h"
 #include "pluginutils/processutils.h"

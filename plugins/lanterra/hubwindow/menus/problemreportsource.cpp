@@ -1,6 +1,7 @@
 #include "hubwindow/menus/problemreportsource.h"
 
-#include "hubwindow/hubwindowmessages.h"
+#include "hubwindow/menus/hubmenumessages.h"
+#include "lifecycle/listeners/prtmessage.h"
 
 int ProblemReportSourceOf(UINT trigger, DWORD signInCommandId, DWORD hubCommandId, int current) {
     if (trigger == signInCommandId || trigger == hubCommandId) {

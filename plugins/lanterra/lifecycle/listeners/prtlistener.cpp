@@ -3,7 +3,7 @@
 #include "common/hostlog.h"
 #include "common/servicelookup.h"
 #include "common/uithreaddispatch.h"
-#include "hubwindow/hubwindowmessages.h"
+#include "lifecycle/listeners/prtmessage.h"
 #include "win32/window.h"
 
 CPrtListener::CPrtListener(HWND hubWindow, QarnUnified::ServiceFactory* serviceFactory,

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/sim.h"
-#include "hubwindow/hubwindowmessages.h"
 #include "lifecycle/listeners/prtlistener.h"
+#include "lifecycle/listeners/prtmessage.h"
 #include "qarn/sim.h"
 #include "qarn/simtelephonyservice.h"
 #include "support/hostjournal.h"
