@@ -59,6 +59,7 @@
 #include "hubscreen/ihubscreenview.h"
 #include "hubwindow/hubwindowpositionmonitor.h"
 #include "hubwindow/ihubwindowfactory.h"
+#include "hubwindow/ihubwindowplugin.h"
 #include "hubwindow/ihubwindowview.h"
 #include "hubwindow/menus/hubmenucommands.h"
 #include "hubwindow/trackingsizes.h"
@@ -112,11 +113,12 @@ public:
     CHubWindow& operator=(const CHubWindow&) = delete;
 
     // Once, right after construction and before the window is created: keeps the runtime,
-    // the plug-in object, the service factory and the hub id (none owned), asks the
+    // the plug-in object as the host knows it and as the window reaches it, the service
+    // factory and the hub id (none owned), asks the
     // runtime for the host interfaces, gives the 23 menu commands their labels, ids and
     // names, and looks up the services it keeps.
-    void Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
-              DWORD hubId);
+    void Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, IHubWindowPlugin* plugin,
+              QarnUnified::ServiceFactory* serviceFactory, DWORD hubId);
     // Registers the window as observer of the life-cycle view. Throws std::bad_weak_ptr
     // when the window is not in shared ownership.
     void RegisterLifecycleObserver(const std::shared_ptr<ILifecycleView>& view);
@@ -289,6 +291,8 @@ public:
 
     // --- What the window's subsystems read of it --------------------------------------------
     IQuelvoPlugin* HostPlugin() const { return m_hostPlugin; }
+    // The plug-in object's message-box broker; empty without a plug-in object.
+    std::shared_ptr<IBambi> MessageBoxBroker() const;
     QarnUnified::ServiceFactory* ServiceFactory() const { return m_serviceFactory; }
     const std::shared_ptr<IHubWindowFactory>& Factory() const { return m_factory; }
     const com::ComPtr<IQuelvoShellMenu>& HostShellMenu() const { return m_shellMenu; }
@@ -492,6 +496,7 @@ private:
     std::array<HubMenuCommandEntry, kHubMenuCommandCount> m_menuCommands;
     IPluginRuntime* m_runtime = nullptr;    // not owned
     IQuelvoPlugin* m_hostPlugin = nullptr;  // not owned
+    IHubWindowPlugin* m_plugin = nullptr;   // not owned
     com::ComPtr<IQuelvoShellMenuEvents> m_shellMenuEvents;
     com::ComPtr<IQuelvoShellMenu> m_shellMenu;
     com::ComPtr<IHubHost> m_hubHost;

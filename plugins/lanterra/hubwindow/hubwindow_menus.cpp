@@ -1,6 +1,7 @@
 // CHubWindow: the 23 menu commands run by id, and what the window hands to its menus.
 
 #include "common/globalconstants.h"
+#include "common/ibambi.h"
 #include "hubwindow/hubwindow.h"
 
 namespace {
@@ -175,4 +176,8 @@ void CHubWindow::ShowSettingsMenuFromButton() {
     }
     const POINT point = GetSettingsButtonPoint(button);
     ShowSettingsMenu(POINT{static_cast<short>(point.x), static_cast<short>(point.y)});
+}
+
+std::shared_ptr<IBambi> CHubWindow::MessageBoxBroker() const {
+    return m_plugin != nullptr ? m_plugin->MessageBoxBroker() : nullptr;
 }

@@ -52,6 +52,7 @@
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
 #include "hubscreen/ihubscreenview.h"
+#include "hubwindow/ihubwindowplugin.h"
 #include "lifecycle/ihubpluginlifecycle.h"
 #include "module/idocktoolbarhandler.h"
 #include "module/ipluginobjectfactory.h"
@@ -80,6 +81,7 @@ class CLanterra final : public IQuelvoPlugin,
                         public IQuelvoToolbar,
                         public IQuelvoLogin,
                         public IHubPluginLifecycle,
+                        public IHubWindowPlugin,
                         public IQuelvoResetEvent {
 public:
     using Payload = std::shared_ptr<QuelvoSelectionContextStruct>;
@@ -211,14 +213,15 @@ public:
     // IQuelvoResetEvent
     HRESULT STDMETHODCALLTYPE onResetRequested() override;
 
+    // IHubWindowPlugin
     // The switch to the hub view, posted by the hub window after sign-in: runs when the
     // product mode is "phone_mode", or once signed in with the tabs ready.
-    void switchPluginToHubView();
+    void switchPluginToHubView() override;
     // Shows the docked window at its position, when it exists.
-    void DisplayDockedWindow();
+    void DisplayDockedWindow() override;
     // The message-box broker, whose answers come back through the object; empty before
     // start-up made it.
-    std::shared_ptr<IBambi> MessageBoxBroker() const;
+    std::shared_ptr<IBambi> MessageBoxBroker() const override;
 
 private:
     using ConfigValuePtr = std::shared_ptr<QarnUnified::ConfigValue>;

@@ -139,7 +139,7 @@ void CLanterra::RegisterPowerMonitor() {
 // life-cycle view shows the sign-in screens.
 HVEXAWND CLanterra::showUI() {
     m_hubWindow = m_objects->CreateHubWindow();
-    m_hubWindow->Init(m_runtime, this, m_serviceFactory, m_hubId);
+    m_hubWindow->Init(m_runtime, this, this, m_serviceFactory, m_hubId);
     m_hubWindow->setZizurWindowName(L"HubWindow");
     OQ::CVexaApp::GetCurrentSession()->CreateVexaDialog(PluginModule::Instance(), kHubWindowTemplate, nullptr,
                                                         m_hubWindow.get());

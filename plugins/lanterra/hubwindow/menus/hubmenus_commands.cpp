@@ -6,6 +6,7 @@
 
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/ibambi.h"
 #include "common/messageboxrequest.h"
 #include "common/pluginmodule.h"
 #include "common/servicelookup.h"
@@ -14,7 +15,6 @@
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/menus/hubmenus.h"
 #include "hubwindow/menus/problemreportsource.h"
-#include "module/lanterra.h"
 #include "oq/skincolorutils.h"
 #include "pluginutils/zizur.h"
 #include "quelvoutils/logger.h"
@@ -243,8 +243,8 @@ void HubMenus::DestroyChangePasswordDialog() {
 // Through the message-box broker: the answer comes back later, on the UI thread, so that
 // nothing waits on a box.
 void HubMenus::OnVbgError() {
-    auto* plugin = dynamic_cast<CLanterra*>(m_hostPlugin);
-    const std::shared_ptr<IBambi> broker = plugin != nullptr ? plugin->MessageBoxBroker() : nullptr;
+    const std::shared_ptr<CHubWindow> window = m_window.lock();
+    const std::shared_ptr<IBambi> broker = window ? window->MessageBoxBroker() : nullptr;
     if (!broker) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnVbgError"},
                 L"The message-box broker is not available; skipped.");

@@ -15,6 +15,7 @@
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/ihubwindowfactory.h"
+#include "hubwindow/ihubwindowplugin.h"
 #include "hubwindow/keys/hubwindowshortcuts.h"
 #include "hubwindow/menus/hubmenus.h"
 #include "lifecycle/listeners/hubpasswordlistener.h"
@@ -190,6 +191,20 @@ public:
         m_calls->push_back(std::string("TaskBarIcon.setFlashingState(") + (flash ? "true" : "false") + ")");
         return true;
     }
+
+private:
+    CallList m_calls;
+};
+
+// The plug-in object as the hub window reaches it, with the broker a test gives it.
+class FakeHubWindowPlugin final : public IHubWindowPlugin {
+public:
+    explicit FakeHubWindowPlugin(CallList calls) : m_calls(std::move(calls)) {}
+    void switchPluginToHubView() override { m_calls->push_back("Plugin.switchPluginToHubView"); }
+    void DisplayDockedWindow() override { m_calls->push_back("Plugin.DisplayDockedWindow"); }
+    std::shared_ptr<IBambi> MessageBoxBroker() const override { return broker; }
+
+    std::shared_ptr<IBambi> broker;
 
 private:
     CallList m_calls;
