@@ -181,3 +181,16 @@ void CHubWindow::ShowSettingsMenuFromButton() {
 std::shared_ptr<IBambi> CHubWindow::MessageBoxBroker() const {
     return m_plugin != nullptr ? m_plugin->MessageBoxBroker() : nullptr;
 }
+
+std::shared_ptr<IAboutDialog> CHubWindow::CreateAboutDialog(IPluginRuntime* runtime,
+                                                            IQuelvoPlugin* hostPlugin,
+                                                            QarnUnified::ServiceFactory* serviceFactory,
+                                                            std::function<void()> onClosed) {
+    return m_factory->CreateAboutDialog(runtime, hostPlugin, serviceFactory, std::move(onClosed));
+}
+
+std::shared_ptr<IChangePasswordDialog> CHubWindow::CreateChangePasswordDialog(
+    IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+    HWND parent) {
+    return m_factory->CreateChangePasswordDialog(runtime, hostPlugin, serviceFactory, parent);
+}

@@ -2,13 +2,14 @@
 
 #include "common/automationtrace.h"
 #include "common/hostlog.h"
-#include "hubwindow/hubwindow.h"
 #include "plekcoreutils/stringutils.h"
 #include "quelvoutils/automationclient.h"
 #include "quelvoutils/automationlistener.h"
 #include "quelvoutils/automationtextqueue.h"
 #include "quelvoutils/automationutils.h"
 #include "quelvoutils/stringutils.h"
+#include "win32/messages.h"
+#include "win32/window.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Report(const std::string& text) { quelvoutils::AutomationUtils::GetTestInst
 
 }  // namespace
 
-HubAutomation::HubAutomation(CHubWindow& window) : m_window(window) {}
+HubAutomation::HubAutomation(IHubAutomationOwner& window) : m_window(window) {}
 
 LRESULT HubAutomation::Execute(const std::string& commandText, BOOL&) {
     if (!AutomationMode()) {
@@ -79,7 +80,7 @@ LRESULT HubAutomation::Execute(const std::string& commandText, BOOL&) {
 // From the hub window down: each element is looked for among the children of the window
 // that matched the element after it.
 HVEXAWND HubAutomation::FindTarget(const AutomationCommandText& command) const {
-    HVEXAWND candidate = m_window.m_hVexaWnd;
+    HVEXAWND candidate = m_window.VexaWindow();
     HVEXAWND matched = nullptr;
     for (auto element = command.path.rbegin(); element != command.path.rend(); ++element) {
         matched = FindAmongSiblings(candidate, *element);
@@ -103,7 +104,7 @@ void HubAutomation::Act(const AutomationCommandText& command, HVEXAWND target) c
         vexaPostMessage(target, WM_COMMAND, command.value, 0);
     } else if (command.kind == "LEFTCLICK" && command.value == 0) {
         for (const UINT message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) {
-            ::PostMessageW(m_window.m_hWnd, message, 0, point);
+            ::PostMessageW(m_window.NativeWindow(), message, 0, point);
         }
     } else if (command.kind == "DOUBLECLICK" && command.value == 0) {
         vexaPostMessage(target, WM_LBUTTONDBLCLK, 0, point);
@@ -144,7 +145,7 @@ std::wstring HubAutomation::HubWindowPath() const {
         return std::wstring();
     }
     std::vector<TracedWindow> windows;
-    for (HVEXAWND window = m_window.m_hVexaWnd; window != nullptr; window = vexaGetParent(window)) {
+    for (HVEXAWND window = m_window.VexaWindow(); window != nullptr; window = vexaGetParent(window)) {
         const std::wstring text = vexaGetWindowText(window);
         windows.push_back({vexaGetDlgCtrlObjectID(window), text.empty() ? vexaGetHint(window) : text});
     }

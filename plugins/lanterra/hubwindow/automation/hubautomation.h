@@ -14,14 +14,13 @@
 
 #include "hubwindow/automation/automationcommandtext.h"
 #include "hubwindow/automation/ihubautomation.h"
+#include "hubwindow/automation/ihubautomationowner.h"
 #include "oq/vexaapi.h"
-
-class CHubWindow;
 
 class HubAutomation final : public IHubAutomation {
 public:
     // The window owns the interpreter and outlives it.
-    explicit HubAutomation(CHubWindow& window);
+    explicit HubAutomation(IHubAutomationOwner& window);
 
     LRESULT Execute(const std::string& commandText, BOOL& handled) override;
     void LogCommandAction(UINT controlId, const std::wstring& description) override;
@@ -36,5 +35,5 @@ private:
     std::wstring HubWindowPath() const;
     void Trace(const std::wstring& record) const;
 
-    CHubWindow& m_window;
+    IHubAutomationOwner& m_window;
 };

@@ -4,7 +4,6 @@
 
 #include "common/servicelookup.h"
 #include "common/uithreaddispatch.h"
-#include "hubwindow/hubwindow.h"
 #include "oq/vexaaccessibilityutils.h"
 #include "oq/vexaacctext.h"
 #include "oq/vexaapi.h"
@@ -36,7 +35,8 @@ void RunAsync(const char* command, std::shared_ptr<QuelvoSelectionContextStruct>
 
 }  // namespace
 
-HubWindowShortcuts::HubWindowShortcuts(std::weak_ptr<CHubWindow> window) : m_window(std::move(window)) {}
+HubWindowShortcuts::HubWindowShortcuts(std::weak_ptr<IHubWindowShortcutsOwner> window)
+    : m_window(std::move(window)) {}
 
 HubWindowShortcuts::~HubWindowShortcuts() {
     for (const auto& [action, id] : m_ids) {
@@ -45,13 +45,13 @@ HubWindowShortcuts::~HubWindowShortcuts() {
 }
 
 void HubWindowShortcuts::RegisterShortcuts() {
-    if (const std::shared_ptr<CHubWindow> window = m_window.lock()) {
-        Register(window->m_hWnd, ShortcutTarget::HubWindow);
+    if (const std::shared_ptr<IHubWindowShortcutsOwner> window = m_window.lock()) {
+        Register(window->NativeWindow(), ShortcutTarget::HubWindow);
     }
 }
 
 void HubWindowShortcuts::RegisterTabShortcuts() {
-    const std::shared_ptr<CHubWindow> window = m_window.lock();
+    const std::shared_ptr<IHubWindowShortcutsOwner> window = m_window.lock();
     if (!window || !window->GetHubScreen()) {
         return;
     }
@@ -72,7 +72,7 @@ void HubWindowShortcuts::Register(HWND window, ShortcutTarget target) {
 }
 
 bool HubWindowShortcuts::OnShortcutKey(HWND, int shortcutId) {
-    const std::shared_ptr<CHubWindow> window = m_window.lock();
+    const std::shared_ptr<IHubWindowShortcutsOwner> window = m_window.lock();
     if (!window || shortcutId == 0) {
         return false;
     }
@@ -88,7 +88,7 @@ bool HubWindowShortcuts::OnShortcutKey(HWND, int shortcutId) {
 
 bool HubWindowShortcuts::OnShortcutKeyReleased(int) { return false; }
 
-void HubWindowShortcuts::RunAction(CHubWindow& window, int action) {
+void HubWindowShortcuts::RunAction(IHubWindowShortcutsOwner& window, int action) {
     if (action == kAnnounceTitleAction) {
         AnnounceWindowTitle(window);
     } else if (const std::optional<int> position = TabPositionOfAction(action)) {
@@ -106,7 +106,7 @@ void HubWindowShortcuts::RunAction(CHubWindow& window, int action) {
 
 // The window's accessible text becomes the title for the screen reader, and comes back
 // after the current message.
-void HubWindowShortcuts::AnnounceWindowTitle(CHubWindow& window) {
+void HubWindowShortcuts::AnnounceWindowTitle(IHubWindowShortcutsOwner& window) {
     const auto context = std::make_shared<QuelvoSelectionContextStruct>();
     CommandManager::instance()->runCommandByName("AnnounceWindowTitleCommand", context);
     const com::Bstr* asked = context->FindProperty(L"AnnounceNativeTitle");
@@ -115,22 +115,22 @@ void HubWindowShortcuts::AnnounceWindowTitle(CHubWindow& window) {
     }
     wchar_t title[kTitleCapacity] = {};
     GetWindowTextW(pluginutils::WindowUtils::GetTopParent(GetFocus()), title, kTitleCapacity);
-    const HVEXAWND vexaWindow = window.m_hVexaWnd;
+    const HVEXAWND vexaWindow = window.VexaWindow();
     if (title[0] == L'\0' || vexaWindow == nullptr) {
         return;
     }
     const std::wstring saved = vexaGetAccText(vexaWindow);
     vexaSendMessage(vexaWindow, VEXAM_SETACCTEXT, 0, reinterpret_cast<LPARAM>(title));
     OQ::CVexaAccessibilityUtils::NotifyScreenReaderToReadAccText(vexaWindow);
-    DispatchToUiThread(m_window, [vexaWindow, saved](CHubWindow& alive) {
-        if (alive.m_hVexaWnd == vexaWindow) {
+    DispatchToUiThread(m_window, [vexaWindow, saved](IHubWindowShortcutsOwner& alive) {
+        if (alive.VexaWindow() == vexaWindow) {
             vexaSendMessage(vexaWindow, VEXAM_SETACCTEXT, 0, reinterpret_cast<LPARAM>(saved.c_str()));
         }
     });
 }
 
 bool HubWindowShortcuts::OnHotKey(int hotKeyId) {
-    const std::shared_ptr<CHubWindow> window = m_window.lock();
+    const std::shared_ptr<IHubWindowShortcutsOwner> window = m_window.lock();
     if (!window) {
         return false;
     }

@@ -11,15 +11,14 @@
 
 #include "hubwindow/keys/hubshortcutkeys.h"
 #include "hubwindow/keys/ihubwindowshortcuts.h"
+#include "hubwindow/keys/ihubwindowshortcutsowner.h"
 #include "pluginutils/ishortcutkeyshandler.h"
-
-class CHubWindow;
 
 class HubWindowShortcuts final : public IHubWindowShortcuts,
                                  public pluginutils::IShortcutKeysHandler,
                                  public std::enable_shared_from_this<HubWindowShortcuts> {
 public:
-    explicit HubWindowShortcuts(std::weak_ptr<CHubWindow> window);
+    explicit HubWindowShortcuts(std::weak_ptr<IHubWindowShortcutsOwner> window);
     ~HubWindowShortcuts() override;
     HubWindowShortcuts(const HubWindowShortcuts&) = delete;
     HubWindowShortcuts& operator=(const HubWindowShortcuts&) = delete;
@@ -36,10 +35,10 @@ public:
 
 private:
     void Register(HWND window, ShortcutTarget target);
-    void RunAction(CHubWindow& window, int action);
-    void AnnounceWindowTitle(CHubWindow& window);
+    void RunAction(IHubWindowShortcutsOwner& window, int action);
+    void AnnounceWindowTitle(IHubWindowShortcutsOwner& window);
 
-    std::weak_ptr<CHubWindow> m_window;
+    std::weak_ptr<IHubWindowShortcutsOwner> m_window;
     // The listener's id of each registered action.
     std::map<int, int> m_ids;
 };

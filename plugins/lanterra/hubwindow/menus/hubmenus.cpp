@@ -6,7 +6,6 @@
 #include "common/globalconstants.h"
 #include "common/pluginmodule.h"
 #include "common/servicelookup.h"
-#include "hubwindow/hubwindow.h"
 #include "oq/vexaapi.h"
 #include "oq/vexalocalizationhelper.h"
 #include "win32/window.h"
@@ -17,9 +16,9 @@ constexpr int kContentPanel = 20104;
 
 }  // namespace
 
-HubMenus::HubMenus(std::weak_ptr<CHubWindow> window)
+HubMenus::HubMenus(std::weak_ptr<IHubMenusOwner> window)
     : m_window(std::move(window)), m_selectionContext(std::make_shared<QuelvoSelectionContextStruct>()) {
-    const std::shared_ptr<CHubWindow> hub = m_window.lock();
+    const std::shared_ptr<IHubMenusOwner> hub = m_window.lock();
     if (!hub) {
         return;
     }
@@ -29,8 +28,8 @@ HubMenus::HubMenus(std::weak_ptr<CHubWindow> window)
     m_shellMenu = hub->HostShellMenu();
     m_shellMenuEvents = hub->HostShellMenuEvents();
     m_hubHost = hub->HostHub();
-    m_hWnd = hub->m_hWnd;
-    m_vexaWindow = hub->m_hVexaWnd;
+    m_hWnd = hub->NativeWindow();
+    m_vexaWindow = hub->VexaWindow();
     m_hubId = hub->HubId();
     for (std::size_t command = 0; command < kHubMenuCommandCount; ++command) {
         m_commands[command] = hub->MenuCommand(static_cast<HubMenuCommand>(command));

@@ -30,16 +30,14 @@
 #include "host/quelvoplugin.h"
 #include "host/quelvoshellmenu.h"
 #include "host/quelvoshellmenuevents.h"
-#include "hubwindow/ihubwindowfactory.h"
 #include "hubwindow/menus/hubmenucommands.h"
 #include "hubwindow/menus/hubmenumodel.h"
 #include "hubwindow/menus/ihubmenus.h"
+#include "hubwindow/menus/ihubmenusowner.h"
 #include "hubwindow/menus/settingspopupmenuhost.h"
 #include "pluginutils/imenucommandhandler.h"
 #include "qarn/configvalue.h"
 #include "qarn/servicefactory.h"
-
-class CHubWindow;
 
 class HubMenus final : public IHubMenus,
                        public IMenuCommandHandler,
@@ -56,7 +54,7 @@ public:
     // Reads what it needs of the window (its runtime, plug-in object, services, host
     // interfaces, handles and menu commands) and builds the two pop-up menus with two new
     // ids from the runtime (the hub menu's first).
-    explicit HubMenus(std::weak_ptr<CHubWindow> window);
+    explicit HubMenus(std::weak_ptr<IHubMenusOwner> window);
     ~HubMenus() override;
     HubMenus(const HubMenus&) = delete;
     HubMenus& operator=(const HubMenus&) = delete;
@@ -170,7 +168,7 @@ private:
     void SignalProblemReportTool();
     void OpenVideoOptions();
 
-    std::weak_ptr<CHubWindow> m_window;
+    std::weak_ptr<IHubMenusOwner> m_window;
     IPluginRuntime* m_runtime = nullptr;                      // not owned
     IQuelvoPlugin* m_hostPlugin = nullptr;                    // not owned
     QarnUnified::ServiceFactory* m_serviceFactory = nullptr;  // not owned

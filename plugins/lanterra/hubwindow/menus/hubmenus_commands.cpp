@@ -12,7 +12,6 @@
 #include "common/servicelookup.h"
 #include "common/uithreaddispatch.h"
 #include "host/optionsdialoghost.h"
-#include "hubwindow/hubwindow.h"
 #include "hubwindow/menus/hubmenus.h"
 #include "hubwindow/menus/problemreportsource.h"
 #include "oq/skincolorutils.h"
@@ -152,9 +151,9 @@ void HubMenus::ShowAboutDialog() {
     if (m_aboutDialog) {
         return;
     }
-    if (const std::shared_ptr<CHubWindow> window = m_window.lock()) {
-        m_aboutDialog = window->Factory()->CreateAboutDialog(
-            m_runtime, m_hostPlugin, m_serviceFactory, [menus = weak_from_this()] {
+    if (const std::shared_ptr<IHubMenusOwner> window = m_window.lock()) {
+        m_aboutDialog =
+            window->CreateAboutDialog(m_runtime, m_hostPlugin, m_serviceFactory, [menus = weak_from_this()] {
                 DispatchToUiThread(menus, [](HubMenus& alive) { alive.OnAsyncDialogClosed(); });
             });
     }
@@ -185,9 +184,9 @@ void HubMenus::OnChangePassword() {
     if (!m_changePasswordDialog) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnChangePassword"},
                 L"Creating Change Password Window");
-        if (const std::shared_ptr<CHubWindow> window = m_window.lock()) {
-            m_changePasswordDialog = window->Factory()->CreateChangePasswordDialog(m_runtime, m_hostPlugin,
-                                                                                   m_serviceFactory, m_hWnd);
+        if (const std::shared_ptr<IHubMenusOwner> window = m_window.lock()) {
+            m_changePasswordDialog =
+                window->CreateChangePasswordDialog(m_runtime, m_hostPlugin, m_serviceFactory, m_hWnd);
         }
         if (!m_changePasswordDialog) {
             HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnChangePassword"},
@@ -243,7 +242,7 @@ void HubMenus::DestroyChangePasswordDialog() {
 // Through the message-box broker: the answer comes back later, on the UI thread, so that
 // nothing waits on a box.
 void HubMenus::OnVbgError() {
-    const std::shared_ptr<CHubWindow> window = m_window.lock();
+    const std::shared_ptr<IHubMenusOwner> window = m_window.lock();
     const std::shared_ptr<IBambi> broker = window ? window->MessageBoxBroker() : nullptr;
     if (!broker) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::OnVbgError"},

@@ -6,7 +6,6 @@
 
 #include "common/hostlog.h"
 #include "common/servicelookup.h"
-#include "hubwindow/hubwindow.h"
 #include "hubwindow/menus/hubmenumessages.h"
 #include "hubwindow/menus/hubmenus.h"
 #include "hubwindow/menus/settingsmenuchoice.h"
@@ -18,6 +17,7 @@
 #include "win32/error.h"
 #include "win32/input.h"
 #include "win32/messages.h"
+#include "win32/window.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void HubMenus::ShowSettingsMenu(POINT screenPoint) {
 // messages, which run them before the message returns.
 void HubMenus::runMenuCommand(UINT commandId, bool signedIn) {
     LogMenuCommand(commandId);
-    const std::shared_ptr<CHubWindow> window = m_window.lock();
+    const std::shared_ptr<IHubMenusOwner> window = m_window.lock();
     if (commandId == kExitCommand && window) {
         window->ExitApplication();
     } else if (commandId == kSignOutCommand) {
@@ -147,7 +147,7 @@ void HubMenus::OnMenuHostCommandContext(UINT itemId, DWORD value) {
 void HubMenus::OnMenuHostCommand(DWORD menuId, const wchar_t* menuName,
                                  std::shared_ptr<QuelvoSelectionContextStruct>) {
     m_selectionContext = std::make_shared<QuelvoSelectionContextStruct>();
-    const std::shared_ptr<CHubWindow> window = m_window.lock();
+    const std::shared_ptr<IHubMenusOwner> window = m_window.lock();
     if (m_hubHost && window && !window->IsSignInViewShown()) {
         m_hubHost->TabSelected(0, m_hubId, m_selectionContext);
     }
