@@ -120,9 +120,8 @@ public:
 
     // Once, right after construction and before the window is created: keeps the runtime,
     // the plug-in object as the host knows it and as the window reaches it, the service
-    // factory and the hub id (none owned), asks the
-    // runtime for the host interfaces, gives the 23 menu commands their labels, ids and
-    // names, and looks up the services it keeps.
+    // factory and the hub id (none owned), asks the runtime for the host interfaces, gives
+    // the 23 menu commands their labels, ids and names, and looks up the services it keeps.
     void Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, IHubWindowPlugin* plugin,
               QarnUnified::ServiceFactory* serviceFactory, DWORD hubId);
     // Registers the window as observer of the life-cycle view. Throws std::bad_weak_ptr
