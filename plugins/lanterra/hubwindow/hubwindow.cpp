@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindowfactory.h"
-#include "hubwindow/traytooltip.h"
-#include "module/pluginmodule.h"
+#include "hubwindow/tray/traytooltip.h"
 #include "oq/vexalocalizationhelper.h"
 #include "signin/iobserverobject.h"
 
@@ -29,9 +29,10 @@ CHubWindow::CHubWindow(std::shared_ptr<IHubWindowFactory> factory) : m_factory(s
 CHubWindow::~CHubWindow() {
     m_runtime = nullptr;
     m_hostPlugin = nullptr;
+    m_plugin = nullptr;
 }
 
-void CHubWindow::Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin,
+void CHubWindow::Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, IHubWindowPlugin* plugin,
                       QarnUnified::ServiceFactory* serviceFactory, DWORD hubId) {
     m_runtime = runtime;
     m_positionMonitor.SetRuntime(runtime);
@@ -39,6 +40,7 @@ void CHubWindow::Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin,
         m_taskBarButton->SetRuntime(runtime);
     }
     m_hostPlugin = hostPlugin;
+    m_plugin = plugin;
     m_serviceFactory = serviceFactory;
     m_hubId = hubId;
     if (runtime != nullptr) {

@@ -51,9 +51,9 @@
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
 #include "hubscreen/ihubscreenview.h"
-#include "hubwindow/itaskbarbadgeowner.h"
+#include "hubwindow/ihubwindowplugin.h"
+#include "lifecycle/ihubpluginlifecycle.h"
 #include "module/idocktoolbarhandler.h"
-#include "module/ihubpluginlifecycle.h"
 #include "module/ipluginobjectfactory.h"
 #include "module/panelbadgecounts.h"
 #include "oq/vexaapi.h"
@@ -81,8 +81,8 @@ class CLanterra final : public IQuelvoPlugin,
                         public IQuelvoToolbar,
                         public IQuelvoLogin,
                         public IHubPluginLifecycle,
-                        public IQuelvoResetEvent,
-                        public ITaskbarBadgeOwner {
+                        public IHubWindowPlugin,
+                        public IQuelvoResetEvent {
 public:
     using Payload = std::shared_ptr<QuelvoSelectionContextStruct>;
 
@@ -213,17 +213,16 @@ public:
     // IQuelvoResetEvent
     HRESULT STDMETHODCALLTYPE onResetRequested() override;
 
-    // ITaskbarBadgeOwner
+    // IHubWindowPlugin
     void OnTaskbarButtonCreated() override;
-
     // The switch to the hub view, posted by the hub window after sign-in: runs when the
     // product mode is "phone_mode", or once signed in with the tabs ready.
-    void switchPluginToHubView();
+    void switchPluginToHubView() override;
     // Shows the docked window at its position, when it exists.
-    void DisplayDockedWindow();
+    void DisplayDockedWindow() override;
     // The message-box broker, whose answers come back through the object; empty before
     // start-up made it.
-    std::shared_ptr<IBambi> MessageBoxBroker() const;
+    std::shared_ptr<IBambi> MessageBoxBroker() const override;
 
 private:
     using ConfigValuePtr = std::shared_ptr<QarnUnified::ConfigValue>;

@@ -7,12 +7,12 @@
 
 #include "com/bstr.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
 #include "module/badgeicon.h"
 #include "module/lanterra.h"
 #include "module/lasttaskbarbadgenumber.h"
-#include "module/pluginmodule.h"
 #include "module/taskbarbadge.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/bstrutils.h"
