@@ -67,9 +67,10 @@ TEST_F(LocalConfigTest, ItReadsTheSettingsDirectlyBelowTheRoot) {
     };
     for (const Case& c : cases) {
         Write(c.file);
-        const LocalConfig config = ReadLocalConfig(LocalConfigPath());
-        EXPECT_EQ(config.lastSignInWasSondrel, c.sondrel) << c.name;
-        EXPECT_EQ(config.discoveryAddress, c.address) << c.name;
+        for (const LocalConfig& config : {ReadLocalConfig(LocalConfigPath()), ReadLocalConfigText(c.file)}) {
+            EXPECT_EQ(config.lastSignInWasSondrel, c.sondrel) << c.name;
+            EXPECT_EQ(config.discoveryAddress, c.address) << c.name;
+        }
     }
 }
 
@@ -87,6 +88,33 @@ TEST_F(LocalConfigTest, AnEntityNamingALocalFileDoesNotBecomeTheAddress) {
           Setting("last_primary_auth", "Sondrel") +
           "<userConfig name=\"last_cas_lookup_url\" value=\"&u;\"/></c>");
     EXPECT_EQ(ReadLocalConfig(LocalConfigPath()).discoveryAddress.find("stolen"), std::string::npos);
+}
+
+// Entities defined in terms of each other, repeated inside a value: the file declares a
+// document type, which the configuration never needs, so it reads as no file at all,
+// whatever its settings say, and nothing is expanded.
+TEST_F(LocalConfigTest, AFileThatDeclaresADocumentTypeGivesTheDefaults) {
+    std::string entities = "<!ENTITY e0 \"https://x.example/\">";
+    for (int level = 1; level <= 4; ++level) {
+        entities += "<!ENTITY e" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i) {
+            entities += "&e" + std::to_string(level - 1) + ";";
+        }
+        entities += "\">";
+    }
+    std::string references;
+    for (int i = 0; i < 100; ++i) {
+        references += "&e4;";
+    }
+    const std::string settings =
+        "<c>" + Setting("last_primary_auth", "Sondrel") + Setting("last_cas_lookup_url", references) + "</c>";
+    for (const std::string& declaration : {"<!DOCTYPE c [" + entities + "]>", std::string("<!DOCTYPE c>"),
+                                           std::string("<!DOCTYPE c SYSTEM \"c.dtd\">")}) {
+        Write("<?xml version=\"1.0\"?>" + declaration + settings);
+        const LocalConfig config = ReadLocalConfig(LocalConfigPath());
+        EXPECT_FALSE(config.lastSignInWasSondrel) << declaration;
+        EXPECT_EQ(config.discoveryAddress, "") << declaration;
+    }
 }
 
 }  // namespace
