@@ -39,11 +39,15 @@ void LineReader::widen(std::size_t maxLength) {
     reserve(maxLength + kSlack);
 }
 
+// Only bytes not looked at before are searched, so a line that arrives a byte at a time
+// costs no more than one that arrives whole.
 bool LineReader::takeLine(std::string& line) {
-    std::size_t end = m_buffer.find('\n');
+    std::size_t end = m_buffer.find('\n', m_searched);
     if (end == std::string::npos && !(m_ended && !m_buffer.empty())) {
+        m_searched = m_buffer.size();
         return false;
     }
+    m_searched = 0;
     const bool terminated = end != std::string::npos;
     end = terminated ? end : m_buffer.size();
     line.assign(m_buffer, 0, end);

@@ -36,6 +36,7 @@ private:
 
     std::size_t m_maxLength;
     std::string m_buffer;
+    std::size_t m_searched = 0;  // the bytes of the buffer known to hold no line feed
     bool m_ended = false;
 };
 

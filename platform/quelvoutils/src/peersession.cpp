@@ -69,8 +69,9 @@ bool PeerSession::drain() {
     }
 }
 
-// The token line is wiped whatever it held; an admitted peer's lines may be as long as
-// any command.
+// The token line is wiped whatever it held, as every line is once handled, so a line
+// that grows never leaves a copy behind; an admitted peer's lines may be as long as any
+// command.
 bool PeerSession::admit() {
     const bool matches = m_token.matches(m_line);
     secureEraseString(m_line);
@@ -80,7 +81,6 @@ bool PeerSession::admit() {
     }
     m_admitted = true;
     m_reader.widen(MaxLineLength);
-    m_line.reserve(MaxLineLength + 1);
     AutomationLog::instance().post(AutomationLog::Info, kMethod, "Automation peer admitted");
     return true;
 }
