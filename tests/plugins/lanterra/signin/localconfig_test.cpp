@@ -90,21 +90,18 @@ TEST_F(LocalConfigTest, AnEntityNamingALocalFileDoesNotBecomeTheAddress) {
     EXPECT_EQ(ReadLocalConfig(LocalConfigPath()).discoveryAddress.find("stolen"), std::string::npos);
 }
 
-// Entities defined in terms of each other, repeated inside a value: the file declares a
-// document type, which the configuration never needs, so it reads as no file at all,
-// whatever its settings say, and nothing is expanded.
+// One entity repeated inside a value (a file of a few KiB whose value would grow to
+// hundreds): the file declares a document type, which the configuration never needs, so
+// it reads as no file at all, whatever its settings say, and nothing is expanded.
 TEST_F(LocalConfigTest, AFileThatDeclaresADocumentTypeGivesTheDefaults) {
-    std::string entities = "<!ENTITY e0 \"https://x.example/\">";
-    for (int level = 1; level <= 4; ++level) {
-        entities += "<!ENTITY e" + std::to_string(level) + " \"";
-        for (int i = 0; i < 10; ++i) {
-            entities += "&e" + std::to_string(level - 1) + ";";
-        }
-        entities += "\">";
+    std::string entityText;
+    for (int i = 0; i < 50; ++i) {
+        entityText += "https://x.example/";
     }
+    const std::string entities = "<!ENTITY e \"" + entityText + "\">";
     std::string references;
-    for (int i = 0; i < 100; ++i) {
-        references += "&e4;";
+    for (int i = 0; i < 400; ++i) {
+        references += "&e;";
     }
     const std::string settings =
         "<c>" + Setting("last_primary_auth", "Sondrel") + Setting("last_cas_lookup_url", references) + "</c>";
