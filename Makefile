@@ -2,7 +2,8 @@
 # Both install the Debian packages they need (with sudo when not root) and configure
 # build/ with CMake and Ninja, with AddressSanitizer and UndefinedBehaviorSanitizer.
 # `make test` builds everything there and runs every test; it also builds the fuzz
-# targets with clang in build/fuzz and runs each over its seed corpus (`make fuzz`), and
+# targets with clang in build/fuzz, runs each over its seed corpus and then fuzzes with
+# each for a bounded time (`make fuzz`; FUZZ_SECONDS, 10 by default, per target), and
 # builds the optimised configuration in build/optimised and runs the COM module tests
 # against its liblanterra.so and every benchmark case once (`make optimised`). `make
 # demo` builds only the simulated client and the plug-in's library. `make bench` runs
@@ -11,6 +12,7 @@
 
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
+FUZZ_SECONDS ?= 10
 OPTIMISED_BUILD_DIR ?= $(BUILD_DIR)/optimised
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
@@ -52,12 +54,14 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Fuzz targets: built with clang and libFuzzer in their own tree; each runs once over
-# every file of its seed corpus, and any crash or sanitizer report fails.
+# every file of its seed corpus, then fuzzes from it for FUZZ_SECONDS, and any crash,
+# sanitizer report or failed check fails (the input is kept in build/fuzz/artifacts/).
 fuzz: deps
 	@if [ ! -f $(FUZZ_BUILD_DIR)/build.ninja ]; then \
 	  cmake -S fuzz -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang $(CCACHE); \
 	fi
+	cmake -S fuzz -B $(FUZZ_BUILD_DIR) -DLANTERRA_FUZZ_SECONDS=$(FUZZ_SECONDS) > /dev/null
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	cd $(FUZZ_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
