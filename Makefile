@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer. `make test` also builds the fuzz targets with clang in
 # build/fuzz and runs each over its seed corpus (`make fuzz`), and builds the optimised
 # configuration in build/optimised and runs the COM module tests against its
-# liblanterra.so and every benchmark case once (`make optimised`). `make bench` runs the
+# liblanterra.so, every benchmark case once and the simulated client's long session
+# (`make optimised`). `make bench` runs the
 # benchmarks on the optimised build.
 
 BUILD_DIR ?= build
@@ -54,8 +55,8 @@ fuzz: deps
 	cd $(FUZZ_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The optimised build, without sanitizers, as packagers and benchmarks build it: it must
-# build warning-free, and the COM module tests run against its liblanterra.so, as does
-# every benchmark case once.
+# build warning-free, and the COM module tests run against its liblanterra.so, as do
+# every benchmark case once and the simulated client's long session (its peak memory).
 optimised-build: deps
 	@if [ ! -f $(OPTIMISED_BUILD_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(OPTIMISED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CCACHE); \
@@ -63,7 +64,7 @@ optimised-build: deps
 	cmake --build $(OPTIMISED_BUILD_DIR) -j $(JOBS)
 
 optimised: optimised-build
-	cd $(OPTIMISED_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -R '^(lanterra_module_tests|bench)\.'
+	cd $(OPTIMISED_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -R '^(lanterra_module_tests|bench|quelvo_sim_tests\.LongSessionTest)\.'
 
 # The benchmarks on the optimised build: Google Benchmark's table, its JSON report, and
 # each case's ratio to its floor.

@@ -344,11 +344,11 @@ bool SimulatedClient::dump(const std::string& path) {
         DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework, presence.get()});
     AddSignOutDump(desktop, m_framework);
     if (path.empty()) {
-        m_streams.dumps << desktop.dump(2) << "\n";
+        m_streams.dumps << DumpText(desktop) << "\n";
         return true;
     }
     std::ofstream file(path);
-    file << desktop.dump(2) << "\n";
+    file << DumpText(desktop) << "\n";
     file.close();
     if (!file) {
         return error("cannot write " + path);

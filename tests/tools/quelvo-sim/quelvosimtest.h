@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ struct Result {
     int status = -1;
     std::string out;
     std::string err;
+    long peakKilobytes = 0;  // the process's peak resident size
 };
 
 inline std::string ReadAll(const std::string& path) {
@@ -87,8 +89,9 @@ protected:
         Result result;
         if (posix_spawn(&child, QUELVO_SIM_PATH, &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
-            waitpid(child, &status, 0);
-            result = {ExitStatus(status), ReadAll(out), ReadAll(err)};
+            struct rusage usage {};
+            wait4(child, &status, 0, &usage);
+            result = {ExitStatus(status), ReadAll(out), ReadAll(err), usage.ru_maxrss};
         }
         posix_spawn_file_actions_destroy(&actions);
         return result;
