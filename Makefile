@@ -5,8 +5,8 @@
 # build/fuzz and runs each over its seed corpus (`make fuzz`), and builds the optimised
 # configuration in build/optimised and runs the COM module tests against its
 # liblanterra.so, every benchmark case once and the simulated client's long session
-# (`make optimised`). `make bench` runs the
-# benchmarks on the optimised build.
+# (`make optimised`). `make bench` runs the benchmarks on the optimised build. `make demo`
+# leaves build/demo.svg, a picture of the sign-in screen.
 
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
@@ -76,11 +76,13 @@ bench: optimised-build
 test: build fuzz optimised
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The scenario's snapshot (demo.svg) is written in the folder quelvo-sim runs in: the
+# build folder.
 demo: build
-	@if [ -t 0 ]; then \
-	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra.so --script $(DEMO_SCRIPT) --interactive; \
+	@cd $(BUILD_DIR) && if [ -t 0 ]; then \
+	  ./quelvo-sim --plugin ./liblanterra.so --script $(abspath $(DEMO_SCRIPT)) --interactive; \
 	else \
-	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra.so --script $(DEMO_SCRIPT); \
+	  ./quelvo-sim --plugin ./liblanterra.so --script $(abspath $(DEMO_SCRIPT)); \
 	fi
 
 format:

@@ -70,7 +70,8 @@ protected:
         return path;
     }
 
-    // Runs quelvo-sim with `arguments`, `input` on its standard input (a file, no terminal).
+    // Runs quelvo-sim in the test's folder with `arguments`, `input` on its standard input (a
+    // file, no terminal).
     Result runSim(std::vector<std::string> arguments, const std::string& input) const {
         const std::string in = file("stdin.txt", input);
         const std::string out = m_dir + "/stdout.txt";
@@ -82,6 +83,7 @@ protected:
                                          0600);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
+        posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
         std::vector<std::string> command = {QUELVO_SIM_PATH};
         command.insert(command.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv = ArgumentVector(command);
