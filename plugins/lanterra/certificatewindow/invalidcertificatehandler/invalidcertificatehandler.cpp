@@ -87,9 +87,13 @@ InvalidCertificateHandler::~InvalidCertificateHandler() {
     CurrentWindow().reset();
 }
 
+// Ending the gap's timer also ends the gap: the answered prompt is let go, so that the
+// next request opens the oldest waiting prompt at once instead of waiting behind it for
+// ever.
 void InvalidCertificateHandler::stop() {
     if (m_timerId != 0) {
         pluginutils::TimerUtils::EndTimer(m_timerId);
+        CurrentWindow().reset();
     }
     m_timerId = 0;
     m_logger.reset();

@@ -50,8 +50,8 @@ public:
     void setConfigService(std::shared_ptr<QarnUnified::ConfigService> configService) override {
         m_configService = std::move(configService);
     }
-    // Later requests and answers are still handled, without log lines and without
-    // configuration writes.
+    // Ends the pending timer. Later requests and answers are still handled, without log
+    // lines and without configuration writes.
     void stop() override;
 
     // Any thread.
