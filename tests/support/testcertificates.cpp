@@ -64,6 +64,14 @@ std::string BareBase64(const std::string& pem) {
     return pem.substr(start, end - start);
 }
 
+std::string WithCrLf(const std::string& text) {
+    std::string converted;
+    for (const char character : text) {
+        converted += character == '\n' ? std::string("\r\n") : std::string(1, character);
+    }
+    return converted;
+}
+
 TestStoreFolder::TestStoreFolder() {
     std::string pattern = ::testing::TempDir() + "lanterra-stores-XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) {

@@ -20,6 +20,9 @@ TestCertificate MakeTestCertificate(const std::string& commonName, long serial =
 // The base64 between the PEM header lines, without them.
 std::string BareBase64(const std::string& pem);
 
+// The text with each line break LF made CRLF.
+std::string WithCrLf(const std::string& text);
+
 // A folder only the current user may enter, made for the certificate functions' stores
 // (crypt32::sim::useStoreFolder) and removed with everything in it at the end.
 class TestStoreFolder {

@@ -50,14 +50,6 @@ struct TextCase {
     DWORD skipped;
 };
 
-std::string WithCrLf(const std::string& text) {
-    std::string converted;
-    for (const char character : text) {
-        converted += character == '\n' ? std::string("\r\n") : std::string(1, character);
-    }
-    return converted;
-}
-
 TEST_F(CertificateTextTest, ReadsBase64WithItsHeaderLinesOrBareAsAsked) {
     const std::string& pem = s_certificate.pem;
     const std::string bare = BareBase64(pem);

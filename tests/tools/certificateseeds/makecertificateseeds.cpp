@@ -15,14 +15,6 @@ void Write(const std::string& folder, const std::string& name, const std::string
     std::ofstream(folder + "/" + name, std::ios::binary) << text;
 }
 
-std::string WithCrLf(const std::string& text) {
-    std::string converted;
-    for (const char character : text) {
-        converted += character == '\n' ? std::string("\r\n") : std::string(1, character);
-    }
-    return converted;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

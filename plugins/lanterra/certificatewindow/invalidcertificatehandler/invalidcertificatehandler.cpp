@@ -55,12 +55,6 @@ std::shared_ptr<Certificate> makeCertificate(const std::set<std::int32_t>& statu
     return certificate;
 }
 
-void sendAcceptAnswer(const std::shared_ptr<QarnUnified::InvalidCertificateResponse>& response) {
-    response->accept(
-        std::make_shared<std::vector<QarnUnified::AcceptInvalidCertOptionEnum::AcceptInvalidCertOption>>(
-            1, QarnUnified::AcceptInvalidCertOptionEnum::ACCEPT));
-}
-
 std::shared_ptr<InvalidCertificateHandler> InvalidCertificateHandler::create(
     IPluginRuntime* runtime, HWND parentWindow, HINSTANCE resourceModule, std::shared_ptr<IWinCrypt> winCrypt,
     std::shared_ptr<IViewFactory> viewFactory) {

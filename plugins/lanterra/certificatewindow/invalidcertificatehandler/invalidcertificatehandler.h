@@ -90,7 +90,4 @@ std::shared_ptr<Certificate> makeCertificate(const std::set<std::int32_t>& statu
                                              bool storeOnAccept, const std::string& displayName,
                                              std::shared_ptr<IWinCrypt> winCrypt);
 
-// Accepts the request with the one option 0.
-void sendAcceptAnswer(const std::shared_ptr<QarnUnified::InvalidCertificateResponse>& response);
-
 }  // namespace CertificateWindow

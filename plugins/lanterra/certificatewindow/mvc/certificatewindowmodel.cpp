@@ -23,6 +23,12 @@ void CertificateWindowModel::log(int line, const char* method, const Parts&... p
     m_logger->log(kLogLevel, __FILE__, line, method, text);
 }
 
+void sendAcceptAnswer(const std::shared_ptr<QarnUnified::InvalidCertificateResponse>& response) {
+    response->accept(
+        std::make_shared<std::vector<QarnUnified::AcceptInvalidCertOptionEnum::AcceptInvalidCertOption>>(
+            1, QarnUnified::AcceptInvalidCertOptionEnum::ACCEPT));
+}
+
 std::shared_ptr<CertificateWindowModel> CertificateWindowModel::create(
     std::shared_ptr<ICertificate> certificate, std::shared_ptr<ICertificateStore> store,
     std::shared_ptr<QarnUnified::InvalidCertificateResponse> response) {
@@ -76,9 +82,7 @@ void CertificateWindowModel::acceptCertificate() {
     }
     log(__LINE__, kAccept, L"Accepting certificate: ", description());
     if (m_certificate && m_response) {
-        m_response->accept(
-            std::make_shared<std::vector<QarnUnified::AcceptInvalidCertOptionEnum::AcceptInvalidCertOption>>(
-                1, QarnUnified::AcceptInvalidCertOptionEnum::ACCEPT));
+        sendAcceptAnswer(m_response);
     } else {
         log(__LINE__, kAccept, L"Accepting certificate failed: ");
     }

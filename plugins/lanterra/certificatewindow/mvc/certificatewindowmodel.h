@@ -54,4 +54,7 @@ private:
     bool m_answered = false;
 };
 
+// Accepts the request with the one option 0, the only accept answer the prompts send.
+void sendAcceptAnswer(const std::shared_ptr<QarnUnified::InvalidCertificateResponse>& response);
+
 }  // namespace CertificateWindow
