@@ -95,6 +95,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineMenuCommands();
     defineHubCommands();
     defineElementCommands();
+    defineCertificateCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
     m_host.relayShellMenus(true);
     // Downloads and other slow work run on a real pool thread, as in the client.
@@ -215,6 +216,7 @@ bool SimulatedClient::run(const std::string& line) {
     }
     const bool done = definition.action(words);
     runPending();
+    m_certificates.reportAnswers(m_streams.transcript);
     return done;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "certificatecommands.h"
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
@@ -119,12 +120,16 @@ private:
     void defineHubCommands();
     // elementcommands.cpp: the hub window's elements as the user sees and uses them.
     void defineElementCommands();
+    // certificatecommands.cpp: the framework's certificate questions, the prompts and the
+    // user's "Trust" store.
+    void defineCertificateCommands();
 
     std::string m_pluginPath;
     Streams m_streams;
     host::sim::SimHost m_host;
     SignInSupportCommands m_signInSupport{m_host};
     LocalConfigCommands m_localConfig;
+    CertificateCommands m_certificates;
     QarnUnified::sim::SimServiceFactory m_framework;
     host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;

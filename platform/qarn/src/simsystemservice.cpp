@@ -135,6 +135,25 @@ std::size_t SimSystemService::raiseProxyNotification(const std::string& text) {
     return callbacks.size();
 }
 
+SimCertificateQuestion SimSystemService::askAboutCertificate(const SimCertificateRequest& request) {
+    SimCertificateQuestion question;
+    if (request.withResponse) {
+        question.response = std::make_shared<SimInvalidCertificateResponse>(m_calls);
+    }
+    const auto callbacks = m_certificateRegistrar->held();
+    for (const auto& callback : callbacks) {
+        callback->OnInvalidCert(
+            "request", request.displayName, "server.example.com", "not trusted",
+            request.withStatuses ? std::make_shared<std::vector<std::int32_t>>(request.statuses) : nullptr,
+            request.certificateData,
+            std::make_shared<InvalidCertificateConnection>(
+                InvalidCertificateConnection{"server.example.com", 443}),
+            request.allowAccept, request.storeOnAccept, question.response);
+    }
+    question.asked = callbacks.size();
+    return question;
+}
+
 std::vector<std::shared_ptr<InvalidCertificateCallback>> SimSystemService::certificateCallbacks() const {
     return m_certificateRegistrar->held();
 }

@@ -78,4 +78,15 @@ std::wstring toWideString(bool value) { return value ? L"true" : L"false"; }
 
 std::wstring toWideString(unsigned int value) { return std::to_wstring(value); }
 
+std::string hexToString(const std::vector<unsigned char>& bytes) {
+    constexpr const char* kDigits = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
+    }
+    return text;
+}
+
 }  // namespace quelvoutils

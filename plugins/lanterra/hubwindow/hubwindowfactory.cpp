@@ -1,5 +1,6 @@
 #include "hubwindow/hubwindowfactory.h"
 
+#include "certificatewindow/invalidcertificatehandler/invalidcertificatehandler.h"
 #include "hubwindow/automation/hubautomation.h"
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubloggerserviceobserverimpl.h"
@@ -36,8 +37,8 @@ std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak
 }
 
 std::shared_ptr<CertificateWindow::IInvalidCertificateHandler>
-HubWindowFactory::CreateInvalidCertificateHandler(IPluginRuntime*, HWND, HINSTANCE) {
-    return nullptr;
+HubWindowFactory::CreateInvalidCertificateHandler(IPluginRuntime* runtime, HWND parent, HINSTANCE module) {
+    return CertificateWindow::InvalidCertificateHandler::create(runtime, parent, module, nullptr, nullptr);
 }
 
 // The callback asks this factory for its dialogs while the factory lives.

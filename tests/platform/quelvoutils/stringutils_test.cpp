@@ -1,4 +1,5 @@
 #include "quelvoutils/stringutils.h"
+#include "quelvoutils/errorutils.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,17 @@ TEST(ToString, GivesAWideTextAsUtf8AndNeverTakesALiteralForABoolean) {
     EXPECT_EQ(quelvoutils::toString(static_cast<const wchar_t*>(nullptr)), "");
     EXPECT_EQ(quelvoutils::toString(std::wstring_view()), "");
     EXPECT_EQ(quelvoutils::toString(true), "true");
+}
+
+TEST(HexToString, GivesTwoUpperCaseDigitsAByte) {
+    EXPECT_EQ(quelvoutils::hexToString({0x0A, 0xFF, 0x00, 0x3c}), "0AFF003C");
+    EXPECT_EQ(quelvoutils::hexToString({}), "");
+}
+
+TEST(ErrorCodeAsString, GivesTheCodeInHexadecimalWithWhatItMeansWhenKnown) {
+    EXPECT_EQ(quelvoutils::errorCodeAsString(5), L"0x00000005 (Access is denied.)");
+    EXPECT_EQ(quelvoutils::errorCodeAsString(0x80092004u), L"0x80092004 (Cannot find object or property.)");
+    EXPECT_EQ(quelvoutils::errorCodeAsString(12345), L"0x00003039");
 }
 
 }  // namespace

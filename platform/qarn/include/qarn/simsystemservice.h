@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "qarn/simcertificaterequest.h"
 #include "qarn/simlifecycle.h"
 #include "qarn/systemservice.h"
 
@@ -101,6 +102,12 @@ public:
     std::size_t requestProxyAuthentication(const std::string& text);
     // Every proxy callback registered now hears OnProxyNotification with the text.
     std::size_t raiseProxyNotification(const std::string& text);
+    // The framework meets a server certificate it cannot verify: every certificate
+    // callback registered now is asked OnInvalidCert with the request and one answer
+    // object, in registration order, on the calling thread (a test that wants the
+    // framework's own thread calls it from a worker). The answers come to the answer
+    // object, and to calls(), whenever the client gives them.
+    SimCertificateQuestion askAboutCertificate(const SimCertificateRequest& request);
 
     // The simulated life cycle, whose calls go to calls() ("LifeCycle.start(...)").
     const std::shared_ptr<SimLifeCycle>& lifeCycle() const { return m_lifeCycle; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvoutils {
 
@@ -41,5 +42,9 @@ std::wstring toWideString(bool value);
 
 // The number in decimal.
 std::wstring toWideString(unsigned int value);
+
+// The bytes as hexadecimal text, two upper-case digits a byte, no separators
+// ({0x0A, 0xFF} gives "0AFF"; no bytes give the empty text).
+std::string hexToString(const std::vector<unsigned char>& bytes);
 
 }  // namespace quelvoutils
