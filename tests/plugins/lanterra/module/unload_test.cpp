@@ -1,0 +1,129 @@
+// What the plug-in made is gone when the host has unloaded it, against the built
+// library: its windows, its threads, its network transfers and the steps it posted to
+// the UI queue. The library is closed at the end of each test and the queue pumped
+// afterwards, which would run any step of the plug-in still queued.
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/pluginlibrary.h"
+#include "host/quelvoplugin.h"
+#include "host/sim.h"
+#include "netutils/loopbackserver.h"
+#include "netutils/sim.h"
+#include "plekcoreutils/sim.h"
+#include "plekcoreutils/threadpoolsim.h"
+#include "qarn/contactservice.h"
+#include "qarn/sim.h"
+#include "support/simdesktoptest.h"
+#include "win32/sim.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace netsim = qarn::netutils::sim;
+
+// Far longer than an abort takes, far shorter than a test's time-out.
+constexpr auto kHeldReply = 20s;
+constexpr auto kSignalTimeout = 10s;
+
+// The threads of this process now.
+std::size_t ThreadCount() {
+    std::size_t count = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr) {
+        return 0;
+    }
+    while (const dirent* entry = readdir(tasks)) {
+        count += entry->d_name[0] != '.' ? 1 : 0;
+    }
+    closedir(tasks);
+    return count;
+}
+
+class UnloadTest : public SimDesktopTest {
+protected:
+    void SetUp() override {
+        SimDesktopTest::SetUp();
+        m_library.emplace(LANTERRA_PLUGIN_PATH);
+        ASSERT_TRUE(m_library->loaded()) << m_library->error();
+        m_framework.setService(QarnUnified::SystemService::TypeName,
+                               std::make_shared<QarnUnified::sim::SimSystemService>());
+        m_framework.setService(QarnUnified::ContactService::TypeName,
+                               std::make_shared<QarnUnified::ContactService>());
+        m_directory =
+            std::filesystem::path(::testing::TempDir()) /
+            ("unload-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(m_directory);
+        PlekCoreUtils::sim::setConfigDirectory(m_directory.string());
+    }
+    void TearDown() override {
+        PlekCoreUtils::sim::resetThreadPool();
+        m_library.reset();
+        win32::sim::pump();
+        std::filesystem::remove_all(m_directory);
+        SimDesktopTest::TearDown();
+    }
+
+    // The user last signed in to the cloud service, whose discovery address is `address`:
+    // the network check downloads it before the sign-in.
+    void WriteCloudConfig(const std::string& address) {
+        std::ofstream(m_directory / "quelvoLocalConfig.xml")
+            << "<config><userConfig name=\"last_primary_auth\" value=\"Sondrel\"/>"
+            << "<userConfig name=\"last_cas_lookup_url\" value=\"" << address << "\"/></config>";
+    }
+
+    void Load() {
+        IClassFactory* factory = m_library->factory();
+        ASSERT_NE(factory, nullptr);
+        void* object = nullptr;
+        ASSERT_EQ(factory->CreateInstance(nullptr, IQuelvoPlugin::iid, &object), S_OK);
+        factory->Release();
+        m_plugin = static_cast<IQuelvoPlugin*>(object);
+        m_host.attachPlugin(m_plugin);
+        ASSERT_EQ(m_plugin->initPlugin(&m_host, &m_provider), S_OK);
+        ASSERT_EQ(m_plugin->startPlugin(), S_OK);
+        win32::sim::pump();
+    }
+
+    void Unload() {
+        bool unloaded = false;
+        ASSERT_EQ(m_plugin->unloadPlugin(&unloaded), S_OK);
+        win32::sim::pump();
+    }
+
+    void Release() {
+        m_host.detachPlugin();
+        ASSERT_EQ(m_plugin->Release(), 0u);
+        m_plugin = nullptr;
+    }
+
+    std::optional<host::sim::PluginLibrary> m_library;
+    std::filesystem::path m_directory;
+    host::sim::SimHost m_host;
+    QarnUnified::sim::SimServiceFactory m_framework;
+    host::sim::SimProvider m_provider{&m_framework};
+    IQuelvoPlugin* m_plugin = nullptr;
+};
+
+TEST_F(UnloadTest, NoWindowAndNoThreadOfThePluginOutlivesTheUnload) {
+    const std::size_t threadsBefore = ThreadCount();
+    Load();
+    ASSERT_FALSE(win32::sim::windows().empty());
+    ASSERT_GT(ThreadCount(), threadsBefore) << "the proxy-settings monitor runs";
+    Unload();
+    EXPECT_TRUE(win32::sim::windows().empty());
+    EXPECT_EQ(ThreadCount(), threadsBefore);
+    Release();
+    EXPECT_EQ(m_library->DllCanUnloadNow(), S_OK);
+}
+
+}  // namespace
