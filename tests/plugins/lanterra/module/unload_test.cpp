@@ -13,14 +13,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
+#include "host/quelvoselectioncontextstruct.h"
 #include "host/sim.h"
 #include "netutils/loopbackserver.h"
 #include "netutils/sim.h"
 #include "plekcoreutils/sim.h"
 #include "plekcoreutils/threadpoolsim.h"
+#include "pluginutils/commandmanager.h"
 #include "qarn/contactservice.h"
 #include "qarn/sim.h"
 #include "support/simdesktoptest.h"
@@ -94,10 +97,12 @@ protected:
         win32::sim::pump();
     }
 
-    void Unload() {
+    void Unload(bool pump = true) {
         bool unloaded = false;
         ASSERT_EQ(m_plugin->unloadPlugin(&unloaded), S_OK);
-        win32::sim::pump();
+        if (pump) {
+            win32::sim::pump();
+        }
     }
 
     void Release() {
@@ -123,6 +128,21 @@ TEST_F(UnloadTest, NoWindowAndNoThreadOfThePluginOutlivesTheUnload) {
     EXPECT_TRUE(win32::sim::windows().empty());
     EXPECT_EQ(ThreadCount(), threadsBefore);
     Release();
+    EXPECT_EQ(m_library->DllCanUnloadNow(), S_OK);
+}
+
+// "RequestRelaunch" posts its step, which reaches only the runtime: the library holds
+// itself loaded until the step has run, also once the object is gone.
+TEST_F(UnloadTest, TheLibraryCannotUnloadWhileAStepItPostedIsQueued) {
+    Load();
+    ASSERT_TRUE(pluginutils::CommandManager::instance()->runCommandByName(
+        "RequestRelaunch", std::make_shared<QuelvoSelectionContextStruct>()));
+    Unload(false);
+    Release();
+    EXPECT_EQ(m_library->DllCanUnloadNow(), S_FALSE);
+    m_host.clearJournal();
+    EXPECT_GE(win32::sim::pump(), 1u);
+    EXPECT_EQ(m_host.callTexts(), std::vector<std::string>{"IPluginRuntime.Relaunch()"});
     EXPECT_EQ(m_library->DllCanUnloadNow(), S_OK);
 }
 

@@ -1,0 +1,9 @@
+#include "common/modulelock.h"
+
+#include "module/pluginmodule.h"
+
+ModuleLock::ModuleLock() { PluginModule::Lock(); }
+
+ModuleLock::ModuleLock(const ModuleLock&) { PluginModule::Lock(); }
+
+ModuleLock::~ModuleLock() { PluginModule::Unlock(); }
