@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "common/modulelock.h"
@@ -43,4 +44,20 @@ std::function<void()> MakeUiThreadCallback(std::weak_ptr<Target> target,
     return [target = std::move(target), member, bound...] {
         DispatchToUiThread(target, [member, bound...](Target& alive) { (alive.*member)(bound...); });
     };
+}
+
+// A new object in shared ownership that is always destroyed on the thread that made it
+// (the UI thread), also when a framework thread drops the last reference, as the
+// framework does with a callback it was still calling when the plug-in let go of it: the
+// destruction is then posted to the UI queue. For objects that own windows.
+template <class Object, class... Arguments>
+std::shared_ptr<Object> MakeUiThreadOwned(Arguments&&... arguments) {
+    return std::shared_ptr<Object>(new Object(std::forward<Arguments>(arguments)...),
+                                   [uiThread = std::this_thread::get_id()](Object* object) {
+                                       if (std::this_thread::get_id() == uiThread) {
+                                           delete object;
+                                           return;
+                                       }
+                                       PostToUiThread([object] { delete object; });
+                                   });
 }
