@@ -131,6 +131,29 @@ TEST_F(UnloadTest, NoWindowAndNoThreadOfThePluginOutlivesTheUnload) {
     EXPECT_EQ(m_library->DllCanUnloadNow(), S_OK);
 }
 
+// The server holds its reply far longer than the test runs: the unload aborts the
+// download instead of waiting for it, and the aborted download posts nothing.
+TEST_F(UnloadTest, TheUnloadAbortsARunningDiscoveryDownload) {
+    netsim::LoopbackServer server;
+    ASSERT_TRUE(server.listening());
+    server.answer("/cas", netsim::Reply(200, "<federatedSSO/>").after(kHeldReply));
+    netsim::setTimeouts(kHeldReply * 3, kHeldReply * 3);
+    WriteCloudConfig(server.url("/cas"));
+    PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Worker);
+    Load();
+    ASSERT_TRUE(server.waitForRequests(1, kSignalTimeout));
+
+    Unload();
+    Release();
+    EXPECT_EQ(server.holding(), 1u) << "the unload waited for the reply";
+    ASSERT_TRUE(PlekCoreUtils::sim::waitForPoolIdle(kSignalTimeout));
+    EXPECT_EQ(m_library->DllCanUnloadNow(), S_OK);
+    EXPECT_EQ(win32::sim::pendingMessages(), 0u);
+    const auto requests = netsim::executedRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].result, qarn::http::HttpClientResult::CANCELLED);
+}
+
 // "RequestRelaunch" posts its step, which reaches only the runtime: the library holds
 // itself loaded until the step has run, also once the object is gone.
 TEST_F(UnloadTest, TheLibraryCannotUnloadWhileAStepItPostedIsQueued) {

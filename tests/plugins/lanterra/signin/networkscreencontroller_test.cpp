@@ -299,4 +299,23 @@ TEST_F(NetworkScreenControllerTest, NothingRunsAfterTheControllerHasGone) {
     EXPECT_TRUE(Timers().empty());
 }
 
+// The screen goes while its download waits for a server that holds its reply: the
+// download is aborted at once, the destructor waits only for that, and the aborted
+// download posts nothing.
+TEST_F(NetworkScreenControllerTest, AControllerThatGoesAbortsItsRunningDownload) {
+    WriteCloudConfig();
+    netsim::setTimeouts(60s, 60s);
+    m_server.answer("/cas", netsim::Reply(200, "<federatedSSO/>").after(30s));
+    PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Worker);
+    Check();
+    ASSERT_TRUE(m_server.waitForRequests(1, 10s));
+    m_controller.reset();
+    EXPECT_EQ(m_server.holding(), 1u);
+    ASSERT_TRUE(PlekCoreUtils::sim::waitForPoolIdle(10s));
+    EXPECT_EQ(win32::sim::pendingMessages(), 0u);
+    ASSERT_EQ(netsim::executedRequests().size(), 1u);
+    EXPECT_EQ(netsim::executedRequests()[0].result, qarn::http::HttpClientResult::CANCELLED);
+    EXPECT_EQ(Take(), Reports{"none"});
+}
+
 }  // namespace
