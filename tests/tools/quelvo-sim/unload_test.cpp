@@ -7,6 +7,7 @@
 #include <string>
 
 #include "quelvosimtest.h"
+#include "support/cloudlocalconfig.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ using namespace quelvosimtest;
 // nothing listens: the download fails at once and is tried again after a pause, during
 // which the host stops the plug-in.
 TEST_F(QuelvoSimTest, StoppingDuringTheDiscoveryDownloadEndsCleanly) {
-    const std::string config =
-        file("quelvoLocalConfig.xml",
-             "<config><userConfig name=\"last_primary_auth\" value=\"Sondrel\"/>"
-             "<userConfig name=\"last_cas_lookup_url\" value=\"http://127.0.0.1:1/cas\"/></config>");
+    const std::string config = file("quelvoLocalConfig.xml", CloudLocalConfig("http://127.0.0.1:1/cas"));
     const Result result = runScript("localconfig " + config + "\nstart\nstop\n");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
     EXPECT_TRUE(Contains(result.out, "IQuelvoPlugin::Release: 0\nDllCanUnloadNow: S_OK\nunloaded\n"))

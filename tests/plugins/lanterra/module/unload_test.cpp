@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/pluginlibrary.h"
@@ -26,6 +27,7 @@
 #include "pluginutils/commandmanager.h"
 #include "qarn/contactservice.h"
 #include "qarn/sim.h"
+#include "support/cloudlocalconfig.h"
 #include "support/simdesktoptest.h"
 #include "win32/sim.h"
 
@@ -76,12 +78,8 @@ protected:
         SimDesktopTest::TearDown();
     }
 
-    // The user last signed in to the cloud service, whose discovery address is `address`:
-    // the network check downloads it before the sign-in.
     void WriteCloudConfig(const std::string& address) {
-        std::ofstream(m_directory / "quelvoLocalConfig.xml")
-            << "<config><userConfig name=\"last_primary_auth\" value=\"Sondrel\"/>"
-            << "<userConfig name=\"last_cas_lookup_url\" value=\"" << address << "\"/></config>";
+        std::ofstream(m_directory / "quelvoLocalConfig.xml") << CloudLocalConfig(address);
     }
 
     void Load() {
@@ -120,6 +118,9 @@ protected:
 };
 
 TEST_F(UnloadTest, NoWindowAndNoThreadOfThePluginOutlivesTheUnload) {
+    // A sanitizer may start a thread of its own with the process's first thread: it is
+    // there before the count.
+    std::thread([] {}).join();
     const std::size_t threadsBefore = ThreadCount();
     Load();
     ASSERT_FALSE(win32::sim::windows().empty());

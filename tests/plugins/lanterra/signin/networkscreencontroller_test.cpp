@@ -24,6 +24,7 @@
 #include "quelvoutils/fileutils.h"
 #include "quelvoutils/networksim.h"
 #include "signin/inetworkscreencontrolleroberver.h"
+#include "support/cloudlocalconfig.h"
 #include "support/simdesktoptest.h"
 #include "support/testmodule.h"
 #include "win32/sim.h"
@@ -63,9 +64,7 @@ protected:
     }
 
     void WriteCloudConfig(const std::string& address) {
-        std::ofstream(m_directory / "quelvoLocalConfig.xml")
-            << "<config><userConfig name=\"last_primary_auth\" value=\"Sondrel\"/>"
-            << "<userConfig name=\"last_cas_lookup_url\" value=\"" << address << "\"/></config>";
+        std::ofstream(m_directory / "quelvoLocalConfig.xml") << CloudLocalConfig(address);
     }
     void WriteCloudConfig() { WriteCloudConfig(m_server.url("/cas")); }
     // A controller observed by the recorder, whose check has started.
