@@ -2,14 +2,16 @@
 # Both install the Debian packages they need (with sudo when not root), configure
 # build/ with CMake and Ninja, and build everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer. `make test` also builds the fuzz targets with clang in
-# build/fuzz and runs each over its seed corpus (`make fuzz`), and builds the optimised
+# build/fuzz and runs each over its seed corpus (`make fuzz`), builds the optimised
 # configuration in build/optimised and runs the COM module tests against its
-# liblanterra.so and every benchmark case once (`make optimised`). `make bench` runs the
-# benchmarks on the optimised build.
+# liblanterra.so and every benchmark case once (`make optimised`), and builds the tests
+# that start or raise from a thread with ThreadSanitizer in build/tsan and runs them
+# (`make tsan`). `make bench` runs the benchmarks on the optimised build.
 
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
 OPTIMISED_BUILD_DIR ?= $(BUILD_DIR)/optimised
+TSAN_BUILD_DIR ?= $(BUILD_DIR)/tsan
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev libedit-dev \
@@ -19,7 +21,7 @@ DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/password-signin.txt
 # ccache speeds rebuilds when it is installed; nothing needs it.
 CCACHE := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build fuzz optimised-build optimised bench test demo format clean
+.PHONY: all deps configure build fuzz optimised-build optimised tsan bench test demo format clean
 
 all: build
 
@@ -65,6 +67,18 @@ optimised-build: deps
 optimised: optimised-build
 	cd $(OPTIMISED_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -R '^(lanterra_module_tests|bench)\.'
 
+# ThreadSanitizer: the test files of tests/threadtests.txt, whose tests start a thread or
+# raise from one, built with -fsanitize=thread in their own tree with what they load (the
+# stand-ins, the plug-in's library, quelvo-sim) and run there. Any report fails its test;
+# nothing is suppressed.
+tsan: deps
+	@if [ ! -f $(TSAN_BUILD_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLANTERRA_TSAN=ON \
+	    -DLANTERRA_BENCH=OFF $(CCACHE); \
+	fi
+	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS)
+	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
 # The benchmarks on the optimised build: Google Benchmark's table, its JSON report, and
 # each case's ratio to its floor.
 bench: optimised-build
@@ -72,7 +86,7 @@ bench: optimised-build
 	cat $(BENCH_REPORT)
 	$(OPTIMISED_BUILD_DIR)/lanterra_bench_ratios $(BENCH_REPORT)
 
-test: build fuzz optimised
+test: build fuzz optimised tsan
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 demo: build
