@@ -21,16 +21,16 @@ std::weak_ptr<Connection> SimChangeNotifier::connect(std::function<void()> callb
 // thread, each only if it is still connected when its turn comes (subscribers may
 // disconnect one another, or themselves).
 void SimChangeNotifier::notify() {
-    std::vector<std::weak_ptr<SimConnection>> subscribers;
-    {
-        const std::lock_guard lock(m_mutex);
-        subscribers.assign(m_connections.begin(), m_connections.end());
-    }
-    for (const auto& weak : subscribers) {
+    for (const auto& weak : subscribers()) {
         if (const auto connection = weak.lock()) {
             connection->call();
         }
     }
+}
+
+std::vector<std::weak_ptr<SimConnection>> SimChangeNotifier::subscribers() const {
+    const std::lock_guard lock(m_mutex);
+    return {m_connections.begin(), m_connections.end()};
 }
 
 std::size_t SimChangeNotifier::connectedCount() const {

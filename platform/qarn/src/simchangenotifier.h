@@ -27,6 +27,9 @@ public:
     void remove(const SimConnection* connection);
 
 private:
+    // The subscriptions connected now.
+    std::vector<std::weak_ptr<SimConnection>> subscribers() const;
+
     std::string m_name;
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<SimConnection>> m_connections;
