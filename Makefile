@@ -3,18 +3,20 @@
 # build/ with CMake and Ninja, with AddressSanitizer and UndefinedBehaviorSanitizer.
 # `make test` builds everything there and runs every test; it also builds the fuzz
 # targets with clang in build/fuzz, runs each over its seed corpus and then fuzzes with
-# each for a bounded time (`make fuzz`; FUZZ_SECONDS, 10 by default, per target), and
-# builds the optimised configuration in build/optimised and runs the COM module tests
-# against its liblanterra.so, every benchmark case once and the simulated client's long
-# session (`make optimised`). `make demo` builds only the simulated client and the
-# plug-in's library and leaves build/demo.svg, a picture of the sign-in screen. `make
-# bench` runs the benchmarks on the optimised build. The optimised tree builds only what
-# the command runs.
+# each for a bounded time (`make fuzz`; FUZZ_SECONDS, 10 by default, per target), builds
+# the optimised configuration in build/optimised and runs the COM module tests against
+# its liblanterra.so, every benchmark case once and the simulated client's long session
+# (`make optimised`), and builds the tests that start or raise from a thread with
+# ThreadSanitizer in build/tsan and runs them (`make tsan`). `make demo` builds only the
+# simulated client and the plug-in's library and leaves build/demo.svg, a picture of the
+# sign-in screen. `make bench` runs the benchmarks on the optimised build. The optimised
+# tree builds only what the command runs.
 
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
 FUZZ_SECONDS ?= 10
 OPTIMISED_BUILD_DIR ?= $(BUILD_DIR)/optimised
+TSAN_BUILD_DIR ?= $(BUILD_DIR)/tsan
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libxml2-dev libssl-dev nlohmann-json3-dev libedit-dev \
@@ -30,7 +32,7 @@ OPTIMISED_TARGETS := lanterra_module_tests quelvo_sim_tests quelvo-sim $(BENCH_T
 # ccache speeds rebuilds when it is installed; nothing needs it.
 CCACHE := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build fuzz optimised-configure optimised-build optimised bench test demo format clean
+.PHONY: all deps configure build fuzz optimised-configure optimised-build optimised tsan bench test demo format clean
 
 all: build
 
@@ -81,6 +83,18 @@ optimised-build: optimised-configure
 optimised: optimised-build
 	cd $(OPTIMISED_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -R '^(lanterra_module_tests|bench|quelvo_sim_tests\.LongSessionTest)\.'
 
+# ThreadSanitizer: the test files of tests/threadtests.txt, whose tests start a thread or
+# raise from one, built with -fsanitize=thread in their own tree with what they load (the
+# stand-ins, the plug-in's library, quelvo-sim) and run there. Any report fails its test;
+# nothing is suppressed.
+tsan: deps
+	@if [ ! -f $(TSAN_BUILD_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLANTERRA_TSAN=ON \
+	    -DLANTERRA_BENCH=OFF $(CCACHE); \
+	fi
+	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS)
+	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
 # The benchmarks on the optimised build: Google Benchmark's table, its JSON report, and
 # each case's ratio to its floor.
 bench: optimised-configure
@@ -89,7 +103,7 @@ bench: optimised-configure
 	cat $(BENCH_REPORT)
 	$(OPTIMISED_BUILD_DIR)/lanterra_bench_ratios $(BENCH_REPORT)
 
-test: build fuzz optimised
+test: build fuzz optimised tsan
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The scenario's snapshot (demo.svg) is written in the folder quelvo-sim runs in: the

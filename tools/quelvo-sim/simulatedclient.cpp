@@ -117,10 +117,13 @@ void SimulatedClient::registerServices() {
     GiveHostIcons(m_host);
 }
 
+// The pool's worker thread, started for the plug-in's downloads, is joined with the
+// client, before the process's exit handlers end the libraries it used.
 SimulatedClient::~SimulatedClient() {
     if (m_library) {
         unload();
     }
+    PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Manual);
 }
 
 void SimulatedClient::defineSignInSupportCommands() {
@@ -313,6 +316,12 @@ bool SimulatedClient::unload() {
     // is idle.
     if (!PlekCoreUtils::sim::waitForPoolIdle(kPoolIdleTimeout)) {
         return error("a task of the plug-in still runs on the pool; the library stays open");
+    }
+    // As a host does, the library is closed only when it says it may be: what it left on
+    // the UI queue runs first.
+    runPending();
+    if (m_library->DllCanUnloadNow() != S_OK) {
+        return error("the library still has steps on the UI queue; it stays open");
     }
     m_library.reset();
     m_streams.transcript << "unloaded\n";

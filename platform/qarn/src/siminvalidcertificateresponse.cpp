@@ -2,7 +2,7 @@
 
 namespace QarnUnified::sim {
 
-SimInvalidCertificateResponse::SimInvalidCertificateResponse(std::shared_ptr<std::vector<std::string>> calls)
+SimInvalidCertificateResponse::SimInvalidCertificateResponse(std::shared_ptr<SimCallJournal> calls)
     : m_calls(std::move(calls)) {}
 
 void SimInvalidCertificateResponse::accept(
@@ -19,8 +19,8 @@ void SimInvalidCertificateResponse::accept(
 void SimInvalidCertificateResponse::reject() { record("reject()"); }
 
 void SimInvalidCertificateResponse::record(const std::string& answer) {
-    m_answers.push_back(answer);
-    m_calls->push_back("InvalidCertificateResponse." + answer);
+    m_answers.record(answer);
+    m_calls->record("InvalidCertificateResponse." + answer);
 }
 
 }  // namespace QarnUnified::sim

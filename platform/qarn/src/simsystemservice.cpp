@@ -24,7 +24,7 @@ private:
 }  // namespace
 
 SimSystemService::SimSystemService()
-    : m_calls(std::make_shared<std::vector<std::string>>()),
+    : m_calls(std::make_shared<SimCallJournal>()),
       m_product(std::make_shared<SimProduct>()),
       m_passwordCapability(std::make_shared<SimPasswordChangeCapability>()),
       m_certificateRegistrar(std::make_shared<SimCertificateRegistrar>(m_calls)),
@@ -60,7 +60,7 @@ std::shared_ptr<ConfigurationFetcher> SimSystemService::getConfigurationFetcher(
 }
 
 void SimSystemService::signOut(bool fastLogin) {
-    m_calls->push_back(std::string("SystemService.signOut(") + (fastLogin ? "true" : "false") + ")");
+    m_calls->record(std::string("SystemService.signOut(") + (fastLogin ? "true" : "false") + ")");
 }
 
 std::shared_ptr<ProxySettings> SimSystemService::getProxySettings() { return m_proxySettings; }

@@ -44,7 +44,7 @@ HubWindowFactory::CreateInvalidCertificateHandler(IPluginRuntime* runtime, HWND 
 // The callback asks this factory for its dialogs while the factory lives.
 std::shared_ptr<QarnUnified::ProxyCallback> HubWindowFactory::CreateProxyAuthenticationCallback(
     QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND) {
-    return std::make_shared<HttpProxyAuthenticateRequiredCallbackImpl>(
+    return HttpProxyAuthenticateRequiredCallbackImpl::Create(
         serviceFactory, runtime,
         [factory = weak_from_this()](
             IPluginRuntime* dialogRuntime, std::string message,

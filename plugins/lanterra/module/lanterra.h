@@ -23,6 +23,9 @@
 // The objects of the other subsystems come from an IPluginObjectFactory; what the
 // object would ask of one that does not exist is skipped.
 //
+// No exception leaves an operation of the host's interfaces: each one that runs code is a
+// function-try-block whose handler gives ComBoundary's result (common/comboundary.h).
+//
 // Threads: the host calls every operation on the UI thread. Framework notifications
 // reach the object through the dispatch helper, which posts them to the UI queue and
 // holds the object weakly (through m_self).

@@ -1,7 +1,8 @@
 #pragma once
 // What the screen factories take from the life-cycle controller: its services, the
-// resource loader, the message-box broker, the hub window (may be empty), the logger
-// and the host runtime (not owned).
+// resource loader, the message-box broker, the hub window (held weakly: the plug-in
+// object alone decides its life, and it goes at unload with its proxy-settings monitor;
+// may be empty), the logger and the host runtime (not owned).
 
 #include <memory>
 
@@ -22,6 +23,6 @@ struct ScreenInputs {
     std::shared_ptr<QarnUnified::ContactService> contact;
     std::shared_ptr<Resource::IResourceLoader> resourceLoader;
     std::shared_ptr<IBambi> bambi;
-    std::shared_ptr<CHubWindow> hubWindow;
+    std::weak_ptr<CHubWindow> hubWindow;
     std::shared_ptr<pluginutils::QuelvoLogger> logger;
 };

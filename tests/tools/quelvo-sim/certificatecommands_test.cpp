@@ -22,11 +22,12 @@ protected:
     std::string m_pem;
 };
 
-// The first prompt opens at once, the next 700 ms after the answer; the answers are
-// printed as they come, the waiting request is rejected when the plug-in goes.
+// The first prompt opens at once, the next 700 ms after the answer (on the script's
+// clock, which "wait 0" takes over from the real one); the answers are printed as they
+// come, the waiting request is rejected when the plug-in goes.
 TEST_F(CertificateCommandsTest, PromptsOneAfterTheOtherAndPrintsTheAnswers) {
     const Result result =
-        runScript("start\ncert " + m_pem + " ann\ncert " + m_pem + " bob status=0\ncert " + m_pem +
+        runScript("start\nwait 0\ncert " + m_pem + " ann\ncert " + m_pem + " bob status=0\ncert " + m_pem +
                   " cy noaccept\ncert\ncert show\ncert accept\ncert\nwait 699\ncert\nwait 1\ncert\n"
                   "cert accept\ncert decline\nwait 700\ncert\ncert close\nstop\n");
     ASSERT_EQ(result.status, 1) << result.out << result.err;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qarn/invalidcertificatecallback.h"
+#include "qarn/simcalljournal.h"
 
 namespace QarnUnified::sim {
 
@@ -28,23 +29,23 @@ struct SimCertificateRequest {
 // Records each answer, in order, as "accept([0])" (the options in brackets) or
 // "reject()", and each also in the system service's calls() as
 // "InvalidCertificateResponse.accept([0])" and "InvalidCertificateResponse.reject()".
-// Like the other simulated objects it takes no lock: one thread at a time answers and
-// reads.
+// Its records lock, as the framework's do: the client may answer on one thread while a
+// test reads on another.
 class SimInvalidCertificateResponse final : public InvalidCertificateResponse {
 public:
-    explicit SimInvalidCertificateResponse(std::shared_ptr<std::vector<std::string>> calls);
+    explicit SimInvalidCertificateResponse(std::shared_ptr<SimCallJournal> calls);
 
     void accept(
         std::shared_ptr<std::vector<AcceptInvalidCertOptionEnum::AcceptInvalidCertOption>> options) override;
     void reject() override;
 
-    const std::vector<std::string>& answers() const { return m_answers; }
+    std::vector<std::string> answers() const { return m_answers.lines(); }
 
 private:
     void record(const std::string& answer);
 
-    std::shared_ptr<std::vector<std::string>> m_calls;
-    std::vector<std::string> m_answers;
+    std::shared_ptr<SimCallJournal> m_calls;
+    SimCallJournal m_answers;
 };
 
 // What askAboutCertificate did: how many callbacks were asked, and the answer object

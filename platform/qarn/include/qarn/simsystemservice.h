@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "qarn/simcalljournal.h"
 #include "qarn/simcertificaterequest.h"
 #include "qarn/simlifecycle.h"
 #include "qarn/systemservice.h"
@@ -148,13 +149,13 @@ public:
     // "InvalidCertificateCallbackRegistrar.addCallback(InvalidCertificateCallback)",
     // "SystemService.signOut(false)", "ProxySettings.setProxyCredentials(\"alice\", a password)"
     // (a password is never written, only whether there was one).
-    const std::vector<std::string>& calls() const { return *m_calls; }
+    std::vector<std::string> calls() const { return m_calls->lines(); }
     void clearCalls() { m_calls->clear(); }
 
 private:
     void WipeSignInPassword();
 
-    std::shared_ptr<std::vector<std::string>> m_calls;
+    std::shared_ptr<SimCallJournal> m_calls;
     std::shared_ptr<SimProduct> m_product;
     std::map<std::string, std::string> m_accountTexts;
     std::shared_ptr<SimPasswordChangeCapability> m_passwordCapability;

@@ -1,16 +1,16 @@
 #include "lifecycle/listeners/powermonitorhandler.h"
 
 #include "common/globalconstants.h"
-#include "quelvoutils/windowsmessagequeuehelper.h"
+#include "common/uithreaddispatch.h"
 
-// The posted step holds the handler: it fires even when the plug-in has let the handler
-// go meanwhile, as the machine is powering down.
+// The posted step holds the handler weakly: once the plug-in has let the handler go (at
+// unload) the step does nothing, and no step keeps the handler, or the runtime it
+// borrows, beyond the plug-in's life.
 void PowerMonitorHandler::OnPowerEvent(int event) {
     if (event != QarnSystemMonitor::PowerDownEvent) {
         return;
     }
-    quelvoutils::WindowsMessageQueueHelper::runOnMainThread(
-        [self = shared_from_this()] { self->FirePowerDownEvent(); });
+    DispatchToUiThread(weak_from_this(), [](PowerMonitorHandler& self) { self.FirePowerDownEvent(); });
 }
 
 void PowerMonitorHandler::FirePowerDownEvent() {

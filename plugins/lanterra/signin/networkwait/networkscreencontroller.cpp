@@ -29,8 +29,9 @@ constexpr UINT kWelcomeStringId = 232;
 using DiscoveryReply = NetworkScreenController::DiscoveryReply;
 
 // On a pool thread: fetches the discovery address once, and once more after a pause
-// when the connection failed. Nothing when the library gives no client.
-std::optional<DiscoveryReply> Download(const std::string& address) {
+// when the connection failed. Nothing when the library gives no client. The request ends
+// as soon as the gate closes; the retry after a close ends before anything is sent.
+std::optional<DiscoveryReply> Download(const std::string& address, const TaskGate& gate) {
     const std::shared_ptr<qarn::http::HttpClient> client =
         qarn::netutils::NetUtilsFactory::createBasicHttpClient();
     if (!client) {
@@ -39,10 +40,10 @@ std::optional<DiscoveryReply> Download(const std::string& address) {
     DiscoveryReply reply;
     client->setEdgePolicy(qarn::http::EdgePolicy::NEVER_USE_EDGE_POLICY);
     qarn::http::Request request(address);
-    request.useSystemProxy(true);
+    request.useSystemProxy(true).cancelWhen([&gate] { return gate.IsClosed(); });
     qarn::http::Response response;
     reply.result = client->execute(request, response);
-    if (reply.result == qarn::http::HttpClientResult::NETWORK_ERROR) {
+    if (reply.result == qarn::http::HttpClientResult::NETWORK_ERROR && !gate.IsClosed()) {
         PlekCoreUtils::ThreadUtils::sleepFor(kNetworkErrorPause);
         reply.result = client->execute(request, response);
     }
@@ -170,11 +171,13 @@ void NetworkScreenController::QueueDownload() {
             if (!gate->Enter()) {
                 return;
             }
-            std::optional<DiscoveryReply> reply = Download(address);
-            DispatchToUiThread(weakSelf,
-                               [generation, reply = std::move(reply)](NetworkScreenController& self) {
-                                   self.OnCasDownloaded(generation, reply);
-                               });
+            std::optional<DiscoveryReply> reply = Download(address, *gate);
+            if (!gate->IsClosed()) {
+                DispatchToUiThread(weakSelf,
+                                   [generation, reply = std::move(reply)](NetworkScreenController& self) {
+                                       self.OnCasDownloaded(generation, reply);
+                                   });
+            }
             gate->Leave();
         },
         "NetworkScreenController::_downloadCasToString");

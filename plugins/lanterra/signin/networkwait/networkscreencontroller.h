@@ -14,8 +14,10 @@
 // and a retry timer or a download result of an older generation does nothing. Only one
 // retry timer runs at a time. The download runs on the pool; it holds the controller
 // weakly and its result reaches the controller through the dispatch helper. The
-// destructor ends the timer, keeps a queued download from starting and waits for one
-// that runs, so that nothing of this screen runs after the plug-in has unloaded.
+// destructor ends the timer, keeps a queued download from starting and aborts one that
+// runs (the closed gate is the request's cancel flag), waiting only for the abort, never
+// for the server, so that the plug-in unloads at once and nothing of this screen runs
+// afterwards; an aborted download posts nothing.
 
 #include <memory>
 #include <optional>

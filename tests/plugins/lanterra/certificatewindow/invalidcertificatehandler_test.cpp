@@ -95,7 +95,7 @@ protected:
     const TestCertificate server = MakeTestCertificate("server.example.com", 11);
 
 private:
-    std::shared_ptr<std::vector<std::string>> m_calls = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<QarnUnified::sim::SimCallJournal> m_calls = std::make_shared<QarnUnified::sim::SimCallJournal>();
 };
 
 // Only a certificate that the store holds exactly once, that may be accepted and is not

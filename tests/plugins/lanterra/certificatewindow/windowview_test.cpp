@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<SimInvalidCertificateResponse> Ask(const std::vector<std::int32_t>& statuses,
                                                        bool allowAccept, bool storeOnAccept = true) {
         auto answer =
-            std::make_shared<SimInvalidCertificateResponse>(std::make_shared<std::vector<std::string>>());
+            std::make_shared<SimInvalidCertificateResponse>(std::make_shared<QarnUnified::sim::SimCallJournal>());
         Ask(statuses, allowAccept, storeOnAccept, answer);
         return answer;
     }

@@ -568,7 +568,7 @@ public:
         if (!Offered(Made::ProxyCallback, "CreateProxyAuthenticationCallback")) {
             return nullptr;
         }
-        return std::make_shared<HttpProxyAuthenticateRequiredCallbackImpl>(
+        return HttpProxyAuthenticateRequiredCallbackImpl::Create(
             serviceFactory, runtime,
             [this](IPluginRuntime* dialogRuntime, std::string message,
                    IProxyCredentialsDialog::ResultCallable done) {

@@ -41,7 +41,7 @@ protected:
         frame = std::make_shared<VexaWindowHandle>(vexaGetDlgItem(hub, 20104));
         frameWindow = vexaGetHWND(hub);
         host.setProductDisplayName(L"Korvath Quelvo");
-        bambi = std::make_shared<Bambi>(&host, nullptr);
+        bambi = std::make_shared<Bambi>(&host, nullptr, &host);
         host.attachPlugin(bambi.get());
         inputs.runtime = &host;
         inputs.system = system;

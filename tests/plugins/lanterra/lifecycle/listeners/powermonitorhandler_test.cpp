@@ -39,12 +39,15 @@ TEST_F(PowerMonitorHandlerTest, OnlyThePowerDownEventFiresAndOnlyFromTheUiQueue)
     EXPECT_EQ(m_host.firedEvents(), (std::vector<std::wstring>{L"OnPowerDownEvent", L"OnPowerDownEvent"}));
 }
 
-// The posted step keeps the handler: the event fires even when its owner let it go.
-TEST_F(PowerMonitorHandlerTest, AHandlerReleasedAfterThePowerDownStillFires) {
+// The posted step holds the handler weakly: once the plug-in has let it go (it unloads)
+// the step does nothing, and nothing keeps the handler alive.
+TEST_F(PowerMonitorHandlerTest, AHandlerReleasedBeforeTheStepRunsFiresNothing) {
     QarnSystemMonitor::sim::raisePowerEvent(3);
+    const std::weak_ptr<PowerMonitorHandler> watched = m_handler;
     m_handler.reset();
-    win32::sim::pump();
-    EXPECT_EQ(m_host.firedEvents(), (std::vector<std::wstring>{L"OnPowerDownEvent"}));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(win32::sim::pump(), 1u);
+    EXPECT_TRUE(m_host.firedEvents().empty());
 }
 
 }  // namespace

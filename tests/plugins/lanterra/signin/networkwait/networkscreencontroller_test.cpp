@@ -24,6 +24,7 @@
 #include "quelvoutils/fileutils.h"
 #include "quelvoutils/networksim.h"
 #include "signin/networkwait/inetworkscreencontrolleroberver.h"
+#include "support/cloudlocalconfig.h"
 #include "support/simdesktoptest.h"
 #include "support/testmodule.h"
 #include "win32/sim.h"
@@ -63,9 +64,7 @@ protected:
     }
 
     void WriteCloudConfig(const std::string& address) {
-        std::ofstream(m_directory / "quelvoLocalConfig.xml")
-            << "<config><userConfig name=\"last_primary_auth\" value=\"Sondrel\"/>"
-            << "<userConfig name=\"last_cas_lookup_url\" value=\"" << address << "\"/></config>";
+        std::ofstream(m_directory / "quelvoLocalConfig.xml") << CloudLocalConfig(address);
     }
     void WriteCloudConfig() { WriteCloudConfig(m_server.url("/cas")); }
     // A controller observed by the recorder, whose check has started.
@@ -297,6 +296,25 @@ TEST_F(NetworkScreenControllerTest, NothingRunsAfterTheControllerHasGone) {
     Check();
     m_controller.reset();
     EXPECT_TRUE(Timers().empty());
+}
+
+// The screen goes while its download waits for a server that holds its reply: the
+// download is aborted at once, the destructor waits only for that, and the aborted
+// download posts nothing.
+TEST_F(NetworkScreenControllerTest, AControllerThatGoesAbortsItsRunningDownload) {
+    WriteCloudConfig();
+    netsim::setTimeouts(60s, 60s);
+    m_server.answer("/cas", netsim::Reply(200, "<federatedSSO/>").after(30s));
+    PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Worker);
+    Check();
+    ASSERT_TRUE(m_server.waitForRequests(1, 10s));
+    m_controller.reset();
+    EXPECT_EQ(m_server.holding(), 1u);
+    ASSERT_TRUE(PlekCoreUtils::sim::waitForPoolIdle(10s));
+    EXPECT_EQ(win32::sim::pendingMessages(), 0u);
+    ASSERT_EQ(netsim::executedRequests().size(), 1u);
+    EXPECT_EQ(netsim::executedRequests()[0].result, qarn::http::HttpClientResult::CANCELLED);
+    EXPECT_EQ(Take(), Reports{"none"});
 }
 
 }  // namespace
