@@ -57,6 +57,17 @@ public:
         int frameWidth = 0;
         DWORD frameColor = 0;
         std::array<float, 4> margins{};
+        std::array<float, 4> padding{};
+        UINT layoutCode = 0;
+        std::wstring font;
+        // A button's fore picture: number, module and size.
+        UINT forePicture = 0;
+        HINSTANCE forePictureModule = nullptr;
+        SIZE forePictureSize{0, 0};
+        // The layout gives the element a native window of its own; `host` is that window
+        // once it is made (ElementHosts), null before.
+        bool hosted = false;
+        HWND host = nullptr;
         std::optional<sim::ElementSnapshot::Image> image;
         int invalidations = 0;
         // Made by vexaCreateByObjectID with a factory: its controls' notices come here

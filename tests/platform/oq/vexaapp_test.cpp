@@ -35,6 +35,9 @@ TEST_F(VexaAppTest, ALayoutThatBreaksAnyRuleIsNotLoadedAndLeavesTheLoadedOnesAlo
         {L"LAYOUT_BAD_NONUMBER.XML", 0},
         {L"LAYOUT_BAD_VISIBLE.XML", 30111},
         {L"LAYOUT_BAD_ID.XML", 30112},
+        {L"LAYOUT_BAD_LAYOUTCODE.XML", 30113},
+        {L"LAYOUT_BAD_FONT.XML", 30114},
+        {L"LAYOUT_BAD_NATIVE.XML", 30115},
         {L"NO_SUCH_LAYOUT.XML", 0},
         {L"STRINGS_EN.XML", 0},
     };
