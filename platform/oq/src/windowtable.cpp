@@ -242,6 +242,7 @@ std::vector<CWndMsgMap*> WindowTable::removeTree(HVEXAWND root) {
         }
         m_windows.erase(handle);
     }
+    std::reverse(delegates.begin(), delegates.end());
     return delegates;
 }
 

@@ -116,7 +116,9 @@ public:
     bool isSubclassedBy(HVEXAWND handle, CWndMsgMap* delegate) const;
 
     // Forgets the window and every window below it, taking it off its parent's children;
-    // returns the message maps that subclassed them.
+    // returns the message maps that subclassed them, those of the windows further down
+    // first, in the order to detach them: an object that goes when it is detached (a
+    // reference-counted window object) may own the maps of windows below its own.
     std::vector<CWndMsgMap*> removeTree(HVEXAWND root);
     // The nearest window above the element that was made with a factory, or null.
     HVEXAWND noticeTarget(HVEXAWND element) const;
