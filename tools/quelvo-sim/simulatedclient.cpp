@@ -15,6 +15,7 @@
 #include "host/quelvotoolbar.h"
 #include "hresultnames.h"
 #include "hubcommands.h"
+#include "hubscreencommands.h"
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
@@ -94,6 +95,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineMenuCommands();
     defineHubCommands();
     defineElementCommands();
+    defineHubScreenCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
     m_host.relayShellMenus(true);
     // Downloads and other slow work run on a real pool thread, as in the client.
@@ -343,6 +345,7 @@ bool SimulatedClient::dump(const std::string& path) {
     auto desktop =
         DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework, presence.get()});
     AddSignOutDump(desktop, m_framework);
+    desktop["hubScreen"] = HubScreenDump();
     if (path.empty()) {
         m_streams.dumps << desktop.dump(2) << "\n";
         return true;

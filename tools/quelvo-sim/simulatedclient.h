@@ -119,6 +119,8 @@ private:
     void defineHubCommands();
     // elementcommands.cpp: the hub window's elements as the user sees and uses them.
     void defineElementCommands();
+    // hubscreencommands.cpp: the host's status-bar calls.
+    void defineHubScreenCommands();
 
     std::string m_pluginPath;
     Streams m_streams;

@@ -56,7 +56,9 @@
 #include "host/quelvoselectioncontextstruct.h"
 #include "host/quelvoshellmenu.h"
 #include "host/quelvoshellmenuevents.h"
+#include "hubscreen/contentbasepanel.h"
 #include "hubscreen/ihubscreenview.h"
+#include "hubscreen/ihubwindowsizing.h"
 #include "hubwindow/hubmenucommands.h"
 #include "hubwindow/hubsigninstate.h"
 #include "hubwindow/hubwindowpositionmonitor.h"
@@ -89,6 +91,7 @@ class CHubWindow : public OQ::CVexaDialogImpl<CHubWindow, ATL::CWindow>,
                    public IHubWindowView,
                    public ILifecycleViewObserver,
                    public IAutoLogoutHandler,
+                   public IHubWindowSizing,
                    public quelvoutils::CommandLineObserver,
                    public std::enable_shared_from_this<CHubWindow>,
                    public pluginutils::ZizurManageWindow<CHubWindow> {
@@ -186,11 +189,11 @@ public:
     void CreateHubScreenView();
     const std::shared_ptr<IHubScreenView>& GetHubScreen() const { return m_hubScreen; }
     // One window (true) or classic: handed to the hub screen when it is made.
-    void SetOneWindowMode(bool oneWindow) { m_oneWindowMode = oneWindow; }
+    void SetOneWindowMode(bool oneWindow) { m_layout.oneWindowMode = oneWindow; }
 
     // --- Placement ------------------------------------------------------------------------
-    int GetMinTrackWidth() const;
-    int GetMinTrackHeight() const;
+    int GetMinTrackWidth() const override;
+    int GetMinTrackHeight() const override;
     int GetSignInMinTrackWidth() const;
     int GetSignInMinTrackHeight() const;
     // Sets the layout minimum and the size for the hub layout (true) or the sign-in layout.
@@ -257,6 +260,13 @@ public:
     // The sign-out request with the login-time clean-up.
     void Logout();
 
+    // --- The sizes that "UpdateSizeCmd" reads and changes (IHubWindowSizing) -------------------
+    void SetAreaSize(Area area, SIZE size) override;
+    SIZE GetLastSize() const override { return m_lastSize; }
+    bool IsResizedByUser() const override { return m_resizedByUser; }
+    void ClearResizedByUser() override { m_resizedByUser = false; }
+    void ResizeWindow(int width, int height) override;
+
     // --- The automatic logout (IAutoLogoutHandler) ------------------------------------------
     void suspendAutomaticLogout(std::string reason) override;
     void resumeAutomaticLogoutControl(std::string reason) override;
@@ -296,7 +306,7 @@ public:
     const com::ComPtr<IHubHost>& HostHub() const { return m_hubHost; }
     DWORD HubId() const { return m_hubId; }
     bool IsSignInViewShown() const { return m_signInViewShown; }
-    bool IsOneWindowMode() const { return m_oneWindowMode; }
+    bool IsOneWindowMode() const { return m_layout.oneWindowMode; }
 
     // --- Bases ------------------------------------------------------------------------------
     BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
@@ -352,6 +362,7 @@ private:
 
     // hubwindow_caption.cpp
     void SetupCaption();
+    std::shared_ptr<CContentBasePanel> SubclassContentPanel(int elementId);
     void ChangeStyle(DWORD added, DWORD removed);
     void InitTrayIcon();
     void SetWindowIcons();
@@ -544,7 +555,9 @@ private:
     bool m_resizedByUser = false;
     int m_menuTimerId = 0;
     std::shared_ptr<IHubScreenView> m_hubScreen;
-    bool m_oneWindowMode = false;
+    // The content area 20103 and the inner panel 20104, in which the hub screen is made.
+    std::shared_ptr<CContentBasePanel> m_contentPanel;
+    std::shared_ptr<CContentBasePanel> m_innerPanel;
     bool m_prelogoutDone = false;
     // "&Settings" went into the hub pop-up menu of the menus the window holds.
     bool m_settingsItemInserted = false;

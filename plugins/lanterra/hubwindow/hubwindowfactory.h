@@ -4,7 +4,8 @@
 // and the hub window goes without it. Made now: the task-bar button, its flashing, the
 // notification-area menu, the menus, the keyboard shortcuts, the automation interpreter,
 // the proxy-authentication callback, the logger observer, the password listener, the
-// proxy-settings monitor and the automatic-logout controller. Kept in shared ownership:
+// proxy-settings monitor, the automatic-logout controller and the hub screen (without its
+// tab rail). Kept in shared ownership:
 // the objects it makes may ask it for more (the proxy-authentication callback for its
 // dialogs) while it lives.
 

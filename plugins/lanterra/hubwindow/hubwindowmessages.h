@@ -5,6 +5,7 @@
 // messages that no window of the system sends. A message of another process that
 // carries an address could make the window read or write wherever the sender likes.
 
+#include "hubscreen/hubscreenmessages.h"
 #include "win32/types.h"
 
 inline constexpr UINT WM_HUB_REPORT_PROBLEM = 0x599;
@@ -15,7 +16,6 @@ inline constexpr UINT WM_HUB_QUERY = 0xBD0;
 inline constexpr UINT WM_HUB_SET_FOCUS_TARGET = 0x86A6;
 inline constexpr UINT WM_HUB_CLEAR_FOCUS_TARGET = 0x86A7;
 inline constexpr UINT WM_HUB_GET_FOCUS_TARGET = 0x86A8;
-inline constexpr UINT WM_HUB_SHOW_SETTINGS_MENU = 0x8708;
 inline constexpr UINT WM_HUB_NOOP = 0x9FFF;
 
 // The command id of the automation listener's WM_COMMAND.

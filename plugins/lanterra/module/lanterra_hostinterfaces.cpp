@@ -72,11 +72,12 @@ HRESULT CLanterra::clearDockSearchFocus() {
     return S_OK;
 }
 
-// --- IQuelvoStatusbar: only while the hub screen exists.
+// --- IQuelvoStatusbar: only while the hub screen exists. The host's priorities are
+// signed numbers in an unsigned field.
 
 HRESULT CLanterra::addStatusBarItem(DWORD, DWORD paneId, DWORD, bool rightSide, DWORD priority) {
     if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
-        hubScreen->AddStatusBarPane(paneId, rightSide, priority);
+        hubScreen->AddStatusBarPane(paneId, rightSide, static_cast<INT>(priority));
     }
     return S_OK;
 }
@@ -90,8 +91,9 @@ HRESULT CLanterra::removeStatusBarItem(DWORD, DWORD paneId) {
 
 HRESULT CLanterra::addStatusBarStatusItem(DWORD, DWORD paneId, DWORD priority, BSTR text, bool spinnerShown) {
     if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
-        hubScreen->AddStatusBarStatusPane(
-            paneId, priority, text == nullptr ? std::wstring() : std::wstring(text), spinnerShown);
+        hubScreen->AddStatusBarStatusPane(paneId, static_cast<INT>(priority),
+                                          text == nullptr ? std::wstring() : std::wstring(text),
+                                          spinnerShown);
     }
     return S_OK;
 }
