@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "com/bstr.h"
+#include "com/comptr.h"
 #include "host/quelvostatusbar.h"
 #include "hresultnames.h"
 #include "oq/sim.h"
@@ -40,27 +41,7 @@ std::optional<INT> Priority(const std::string& text) {
     return static_cast<INT>(*number);
 }
 
-// The plug-in's status-bar interface, held for one call.
-class StatusBar {
-public:
-    explicit StatusBar(IUnknown* plugin) {
-        if (plugin != nullptr) {
-            plugin->QueryInterface(IQuelvoStatusbar::iid, reinterpret_cast<void**>(&m_statusBar));
-        }
-    }
-    ~StatusBar() {
-        if (m_statusBar != nullptr) {
-            m_statusBar->Release();
-        }
-    }
-    StatusBar(const StatusBar&) = delete;
-    StatusBar& operator=(const StatusBar&) = delete;
-    IQuelvoStatusbar* operator->() const { return m_statusBar; }
-    explicit operator bool() const { return m_statusBar != nullptr; }
-
-private:
-    IQuelvoStatusbar* m_statusBar = nullptr;
-};
+using StatusBar = com::ComPtr<IQuelvoStatusbar>;
 
 std::string AddPane(const StatusBar& statusBar, DWORD hubId, DWORD paneId,
                     const std::vector<std::string>& words, std::ostream& out) {
@@ -141,7 +122,10 @@ std::string HubStatusBar(IUnknown* plugin, const host::sim::SimHost& host, const
     if (!paneId || (head[0] != "add" && head[0] != "text" && head[0] != "remove")) {
         return kUsage;
     }
-    const StatusBar statusBar(plugin);
+    StatusBar statusBar;
+    if (plugin != nullptr) {
+        plugin->QueryInterface(IQuelvoStatusbar::iid, statusBar.ReleaseAndGetVoidAddressOf());
+    }
     if (!statusBar) {
         return kNoStatusBar;
     }
