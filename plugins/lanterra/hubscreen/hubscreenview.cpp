@@ -116,10 +116,9 @@ void CHubScreenView::CreateView(HVEXAWND parent, std::shared_ptr<QarnUnified::Co
     vexaSendMessage(
         Item(kProductCaption), WM_SETTEXT, 0,
         reinterpret_cast<LPARAM>(RuntimeText(m_runtime, &IPluginRuntime::GetProductName).c_str()));
-    m_settingsHint = VEXALocalizationHelper::GetLocalizedCString(
+    ApplyLayout(VEXALocalizationHelper::GetLocalizedCString(
         PluginModule::Instance(), kSettingsHintString,
-        {RuntimeText(m_runtime, &IPluginRuntime::GetProductDisplayName)});
-    ApplyLayout();
+        {RuntimeText(m_runtime, &IPluginRuntime::GetProductDisplayName)}));
 }
 
 void CHubScreenView::CacheChildWindows() {
@@ -150,10 +149,10 @@ void CHubScreenView::SubclassCaptionStrips() {
 // The wide layout's left pane keeps its width beside the splitter and the right panel;
 // the narrow layout's takes all the width next to the rail. The hint goes to the
 // settings button of the caption in use.
-void CHubScreenView::ApplyLayout() {
+void CHubScreenView::ApplyLayout(const std::wstring& settingsHint) {
     vexaSetLayOut(Item(kLeftPane), m_twoPane ? kKeepWidthLayout : kFillLayout);
     vexaSendMessage(Item(m_twoPane ? kTwoPaneSettingsButton : kOnePaneSettingsButton), VEXAM_SETHINT, 0,
-                    reinterpret_cast<LPARAM>(m_settingsHint.c_str()));
+                    reinterpret_cast<LPARAM>(settingsHint.c_str()));
     ShowElement(Item(kSplitter), m_twoPane);
     ShowElement(Item(kRightPanel), m_twoPane);
 }

@@ -107,7 +107,7 @@ private:
     void ShowFipsCrest();
     void MakeTabPanel();
     void SubclassCaptionStrips();
-    void ApplyLayout();
+    void ApplyLayout(const std::wstring& settingsHint);
     void ShowCaptionButtons();
     void RegisterCommands();
     void RemoveCommands();
@@ -155,7 +155,6 @@ private:
     bool m_commandsRegistered = false;
     // The texts of button 23001's looks by string id (247 to 250, 263), from InitView.
     std::map<UINT, std::wstring> m_buttonTexts;
-    std::wstring m_settingsHint;
     SubscriptionHolder m_tabButtonTextConnection;
     bool m_tabButtonText = false;
 };

@@ -77,6 +77,38 @@ stop
     EXPECT_TRUE(hubScreen["commandRuns"][1]["numbers"].contains("ParentWindowHandle"));
 }
 
+// Signed out, the hub screen is hidden and keeps its commands; the next sign-in makes a
+// new one, whose commands are the only ones that run.
+TEST_F(QuelvoSimTest, AfterTheNextSignInTheCommandsReachTheNewHubScreen) {
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH}, R"(start
+command ShowHubWindow
+lifecycle loginSuccess
+host loggedIn
+command HubWindowShowDialpad
+element show 23001
+host loggedOut
+command HubWindowShowDialpad
+lifecycle loginSuccess
+host loggedIn
+element show 23001
+command HubWindowShowDialpad
+element show 23001
+stop
+)");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out,
+                         "> element show 23001\n23000 pushbutton \"\" hint \"Dialpad\" shown enabled\n"
+                         "> host loggedOut\nIQuelvoPlugin::loggedOut: S_OK\n> command HubWindowShowDialpad\n"
+                         "ran HubWindowShowDialpad\n"))
+        << result.out;
+    EXPECT_TRUE(
+        Contains(result.out,
+                 "> element show 23001\n23000 pushbutton \"\" hint \"Start conversation\" shown enabled\n"
+                 "> command HubWindowShowDialpad\nran HubWindowShowDialpad\n> element show 23001\n"
+                 "23000 pushbutton \"\" hint \"Dialpad\" shown enabled\n"))
+        << result.out;
+}
+
 TEST_F(QuelvoSimTest, TheStatusCommandsRefuseWhatTheyCannotDo) {
     const char* usage =
         "error: usage: status add ID left|right PRIORITY | status text ID PRIORITY [TEXT] [spinner] | status "
