@@ -1,11 +1,13 @@
 # Set-up commands for a fresh machine: `make test` and `make demo`.
-# Both install the Debian packages they need (with sudo when not root), configure
-# build/ with CMake and Ninja, and build everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer. `make test` also builds the fuzz targets with clang in
-# build/fuzz and runs each over its seed corpus (`make fuzz`), and builds the optimised
-# configuration in build/optimised and runs the COM module tests against its
-# liblanterra.so and every benchmark case once (`make optimised`). `make bench` runs the
-# benchmarks on the optimised build.
+# Both install the Debian packages they need (with sudo when not root) and configure
+# build/ with CMake and Ninja, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make test` builds everything there and runs every test; it also builds the fuzz
+# targets with clang in build/fuzz and runs each over its seed corpus (`make fuzz`), and
+# builds the optimised configuration in build/optimised and runs the COM module tests
+# against its liblanterra.so and every benchmark case once (`make optimised`). `make
+# demo` builds only the simulated client and the plug-in's library. `make bench` runs
+# the benchmarks on the optimised build. The optimised tree builds only what the command
+# runs.
 
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
@@ -16,10 +18,16 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libbenchmark-dev libcurl4-openssl-dev
 BENCH_REPORT ?= $(OPTIMISED_BUILD_DIR)/bench.json
 DEMO_SCRIPT ?= tools/quelvo-sim/scenarios/password-signin.txt
+# What each command builds and runs: the demo the simulated client with the plug-in's
+# library (which it loads); the optimised tree the COM module tests, the benchmarks and
+# what they load.
+DEMO_TARGETS := quelvo-sim lanterra
+BENCH_TARGETS := lanterra lanterra_bench lanterra_bench_ratios
+OPTIMISED_TARGETS := lanterra_module_tests $(BENCH_TARGETS)
 # ccache speeds rebuilds when it is installed; nothing needs it.
 CCACHE := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build fuzz optimised-build optimised bench test demo format clean
+.PHONY: all deps configure build fuzz optimised-configure optimised-build optimised bench test demo format clean
 
 all: build
 
@@ -55,19 +63,22 @@ fuzz: deps
 
 # The optimised build, without sanitizers, as packagers and benchmarks build it: it must
 # build warning-free, and the COM module tests run against its liblanterra.so, as does
-# every benchmark case once.
-optimised-build: deps
+# every benchmark case once. It builds only the targets that run there.
+optimised-configure: deps
 	@if [ ! -f $(OPTIMISED_BUILD_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(OPTIMISED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CCACHE); \
 	fi
-	cmake --build $(OPTIMISED_BUILD_DIR) -j $(JOBS)
+
+optimised-build: optimised-configure
+	cmake --build $(OPTIMISED_BUILD_DIR) -j $(JOBS) --target $(OPTIMISED_TARGETS)
 
 optimised: optimised-build
 	cd $(OPTIMISED_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -R '^(lanterra_module_tests|bench)\.'
 
 # The benchmarks on the optimised build: Google Benchmark's table, its JSON report, and
 # each case's ratio to its floor.
-bench: optimised-build
+bench: optimised-configure
+	cmake --build $(OPTIMISED_BUILD_DIR) -j $(JOBS) --target $(BENCH_TARGETS)
 	$(OPTIMISED_BUILD_DIR)/lanterra_bench --benchmark_out=$(BENCH_REPORT) --benchmark_out_format=json
 	cat $(BENCH_REPORT)
 	$(OPTIMISED_BUILD_DIR)/lanterra_bench_ratios $(BENCH_REPORT)
@@ -75,7 +86,8 @@ bench: optimised-build
 test: build fuzz optimised
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-demo: build
+demo: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(DEMO_TARGETS)
 	@if [ -t 0 ]; then \
 	  $(BUILD_DIR)/quelvo-sim --plugin $(BUILD_DIR)/liblanterra.so --script $(DEMO_SCRIPT) --interactive; \
 	else \

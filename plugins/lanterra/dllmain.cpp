@@ -4,9 +4,9 @@
 #include <new>
 
 #include "com/unknown.h"
+#include "common/pluginmodule.h"
 #include "module/dllexports.h"
 #include "module/pluginfactory.h"
-#include "module/pluginmodule.h"
 #include "win32/module.h"
 
 #define LANTERRA_EXPORT extern "C" __attribute__((visibility("default")))

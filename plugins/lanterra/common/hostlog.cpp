@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <locale>
 
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "win32/module.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "hubscreen/hubwindowshowdialpadcommand.h"
 #include "hubscreen/statusbarpane.h"
 #include "hubscreen/tabraillayout.h"
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexaapp.h"
 #include "oq/vexabuttont.h"

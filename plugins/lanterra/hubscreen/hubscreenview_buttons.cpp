@@ -5,7 +5,7 @@
 #include "common/hostlog.h"
 #include "hubscreen/hubscreenmessages.h"
 #include "hubscreen/hubscreenview.h"
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "oq/vexabuttont.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/commandmanager.h"

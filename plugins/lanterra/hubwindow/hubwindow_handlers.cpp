@@ -5,7 +5,7 @@
 #include "common/servicelookup.h"
 #include "hubwindow/hittest.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowhotkeys.h"
+#include "hubwindow/keys/hubwindowhotkeys.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexaapp.h"
 #include "oq/vexaappext.h"

@@ -4,12 +4,12 @@
 
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
-#include "lifecycle/powermonitorhandler.h"
+#include "lifecycle/listeners/powermonitorhandler.h"
 #include "module/diagnosticsfolders.h"
 #include "module/lanterra.h"
-#include "module/pluginmodule.h"
 #include "oq/direct2dcontext.h"
 #include "oq/vexaapp.h"
 #include "plekcoreutils/stringutils.h"
@@ -265,7 +265,7 @@ HRESULT CLanterra::loggedOut() {
         m_lifecycleController->OnSignOutRequested();
     }
     UnregisterLogoutListener();
-    m_panelBadgeCounts.clear();
+    m_panelBadgeCounts.Clear();
     removeBadgeFromTaskbarIcon(m_hubId);
     EndSignedInSubscriptions();
     return S_OK;

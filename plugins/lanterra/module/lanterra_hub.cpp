@@ -7,12 +7,12 @@
 
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "common/uithreaddispatch.h"
 #include "hubwindow/hubwindow.h"
 #include "module/appearancetheme.h"
 #include "module/lanterra.h"
-#include "module/pluginmodule.h"
 #include "module/videobackgroundmode.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexaapp.h"

@@ -7,12 +7,12 @@
 
 #include "com/bstr.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
 #include "module/badgeicon.h"
 #include "module/lanterra.h"
 #include "module/lasttaskbarbadgenumber.h"
-#include "module/pluginmodule.h"
 #include "module/taskbarbadge.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/bstrutils.h"
@@ -64,10 +64,10 @@ HRESULT CLanterra::setTrayStatus(DWORD hubId, BSTR toolTip, INT status) {
 // area and only for a total that differs from the one drawn last. A total counts as
 // drawn only once the overlay was set, so a failed drawing is tried again next time.
 HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD hubId, INT number, UINT panelId, DWORD) {
-    m_panelBadgeCounts[panelId] = number;
+    m_panelBadgeCounts.Set(panelId, number);
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::addBadgeToTaskbarIcon"},
             L"addBadgeToTaskbarIcon - for PanelID=", panelId, L"; number=", number);
-    const INT total = BadgeTotal(m_panelBadgeCounts);
+    const INT total = m_panelBadgeCounts.Total();
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::addBadgeToTaskbarIcon"},
             L"addBadgeToTaskbarIcon - totalUnreadNotifications=", total, L" lastNumber=",
             LastTaskbarBadgeNumber());
@@ -85,13 +85,25 @@ HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD hubId, INT number, UINT panelId, 
         SetLastTaskbarBadgeNumber(0);
         return removed;
     }
-    if (total == LastTaskbarBadgeNumber()) {
-        return S_OK;
+    DrawTaskbarBadge(total);
+    return S_OK;
+}
+
+// A new button shows no badge: the shell made it for the first time, and a total set
+// before it existed is still to be drawn, or made it again (after it restarted) without
+// the overlay the old one had. Hidden in the notification area, the hub draws nothing.
+void CLanterra::OnTaskbarButtonCreated() {
+    SetLastTaskbarBadgeNumber(0);
+    if (m_hubWindow && m_hubWindow->IsHiddenInTray()) {
+        return;
     }
-    if (SetTaskbarOverlay(total)) {
+    DrawTaskbarBadge(m_panelBadgeCounts.Total());
+}
+
+void CLanterra::DrawTaskbarBadge(INT total) {
+    if (total != LastTaskbarBadgeNumber() && SetTaskbarOverlay(total)) {
         SetLastTaskbarBadgeNumber(total);
     }
-    return S_OK;
 }
 
 void CLanterra::UpdateDockHubButton(INT total) {

@@ -7,16 +7,16 @@
 #include "common/configchangelistener.h"
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/showhubwindowcommand.h"
 #include "lifecycle/lifecyclecontrolleradapter.h"
-#include "lifecycle/powermonitorhandler.h"
+#include "lifecycle/listeners/powermonitorhandler.h"
 #include "module/analyticssettings.h"
 #include "module/automationport.h"
 #include "module/lanterra.h"
 #include "module/logoutcommand.h"
-#include "module/pluginmodule.h"
 #include "module/relaunchcommand.h"
 #include "module/switchroomchattabcommand.h"
 #include "oq/direct2dcontext.h"
@@ -139,7 +139,7 @@ void CLanterra::RegisterPowerMonitor() {
 // life-cycle view shows the sign-in screens.
 HVEXAWND CLanterra::showUI() {
     m_hubWindow = m_objects->CreateHubWindow();
-    m_hubWindow->Init(m_runtime, this, m_serviceFactory, m_hubId);
+    m_hubWindow->Init(m_runtime, this, this, m_serviceFactory, m_hubId);
     m_hubWindow->setZizurWindowName(L"HubWindow");
     OQ::CVexaApp::GetCurrentSession()->CreateVexaDialog(PluginModule::Instance(), kHubWindowTemplate, nullptr,
                                                         m_hubWindow.get());

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "common/pluginmodule.h"
 #include "module/lanterra.h"
-#include "module/pluginmodule.h"
 
 CPluginFactory::CPluginFactory(std::shared_ptr<IPluginObjectFactory> objects)
     : m_objects(std::move(objects)) {

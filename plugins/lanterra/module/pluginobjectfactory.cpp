@@ -2,11 +2,11 @@
 
 #include "hubscreen/updatesizecmd.h"
 #include "hubwindow/hubwindow.h"
-#include "lifecycle/impservicessetter.h"
 #include "lifecycle/lifecyclecontroller.h"
 #include "lifecycle/lifecyclescreenfactory.h"
-#include "lifecycle/logoutlistener.h"
-#include "lifecycle/prtlistener.h"
+#include "lifecycle/listeners/impservicessetter.h"
+#include "lifecycle/listeners/logoutlistener.h"
+#include "lifecycle/listeners/prtlistener.h"
 
 std::shared_ptr<CHubWindow> PluginObjectFactory::CreateHubWindow() { return std::make_shared<CHubWindow>(); }
 

@@ -15,7 +15,7 @@
 #include "common/refwindowptr.h"
 #include "host/sim.h"
 #include "hubscreen/hubscreenview.h"
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "oq/sim.h"
 #include "oq/vexaapp.h"
 #include "oq/vexadialogimpl.h"

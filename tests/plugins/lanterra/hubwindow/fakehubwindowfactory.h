@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
-#include "hubwindow/hubmenus.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
-#include "lifecycle/hubpasswordlistener.h"
+#include "hubwindow/ihubwindowplugin.h"
+#include "hubwindow/keys/hubwindowshortcuts.h"
+#include "hubwindow/menus/hubmenus.h"
+#include "lifecycle/listeners/hubpasswordlistener.h"
 #include "oq/vexaapp.h"
 #include "support/testmodule.h"
 #include "win32/window.h"
@@ -190,6 +191,21 @@ public:
         m_calls->push_back(std::string("TaskBarIcon.setFlashingState(") + (flash ? "true" : "false") + ")");
         return true;
     }
+
+private:
+    CallList m_calls;
+};
+
+// The plug-in object as the hub window reaches it, with the broker a test gives it.
+class FakeHubWindowPlugin final : public IHubWindowPlugin {
+public:
+    explicit FakeHubWindowPlugin(CallList calls) : m_calls(std::move(calls)) {}
+    void switchPluginToHubView() override { m_calls->push_back("Plugin.switchPluginToHubView"); }
+    void DisplayDockedWindow() override { m_calls->push_back("Plugin.DisplayDockedWindow"); }
+    std::shared_ptr<IBambi> MessageBoxBroker() const override { return broker; }
+    void OnTaskbarButtonCreated() override { m_calls->push_back("Plugin.OnTaskbarButtonCreated"); }
+
+    std::shared_ptr<IBambi> broker;
 
 private:
     CallList m_calls;

@@ -90,6 +90,40 @@ TEST_F(HubWindowViewsTest, SettingsIsInsertedOncePerMenuModel) {
     EXPECT_EQ(Calls("Menus.InsertHubPopupItem").size(), 1u);
 }
 
+// With a plug-in object the switch is posted to it, and the switch shows the docked
+// window through it when the configuration asks for one.
+class HubWindowViewsWithPluginTest : public HubWindowViewsTest {
+protected:
+    void SetUp() override {
+        m_plugin = &m_fakePlugin;
+        HubWindowViewsTest::SetUp();
+    }
+
+    FakeHubWindowPlugin m_fakePlugin{m_calls};
+};
+
+TEST_F(HubWindowViewsWithPluginTest, LoginSuccessPostsTheSwitchToThePlugInObject) {
+    m_window->OnLoginSuccess();
+    EXPECT_TRUE(Calls("Plugin.").empty());
+    win32::sim::pump();
+    EXPECT_EQ(Calls("Plugin."), (std::vector<std::string>{"Plugin.switchPluginToHubView"}));
+    EXPECT_FALSE(Logged(L"m_pHostPlugin seems to be not of type CLanterra!"));
+}
+
+TEST_F(HubWindowViewsWithPluginTest, TheSwitchShowsTheDockedWindowOnlyWhenConfigured) {
+    for (const wchar_t* docked : {L"FALSE", L"TRUE"}) {
+        SCOPED_TRACE(Narrow(docked));
+        if (IsWindowVisible(HubScreen().window) != FALSE) {
+            ShowWindow(HubScreen().window, SW_HIDE);
+        }
+        m_framework.config()->set(L"DockedWindow", docked);
+        m_calls->clear();
+        m_window->SwitchToHubView();
+        const bool shown = std::wstring(docked) == L"TRUE";
+        EXPECT_EQ(Calls("Plugin.DisplayDockedWindow").size(), shown ? 1u : 0u);
+    }
+}
+
 TEST_F(HubWindowViewsTest, SwitchingShowsTheHubScreenOnceAndTwiceLogsThatItIsVisible) {
     ShowWindow(Window(), SW_SHOW);
     m_window->SwitchToHubView();

@@ -12,7 +12,7 @@
 #include "lifecyclecontrollertest.h"
 #include "qarn/sim.h"
 #include "quelvoutils/sim.h"
-#include "signin/iresetquelvocontrollerobserver.h"
+#include "signin/prompts/iresetquelvocontrollerobserver.h"
 #include "win32/registrysim.h"
 
 namespace lifecycletest {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "common/bambi.h"
+#include "common/pluginmodule.h"
 #include "fakescreens.h"
 #include "host/sim.h"
 #include "lifecycle/ilifecyclecontrollerobserver.h"
 #include "lifecycle/lifecyclecontroller.h"
-#include "module/pluginmodule.h"
 #include "oq/sim.h"
 #include "qarn/sim.h"
 #include "signin/vexawindowhandle.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "common/bambi.h"
+#include "common/pluginmodule.h"
 #include "host/sim.h"
-#include "lifecycle/screeninputs.h"
-#include "module/pluginmodule.h"
 #include "oq/vexaapi.h"
 #include "oq/vexaapp.h"
 #include "oq/wndmsgmap.h"
 #include "qarn/sim.h"
+#include "signin/screeninputs.h"
 #include "signin/vexawindowhandle.h"
 #include "support/simdesktoptest.h"
 #include "support/testmodule.h"
