@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "geometry.h"
+#include "nativeclass.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 #include "windowtable.h"
@@ -14,13 +15,8 @@ namespace {
 constexpr const wchar_t* kHostClass = L"VexaElementHost";
 
 LPCWSTR HostClassName() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass;
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.lpszClassName = kHostClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    return registered ? kHostClass : nullptr;
+    static const LPCWSTR name = RegisterNativeClass(kHostClass, DefWindowProcW);
+    return name;
 }
 
 RECT PixelRect(const VEXARECTF& rect, int dpi) {
