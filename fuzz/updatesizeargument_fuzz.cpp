@@ -8,15 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzzinput.h"
 #include "hubscreen/areasizeupdate.h"
 #include "hubwindow/trackingsizes.h"
 #include "plekcoreutils/stringutils.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -33,16 +31,15 @@ std::string_view NextLine(std::string_view& text) {
 int Argument(std::string_view line) {
     const std::wstring wide = PlekCoreUtils::toWideString(std::string(line));
     const int value = SizeArgument(wide.c_str());
-    if (value < kSmallestSizeArgument || value > kLargestSizeArgument) {
-        std::abort();
-    }
+    fuzzinput::Check(value >= kSmallestSizeArgument && value <= kLargestSizeArgument,
+                     "a number stays within 16 signed bits");
     return value;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string_view text = fuzzinput::Text(data, size);
     const int dpi = size > 0 ? kDpis[data[0] % std::size(kDpis)] : 96;
     const int areaType = Argument(NextLine(text));
     const SIZE area{Argument(NextLine(text)), Argument(NextLine(text))};
@@ -54,10 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SIZE last{static_cast<LONG>(size), static_cast<LONG>(size / 2)};
     for (const bool resizedByUser : {false, true}) {
         const auto resize = ResizeForMinimum(minimum, last, resizedByUser);
-        if (resize && resize->clearsResizedByUser &&
-            (resize->size.cx < minimum.cx || resize->size.cy < minimum.cy)) {
-            std::abort();
-        }
+        fuzzinput::Check(!resize || !resize->clearsResizedByUser ||
+                             (resize->size.cx >= minimum.cx && resize->size.cy >= minimum.cy),
+                         "a window grown for its minimum is no smaller than it");
     }
     return 0;
 }

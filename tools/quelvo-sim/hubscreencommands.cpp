@@ -11,7 +11,6 @@
 #include "oq/vexaapi.h"
 #include "plekcoreutils/stringutils.h"
 #include "pluginutils/sim.h"
-#include "signoutcommands.h"
 #include "simulatedclient.h"
 #include "wholenumber.h"
 
@@ -129,7 +128,7 @@ std::string HubStatusBar(IUnknown* plugin, const host::sim::SimHost& host, const
     if (!statusBar) {
         return kNoStatusBar;
     }
-    const DWORD hubId = RegisteredHubId(host);
+    const DWORD hubId = host.registeredHubId();
     if (head[0] == "add") {
         return AddPane(statusBar, hubId, *paneId, SplitCommandLine(arguments, 0), out);
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "desktopdump.h"
+#include "desktopsnapshot.h"
 #include "host/quelvohub.h"
 #include "host/quelvologin.h"
 #include "host/quelvomessageboxevents.h"
@@ -176,6 +177,11 @@ void SimulatedClient::defineCommands() {
                           [this](const auto& args) {
                               return dump(args.empty() ? std::string() : args[0]);
                           }};
+    m_commands["snapshot"] = {
+        "snapshot FILE", "draw the simulated desktop as it stands into FILE (SVG)", 1, 1,
+        [this](const auto& args) {
+            return answered(WriteDesktopSnapshot(m_host, args[0], m_streams.transcript));
+        }};
     m_commands["windows"] = {"windows", "list the simulated desktop's windows, each under its parent", 0, 0,
                              [this](const auto&) {
                                  return windows();
@@ -347,11 +353,11 @@ bool SimulatedClient::dump(const std::string& path) {
     AddSignOutDump(desktop, m_framework);
     desktop["hubScreen"] = HubScreenDump();
     if (path.empty()) {
-        m_streams.dumps << desktop.dump(2) << "\n";
+        m_streams.dumps << DumpText(desktop) << "\n";
         return true;
     }
     std::ofstream file(path);
-    file << desktop.dump(2) << "\n";
+    file << DumpText(desktop) << "\n";
     file.close();
     if (!file) {
         return error("cannot write " + path);

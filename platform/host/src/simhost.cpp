@@ -360,6 +360,7 @@ HRESULT SimHost::answerMessageBox(UINT boxId, MESSAGE_RET_CODES answer) {
 
 HRESULT SimHost::RegisterHub(DWORD hubId, BSTR name, HWND window) {
     record("IHubHost", "RegisterHub", Arguments(hubId, Quoted(name), Handle(window)));
+    m_registeredHubId = hubId;
     return S_OK;
 }
 

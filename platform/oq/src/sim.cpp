@@ -77,6 +77,10 @@ void setSystemDpi(int dpi) { AppState::instance().setSystemDpi(dpi); }
 
 HVEXAWND findDialog(UINT templateId) { return WindowTable::instance().firstDialog(templateId); }
 
+HVEXAWND hostedWindow(HWND native) {
+    return native != nullptr ? WindowTable::instance().firstHostedBy(native) : nullptr;
+}
+
 std::vector<ElementSnapshot> elements(HVEXAWND window) {
     std::vector<ElementSnapshot> result;
     for (const HVEXAWND handle : WindowTable::instance().subtree(window)) {

@@ -114,6 +114,16 @@ HVEXAWND WindowTable::firstDialog(UINT templateId) const {
     return nullptr;
 }
 
+HVEXAWND WindowTable::firstHostedBy(HWND native) const {
+    const std::lock_guard lock(m_lock);
+    for (const auto& [handle, window] : m_windows) {
+        if (window.native == native && window.top == handle) {
+            return handle;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<WindowTable::Window> WindowTable::find(HVEXAWND handle) const {
     const std::lock_guard lock(m_lock);
     const auto it = m_windows.find(handle);

@@ -98,6 +98,8 @@ public:
     HVEXAWND dialogOf(HWND native) const;
     // The first live dialog made from the template, or null.
     HVEXAWND firstDialog(UINT templateId) const;
+    // The first top of a tree hosted by the native window, or null.
+    HVEXAWND firstHostedBy(HWND native) const;
 
     std::optional<Window> find(HVEXAWND handle) const;
     // Changes the window's record under the lock; false when it is no window.

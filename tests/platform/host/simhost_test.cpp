@@ -223,4 +223,26 @@ TEST_F(SimHostTest, LogLinesAreReadable) {
     EXPECT_EQ(printed, (std::vector<std::string>{"[4] CLanterra::initPlugin: Lanterra initializing..."}));
 }
 
+// A long session: the journals keep their last entries and count the others, and the hub
+// registered at the start is still known when its call has left the journal.
+TEST_F(SimHostTest, TheJournalsKeepTheirLastEntriesAndTheRegisteredHub) {
+    EXPECT_EQ(m_host.registeredHubId(), 0u);
+    const com::Bstr hub(L"MainQuelvoHub");
+    m_host.RegisterHub(7, hub.Get(), nullptr);
+    const com::Bstr text(L"a line");
+    for (std::size_t i = 0; i < simjournal::kKeptEntries; ++i) {
+        m_host.NewId();
+        m_host.Log(4, "source.cpp", nullptr, 1, "Source::Run", text.Get());
+    }
+    EXPECT_EQ(m_host.calls().size(), simjournal::kKeptEntries);
+    EXPECT_EQ(m_host.calls().dropped(), 1u);
+    EXPECT_EQ(m_host.calls().front().operation, "NewId");
+    EXPECT_EQ(m_host.logLines().size(), simjournal::kKeptEntries);
+    EXPECT_EQ(m_host.logLines().dropped(), 0u);
+    EXPECT_EQ(m_host.registeredHubId(), 7u);
+    m_host.clearJournal();
+    EXPECT_EQ(m_host.calls().dropped(), 0u);
+    EXPECT_EQ(m_host.registeredHubId(), 7u);
+}
+
 }  // namespace

@@ -33,6 +33,10 @@ void setSystemDpi(int dpi);
 // The first live dialog, in creation order, made from that template; null when none.
 HVEXAWND findDialog(UINT templateId);
 
+// The top of the first library tree, in creation order, that the native window hosts (a
+// dialog's, or one made by createWindow); null when it hosts none.
+HVEXAWND hostedWindow(HWND native);
+
 // One library window as the simulated client shows it.
 struct ElementSnapshot {
     HVEXAWND handle = nullptr;

@@ -24,7 +24,10 @@ namespace pluginutils::sim {
 // "TimerUtils.SetTimer(250, 1, once)", "TimerUtils.EndTimer(ended)",
 // "CommandManager.runCommandByName(\"OnSessionChangedCommand\")",
 // "TaskBarMenu.addMenuItems(Tasks, [\"exit\", separator], End)".
+// The journal keeps the last simjournal::kKeptEntries (10,000) calls.
 std::vector<std::string> journal();
+// How many calls the journal let go to keep the last ones, since the last clear.
+std::size_t droppedJournalEntries();
 void clearJournal();
 
 // --- Window manager ----------------------------------------------------------------

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "simjournal/boundedjournal.h"
+
 #include "qarn/configservice.h"
 #include "qarn/servicefactory.h"
 #include "qarn/simcontactservice.h"
@@ -37,8 +39,11 @@ void raiseOnWorkerThread(const std::function<void()>& raise);
 // Every connect and disconnect on the simulated notifiers, in order, from any thread,
 // e.g. "connect ConfigValue(DockedWindow)", "disconnect TelephonyService.videoBackgroundError",
 // "connect PasswordChangeCapability". A disconnect of a connection that is no longer
-// connected is not a line.
+// connected is not a line. The journal keeps the last simjournal::kKeptEntries (10,000)
+// lines.
 std::vector<std::string> subscriptionJournal();
+// How many lines the journal let go to keep the last ones, since the last clear.
+std::size_t droppedSubscriptionJournalEntries();
 void clearSubscriptionJournal();
 
 class SimConfigValue;
@@ -90,14 +95,15 @@ public:
     void setService(const std::string& typeName, std::shared_ptr<UnifiedService> service);
     // The configuration service, registered from the start.
     const std::shared_ptr<SimConfigService>& config() const { return m_config; }
-    // The type names asked for, in order, since the start or the last clearRequests.
-    const std::vector<std::string>& requests() const { return m_requests; }
+    // The type names asked for, in order, since the start or the last clearRequests (the
+    // last simjournal::kKeptEntries of them).
+    const simjournal::BoundedJournal<std::string>& requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 
 private:
     std::shared_ptr<SimConfigService> m_config;
     std::map<std::string, std::shared_ptr<UnifiedService>> m_services;
-    std::vector<std::string> m_requests;
+    simjournal::BoundedJournal<std::string> m_requests;
 };
 
 }  // namespace QarnUnified::sim

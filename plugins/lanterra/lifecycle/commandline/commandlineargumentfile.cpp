@@ -65,9 +65,10 @@ private:
     std::size_t m_used = 0;
 };
 
-// The last "--userpass" value of the lines; each line is read in place, as a command
-// line, and the value copies are wiped.
-qarn::SecureString LastUserPass(std::string_view text) {
+}  // namespace
+
+// Each line is read in place, as a command line, and the value copies are wiped.
+qarn::SecureString UserPassOfArgumentLines(std::string_view text) {
     qarn::SecureString kept;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -87,8 +88,6 @@ qarn::SecureString LastUserPass(std::string_view text) {
     }
     return kept;
 }
-
-}  // namespace
 
 ArgumentFileRead ReadArgumentFile(const std::string& path) {
     // Non-blocking, so that opening a pipe without a writer does not wait.
@@ -115,6 +114,6 @@ ArgumentFileRead ReadArgumentFile(const std::string& path) {
     }
     ArgumentFileRead result;
     result.read = true;
-    result.userPass = LastUserPass(bytes.Text());
+    result.userPass = UserPassOfArgumentLines(bytes.Text());
     return result;
 }

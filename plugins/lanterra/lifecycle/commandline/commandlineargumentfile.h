@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "secure/securestring.h"
 
@@ -22,3 +23,7 @@ struct ArgumentFileRead {
 };
 
 ArgumentFileRead ReadArgumentFile(const std::string& path);
+
+// The last "--userpass" value of the file's text, each non-empty line read as a command
+// line (a carriage return before the line feed dropped); empty when no line has one.
+qarn::SecureString UserPassOfArgumentLines(std::string_view text);

@@ -96,13 +96,18 @@ bool CommandLineController::ReadArgumentFile(const std::string& argFileValue,
 // what an earlier command line gave, with its auto-login choice.
 bool CommandLineController::getUserNamePasswordFromCommandLine(const qarn::SecureString& userPass,
                                                                bool autoLogin) {
-    auto credentials = ParseUserPassValue(userPass);
-    if (!credentials) {
-        HostLog({m_runtime, LogLevel::Info, "CommandLineController::getUserNamePasswordFromCommandLine"},
+    UserPassRead read = ParseUserPassValue(userPass);
+    if (!read.credentials) {
+        const char* method = "CommandLineController::getUserNamePasswordFromCommandLine";
+        if (!read.refusal.empty()) {
+            HostLog({m_runtime, LogLevel::Warning, method}, L"The command-line credentials are refused: ",
+                    read.refusal, L".");
+        }
+        HostLog({m_runtime, LogLevel::Info, method},
                 L"Empty or invalid username and password entered from command line.");
         return false;
     }
-    m_credentials = std::move(credentials);
+    m_credentials = std::move(read.credentials);
     m_autoLogin = autoLogin;
     return true;
 }

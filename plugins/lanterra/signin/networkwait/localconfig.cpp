@@ -30,19 +30,8 @@ void ReadSetting(const xmlNode* element, LocalConfig& config) {
     }
 }
 
-}  // namespace
-
-std::string LocalConfigPath() {
-    const std::string directory = PlekCoreUtils::FileUtils::getConfigDirectory();
-    if (directory.empty()) {
-        return {};
-    }
-    return directory + PlekCoreUtils::FileUtils::FileSeparator + "quelvoLocalConfig.xml";
-}
-
-LocalConfig ReadLocalConfig(const std::string& path) {
+LocalConfig FromDocument(const SafeXml::Document& document) {
     LocalConfig config;
-    const SafeXml::Document document = SafeXml::ParseFile(path);
     const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
     if (root == nullptr) {
         return config;
@@ -54,3 +43,17 @@ LocalConfig ReadLocalConfig(const std::string& path) {
     }
     return config;
 }
+
+}  // namespace
+
+std::string LocalConfigPath() {
+    const std::string directory = PlekCoreUtils::FileUtils::getConfigDirectory();
+    if (directory.empty()) {
+        return {};
+    }
+    return directory + PlekCoreUtils::FileUtils::FileSeparator + "quelvoLocalConfig.xml";
+}
+
+LocalConfig ReadLocalConfig(const std::string& path) { return FromDocument(SafeXml::ParseFile(path)); }
+
+LocalConfig ReadLocalConfigText(std::string_view text) { return FromDocument(SafeXml::ParseMemory(text)); }

@@ -6,6 +6,7 @@
 // missing, refused or malformed file gives the defaults (not Sondrel, no address).
 
 #include <string>
+#include <string_view>
 
 struct LocalConfig {
     bool lastSignInWasSondrel = false;
@@ -16,3 +17,5 @@ struct LocalConfig {
 // when the client has no configuration directory (which reads as a missing file).
 std::string LocalConfigPath();
 LocalConfig ReadLocalConfig(const std::string& path);
+// The same reading of the file's text.
+LocalConfig ReadLocalConfigText(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 // The forgot-password address of the user-name-and-password screen, as pure functions.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ std::wstring BuildForgotPasswordUrl(std::uint32_t authenticatorId, std::wstring_
 // digits, "-", ".", "_", "~"), byte by byte of the text's UTF-8 form.
 std::wstring PercentEncode(std::wstring_view text);
 
-// Why the address may not be opened: the empty text when it is an "https" address with a
-// host and no blanks or control characters; otherwise the reason.
+// The longest address that is opened, in characters.
+inline constexpr std::size_t MaxForgotPasswordUrlLength = 2048;
+
+// Why the address may not be opened: the empty text when it is an "https" address of at
+// most MaxForgotPasswordUrlLength characters that libcurl's URL parser takes, with a host,
+// no user, a port (when it names one) from 1 to 65535, and no blank, backslash, control
+// character (C0, DEL, C1) or format character (the bidirectional controls, zero-width and
+// other invisible characters) anywhere; otherwise the reason, which names no part of the
+// address.
 std::wstring ForgotPasswordUrlRefusal(std::wstring_view url);

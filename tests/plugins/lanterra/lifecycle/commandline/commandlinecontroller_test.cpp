@@ -197,6 +197,59 @@ TEST_F(CommandLineControllerTest, ArgumentFilesAreReadOnlyWhenSmallRegularFiles)
     }
 }
 
+// A user name that would change on its way to wide text, or a part that a zero byte would
+// cut short, is refused with the reason, never with the value.
+TEST_F(CommandLineControllerTest, CredentialsThatAreNotValidUtf8OrHoldAZeroByteAreRefused) {
+    using namespace std::string_literals;
+    struct RefusalCase {
+        const char* name;
+        std::string value;
+        std::wstring reason;  // empty: accepted
+    };
+    const std::vector<RefusalCase> cases = {
+        {"zero byte in the password", "=alice:s3cr3t\0tail"s, L"the password holds a zero byte"},
+        {"zero byte in the user name", "=al\0ice:s3cr3t"s, L"the user name holds a zero byte"},
+        {"Latin-1 user name", "=J\xFCrgen:s3cr3t", L"the user name is not valid UTF-8"},
+        {"stray continuation byte",
+         "=\x80"
+         "alice:s3cr3t",
+         L"the user name is not valid UTF-8"},
+        {"overlong slash", "=alice:s3cr3t\xC0\xAF", L"the password is not valid UTF-8"},
+        {"encoded surrogate", "=alice:s3cr3t\xED\xA0\x80", L"the password is not valid UTF-8"},
+        {"above U+10FFFF", "=alice:s3cr3t\xF4\x90\x80\x80", L"the password is not valid UTF-8"},
+        {"truncated sequence", "=alice:s3cr3t\xE2\x82", L"the password is not valid UTF-8"},
+        {"four-byte letters", "=\xF0\x9F\x98\x80:s3cr3t\xC3\xA4", L""},
+    };
+    m_controller->OnScreenCreated();
+    for (const RefusalCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        m_observer->handOvers.clear();
+        m_host.clearJournal();
+        m_controller->OnCommandLineReceived("--userpass", qarn::SecureString(test.value));
+        if (test.reason.empty()) {
+            ASSERT_EQ(m_observer->handOvers.size(), 1u);
+            EXPECT_EQ(m_observer->handOvers[0].userName, L"\U0001F600");
+            EXPECT_EQ(m_observer->handOvers[0].password, "s3cr3t\xC3\xA4");
+            continue;
+        }
+        EXPECT_TRUE(m_observer->handOvers.empty());
+        EXPECT_TRUE(Logged(L"The command-line credentials are refused: " + test.reason + L"."));
+        EXPECT_TRUE(Logged(kInvalidLine));
+        for (const std::wstring& text : LogTexts()) {
+            EXPECT_EQ(text.find(L"s3cr3t"), std::wstring::npos) << "the value is never logged";
+        }
+    }
+}
+
+TEST_F(CommandLineControllerTest, AnArgumentFileLineWithAZeroByteInThePasswordIsRefused) {
+    using namespace std::string_literals;
+    const std::string file = WriteFile("zero.txt", "--userpass=alice:pa\0ss\n"s);
+    m_controller->OnScreenCreated();
+    Relay("--argFile=" + file);
+    EXPECT_TRUE(m_observer->handOvers.empty());
+    EXPECT_TRUE(Logged(L"The command-line credentials are refused: the password holds a zero byte."));
+}
+
 // Stage before the command line: what reaches the screen at once, later, or never.
 TEST_F(CommandLineControllerTest, TheStageDecidesWhenCredentialsAreHandedOver) {
     struct StageCase {

@@ -67,9 +67,10 @@ TEST_F(LocalConfigTest, ItReadsTheSettingsDirectlyBelowTheRoot) {
     };
     for (const Case& c : cases) {
         Write(c.file);
-        const LocalConfig config = ReadLocalConfig(LocalConfigPath());
-        EXPECT_EQ(config.lastSignInWasSondrel, c.sondrel) << c.name;
-        EXPECT_EQ(config.discoveryAddress, c.address) << c.name;
+        for (const LocalConfig& config : {ReadLocalConfig(LocalConfigPath()), ReadLocalConfigText(c.file)}) {
+            EXPECT_EQ(config.lastSignInWasSondrel, c.sondrel) << c.name;
+            EXPECT_EQ(config.discoveryAddress, c.address) << c.name;
+        }
     }
 }
 
@@ -87,6 +88,30 @@ TEST_F(LocalConfigTest, AnEntityNamingALocalFileDoesNotBecomeTheAddress) {
           Setting("last_primary_auth", "Sondrel") +
           "<userConfig name=\"last_cas_lookup_url\" value=\"&u;\"/></c>");
     EXPECT_EQ(ReadLocalConfig(LocalConfigPath()).discoveryAddress.find("stolen"), std::string::npos);
+}
+
+// One entity repeated inside a value (a file of a few KiB whose value would grow to
+// hundreds): the file declares a document type, which the configuration never needs, so
+// it reads as no file at all, whatever its settings say, and nothing is expanded.
+TEST_F(LocalConfigTest, AFileThatDeclaresADocumentTypeGivesTheDefaults) {
+    std::string entityText;
+    for (int i = 0; i < 50; ++i) {
+        entityText += "https://x.example/";
+    }
+    const std::string entities = "<!ENTITY e \"" + entityText + "\">";
+    std::string references;
+    for (int i = 0; i < 400; ++i) {
+        references += "&e;";
+    }
+    const std::string settings =
+        "<c>" + Setting("last_primary_auth", "Sondrel") + Setting("last_cas_lookup_url", references) + "</c>";
+    for (const std::string& declaration : {"<!DOCTYPE c [" + entities + "]>", std::string("<!DOCTYPE c>"),
+                                           std::string("<!DOCTYPE c SYSTEM \"c.dtd\">")}) {
+        Write("<?xml version=\"1.0\"?>" + declaration + settings);
+        const LocalConfig config = ReadLocalConfig(LocalConfigPath());
+        EXPECT_FALSE(config.lastSignInWasSondrel) << declaration;
+        EXPECT_EQ(config.discoveryAddress, "") << declaration;
+    }
 }
 
 }  // namespace

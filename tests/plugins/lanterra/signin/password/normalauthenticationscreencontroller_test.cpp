@@ -249,6 +249,9 @@ TEST_F(NormalAuthenticationScreenControllerTest, TheForgotPasswordAddressIsBuilt
         {"a bare path", 1200, L"/usr/bin/xterm", 0x0409, L"", L""},
         {"plain http", 1200, L"http://help.example.org/", 0x0409, L"", L""},
         {"no host", 1200, L"https:///reset", 0x0409, L"", L""},
+        {"only a port", 1200, L"https://:443/reset", 0x0409, L"", L""},
+        {"a port out of range", 1200, L"https://help.example.org:99999999/", 0x0409, L"", L""},
+        {"a right-to-left override", 1201, L"https://help.example.org/\u202Egpj.exe", 0x0409, L"", L""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
