@@ -7,7 +7,8 @@
 # builds the optimised configuration in build/optimised and runs the COM module tests
 # against its liblanterra.so, every benchmark case once and the simulated client's long
 # session (`make optimised`). `make demo` builds only the simulated client and the
-# plug-in's library and leaves build/demo.svg, a picture of the sign-in screen. `make
+# plug-in's library and leaves build/demo.svg, a picture of the sign-in screen, and
+# build/hubscreen.svg, one of the signed-in hub screen. `make
 # bench` runs the benchmarks on the optimised build. The optimised tree builds only what
 # the command runs.
 
@@ -92,8 +93,8 @@ bench: optimised-configure
 test: build fuzz optimised
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# The scenario's snapshot (demo.svg) is written in the folder quelvo-sim runs in: the
-# build folder.
+# The scenario's snapshots (demo.svg, hubscreen.svg) are written in the folder
+# quelvo-sim runs in: the build folder.
 demo: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(DEMO_TARGETS)
 	@cd $(BUILD_DIR) && if [ -t 0 ]; then \
