@@ -5,6 +5,7 @@
 
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/uithreaddispatch.h"
 #include "hubscreen/disablecreatevoicemailcommand.h"
 #include "hubscreen/enablecreatevoicemailcommand.h"
@@ -13,7 +14,6 @@
 #include "hubscreen/hubwindowshowdialpadcommand.h"
 #include "hubscreen/statusbarpane.h"
 #include "hubscreen/tabraillayout.h"
-#include "common/pluginmodule.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexaapp.h"
 #include "oq/vexabuttont.h"

@@ -3,9 +3,9 @@
 
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "hubscreen/hubscreenmessages.h"
 #include "hubscreen/hubscreenview.h"
-#include "common/pluginmodule.h"
 #include "oq/vexabuttont.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/commandmanager.h"

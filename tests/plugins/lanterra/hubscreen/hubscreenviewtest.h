@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "common/refwindowptr.h"
 #include "host/sim.h"
 #include "hubscreen/hubscreenview.h"
-#include "common/pluginmodule.h"
 #include "oq/sim.h"
 #include "oq/vexaapp.h"
 #include "oq/vexadialogimpl.h"
