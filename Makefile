@@ -9,8 +9,9 @@
 # (`make optimised`), and builds the tests that start or raise from a thread with
 # ThreadSanitizer in build/tsan and runs them (`make tsan`). `make demo` builds only the
 # simulated client and the plug-in's library and leaves build/demo.svg, a picture of the
-# sign-in screen. `make bench` runs the benchmarks on the optimised build. The optimised
-# tree builds only what the command runs.
+# sign-in screen, and build/hubscreen.svg, one of the signed-in hub screen. `make bench`
+# runs the benchmarks on the optimised build. The optimised tree builds only what the
+# command runs.
 
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)/fuzz
@@ -106,8 +107,8 @@ bench: optimised-configure
 test: build fuzz optimised tsan
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# The scenario's snapshot (demo.svg) is written in the folder quelvo-sim runs in: the
-# build folder.
+# The scenario's snapshots (demo.svg, hubscreen.svg) are written in the folder
+# quelvo-sim runs in: the build folder.
 demo: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(DEMO_TARGETS)
 	@cd $(BUILD_DIR) && if [ -t 0 ]; then \

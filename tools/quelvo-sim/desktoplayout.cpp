@@ -40,6 +40,15 @@ PictureRect ElementScreenRect(const RECT& native, const VEXARECTF& element, int 
             native.left + element.right * scale, native.top + element.bottom * scale};
 }
 
+std::optional<PictureRect> ClippedTo(const PictureRect& rect, const PictureRect& within) {
+    const PictureRect clipped{std::max(rect.left, within.left), std::max(rect.top, within.top),
+                              std::min(rect.right, within.right), std::min(rect.bottom, within.bottom)};
+    if (clipped.width() <= 0 || clipped.height() <= 0) {
+        return std::nullopt;
+    }
+    return clipped;
+}
+
 PictureRect TaskbarStrip(const win32::sim::Monitor& monitor) {
     const RECT& m = monitor.rect;
     const RECT& w = monitor.work;
@@ -101,6 +110,34 @@ PictureItem MessageBoxPicture(const std::string& title, const std::string& headi
         left += kBoxButtonWidth + kPictureMargin;
     }
     return box;
+}
+
+std::optional<HubScreenArea> HubScreenAreaOf(UINT elementNumber) {
+    switch (elementNumber) {
+        case 20115:
+            return HubScreenArea{"hubscreen", ""};
+        case 20821:
+            return HubScreenArea{"hubrail", "tab rail"};
+        case 22343:
+        case 22347:
+            return HubScreenArea{"hubcaption", "caption"};
+        case 22338:
+            return HubScreenArea{"hubpane", "left pane"};
+        case 22346:
+            return HubScreenArea{"hubpane", "right panel"};
+        case 21910:
+            return HubScreenArea{"hubsearchrow", "search row"};
+        case 20154:
+            return HubScreenArea{"hubcontent", "content"};
+        case 20147:
+        case 22376:
+            return HubScreenArea{"hubstatusarea", "status area"};
+        case 20252:
+        case 20824:
+            return HubScreenArea{"hubstatuspane", "status pane"};
+        default:
+            return std::nullopt;
+    }
 }
 
 PictureRect CanvasOf(const std::vector<PictureItem>& items) {

@@ -3,6 +3,7 @@
 // elements of a window's tree on the screen, the task bar on its monitor and the host's
 // message boxes. Pure functions over values.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ PictureItem MakePictureItem(std::string kind, const PictureRect& rect, std::stri
 // native window's position.
 PictureRect ElementScreenRect(const RECT& native, const VEXARECTF& element, int dpi);
 
+// The part of `rect` inside `within`; nothing when they do not overlap. A window shows
+// nothing of its elements outside it.
+std::optional<PictureRect> ClippedTo(const PictureRect& rect, const PictureRect& within);
+
 // Where the task bar stands on a monitor: the largest part outside its work area; the
 // bottom kTaskbarHeight pixels when the work area is all of it.
 PictureRect TaskbarStrip(const win32::sim::Monitor& monitor);
@@ -37,3 +42,13 @@ PictureItem MessageBoxPicture(const std::string& title, const std::string& headi
 
 // The rectangle that holds every item.
 PictureRect CanvasOf(const std::vector<PictureItem>& items);
+
+// The areas of the hub screen that the picture names: an element's kind ("hubrail",
+// "hubcaption", "hubpane", "hubsearchrow", "hubcontent", "hubstatusarea",
+// "hubstatuspane", "hubscreen" for the whole) and its name, by the element's number in
+// the library's layout; nothing for any other element.
+struct HubScreenArea {
+    std::string kind;
+    std::string name;
+};
+std::optional<HubScreenArea> HubScreenAreaOf(UINT elementNumber);

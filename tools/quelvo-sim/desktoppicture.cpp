@@ -47,6 +47,17 @@ constexpr std::string_view kStyle =
     ".taskbarbutton>text,.taskbar>text{fill:#f2f2f2}"
     ".overlay>circle{fill:#c62828}"
     ".overlay>text{fill:#ffffff;font-size:10px;font-weight:bold}"
+    ".hubscreen>rect{fill:none;stroke:none}"
+    ".hubrail>rect{fill:#171b1c;stroke:none}"
+    ".hubrail>text{fill:#b4b6b8;font-size:10px}"
+    ".hubpane>rect{fill:#f2f4f6;stroke:#d0d4d8}"
+    ".hubcaption>rect{fill:#e6eaee;stroke:none}"
+    ".hubsearchrow>rect{fill:#ffffff;stroke:#ecebeb}"
+    ".hubcontent>rect{fill:#ffffff;stroke:#ecebeb}"
+    ".hubstatusarea>rect{fill:#eef1f4;stroke:#c8cdd2}"
+    ".hubstatuspane>rect{fill:#dde7f2;stroke:#8aa4bd}"
+    ".hubpane>text,.hubcaption>text,.hubsearchrow>text,.hubcontent>text,.hubstatusarea>text,"
+    ".hubstatuspane>text{fill:#8a8a8a;font-size:10px}"
     ".other>rect{fill:none;stroke:#b0b0b0}"
     ".hint{fill:#8a8a8a;font-style:italic}"
     ".disabled>text{fill:#a3a3a3}"
@@ -81,6 +92,14 @@ constexpr Look kLooks[] = {
     {"tooltip", Placement::LeftMiddle, true},
     {"taskbarbutton", Placement::LeftMiddle},
     {"overlay", Placement::Centred, false, false, Shape::Circle},
+    {"hubscreen", Placement::TopLeft},
+    {"hubrail", Placement::TopLeft},
+    {"hubpane", Placement::TopLeft},
+    {"hubcaption", Placement::TopLeft},
+    {"hubsearchrow", Placement::TopLeft},
+    {"hubcontent", Placement::TopLeft},
+    {"hubstatusarea", Placement::TopLeft},
+    {"hubstatuspane", Placement::LeftMiddle},
 };
 
 std::optional<Look> LookOf(const PictureItem& item) {

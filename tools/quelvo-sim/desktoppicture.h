@@ -21,7 +21,9 @@ struct PictureItem {
     // What it is: "monitor", "workarea", "taskbar", "window" (a window of the desktop),
     // "messagebox", "button", "notificationicon", "tooltip", "taskbarbutton",
     // "overlay", or for an element of a window class library's tree its class
-    // ("pushbutton", "edit", "passwordedit", "static", "radiobutton" ...).
+    // ("pushbutton", "edit", "passwordedit", "static", "radiobutton" ...), an area of the
+    // hub screen its own ("hubrail", "hubcaption", "hubsearchrow", "hubcontent",
+    // "hubstatusarea", "hubstatuspane" ...).
     std::string kind;
     bool element = false;
     unsigned id = 0;  // an element's id (or number), a button's code; 0: none

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "desktoplayout.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr UINT kHubWindowTemplate = 20001;
+// The class of the native windows that the window class library gives elements.
+constexpr std::wstring_view kElementHostClass = L"VexaElementHost";
 // The task bar's hub window button and the notification icon with its tool tip.
 constexpr double kTaskbarButtonWidth = 180;
 constexpr double kIconWidth = 72;
@@ -34,20 +37,24 @@ std::string PictureLabel(const OQ::sim::ElementSnapshot& element) {
     return element.className == L"animation" ? "animation" : "";
 }
 
+// The hub screen's areas are drawn as what they are, named; every other element by its
+// class.
 PictureItem ElementPicture(const OQ::sim::ElementSnapshot& element, const RECT& native) {
-    PictureItem item = MakePictureItem(Utf8(element.className),
+    const std::optional<HubScreenArea> area = HubScreenAreaOf(element.number);
+    PictureItem item = MakePictureItem(area ? area->kind : Utf8(element.className),
                                        ElementScreenRect(native, element.rect, vexaGetDPI(element.handle)),
                                        Utf8(element.text));
     item.element = true;
     item.id = element.id != 0 ? element.id : element.number;
     item.hint = Utf8(element.hint);
-    item.label = PictureLabel(element);
+    item.label = area ? area->name : PictureLabel(element);
     item.enabled = element.enabled;
     item.checked = element.check != 0;
     return item;
 }
 
-// The shown elements below `parent`, each with the shown elements below it.
+// The shown elements below `parent`, each with the shown elements below it, as far as
+// they lie inside the native window.
 std::vector<PictureItem> ElementPictures(const std::vector<OQ::sim::ElementSnapshot>& elements,
                                          HVEXAWND parent, const RECT& native) {
     std::vector<PictureItem> items;
@@ -56,6 +63,11 @@ std::vector<PictureItem> ElementPictures(const std::vector<OQ::sim::ElementSnaps
             continue;
         }
         PictureItem item = ElementPicture(element, native);
+        const std::optional<PictureRect> inside = ClippedTo(item.rect, ToPictureRect(native));
+        if (!inside) {
+            continue;
+        }
+        item.rect = *inside;
         item.children = ElementPictures(elements, element.handle, native);
         items.push_back(std::move(item));
     }
@@ -78,8 +90,16 @@ PictureItem WindowPicture(const std::vector<win32::sim::WindowSnapshot>& windows
         item.children = ElementPictures(OQ::sim::elements(tree), tree, window.rect);
     }
     for (const win32::sim::WindowSnapshot& child : windows) {
-        if (child.parent == window.handle && (child.style & WS_CHILD) != 0 && Shown(child)) {
-            item.children.push_back(WindowPicture(windows, child));
+        if (child.parent != window.handle || (child.style & WS_CHILD) == 0 || !Shown(child)) {
+            continue;
+        }
+        PictureItem drawn = WindowPicture(windows, child);
+        // An element's own native window is the element, drawn with the tree: only the
+        // windows inside it are drawn.
+        if (child.className == kElementHostClass) {
+            std::move(drawn.children.begin(), drawn.children.end(), std::back_inserter(item.children));
+        } else {
+            item.children.push_back(std::move(drawn));
         }
     }
     return item;

@@ -16,6 +16,7 @@
 #include "host/quelvotoolbar.h"
 #include "hresultnames.h"
 #include "hubcommands.h"
+#include "hubscreencommands.h"
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
@@ -96,6 +97,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineHubCommands();
     defineElementCommands();
     defineCertificateCommands();
+    defineHubScreenCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
     m_host.relayShellMenus(true);
     // Downloads and other slow work run on a real pool thread, as in the client.
@@ -360,6 +362,7 @@ bool SimulatedClient::dump(const std::string& path) {
     auto desktop =
         DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework, presence.get()});
     AddSignOutDump(desktop, m_framework);
+    desktop["hubScreen"] = HubScreenDump();
     if (path.empty()) {
         m_streams.dumps << DumpText(desktop) << "\n";
         return true;

@@ -123,6 +123,8 @@ private:
     // certificatecommands.cpp: the framework's certificate questions, the prompts and the
     // user's "Trust" store.
     void defineCertificateCommands();
+    // hubscreencommands.cpp: the host's status-bar calls.
+    void defineHubScreenCommands();
 
     std::string m_pluginPath;
     Streams m_streams;

@@ -104,6 +104,9 @@ void* SimHost::interfaceFor(REFIID riid) {
     if (riid == IHubStatusAreaHost::iid) {
         return static_cast<IHubStatusAreaHost*>(this);
     }
+    if (riid == IHubViewHost::iid) {
+        return static_cast<IHubViewHost*>(this);
+    }
     if (riid == IProximityHost::iid) {
         return static_cast<IProximityHost*>(this);
     }

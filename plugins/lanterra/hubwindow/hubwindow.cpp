@@ -26,10 +26,16 @@ CHubWindow::CHubWindow(std::shared_ptr<IHubWindowFactory> factory) : m_factory(s
 
 // The window is destroyed by then (WM_DESTROY undid what it set up); the members go in
 // reverse order, then the notification-icon base removes the icon if it is still there.
+// A window that outlives the object keeps no panel of it.
 CHubWindow::~CHubWindow() {
     m_runtime = nullptr;
     m_hostPlugin = nullptr;
     m_plugin = nullptr;
+    for (const std::shared_ptr<CContentBasePanel>& panel : {m_contentPanel, m_innerPanel}) {
+        if (panel) {
+            panel->UnsubclassWindow();
+        }
+    }
 }
 
 void CHubWindow::Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, IHubWindowPlugin* plugin,

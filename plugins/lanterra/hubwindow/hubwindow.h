@@ -56,7 +56,9 @@
 #include "host/quelvoselectioncontextstruct.h"
 #include "host/quelvoshellmenu.h"
 #include "host/quelvoshellmenuevents.h"
+#include "hubscreen/contentbasepanel.h"
 #include "hubscreen/ihubscreenview.h"
+#include "hubscreen/ihubwindowsizing.h"
 #include "hubwindow/automation/ihubautomationowner.h"
 #include "hubwindow/hubwindowpositionmonitor.h"
 #include "hubwindow/ihubwindowfactory.h"
@@ -93,6 +95,7 @@ class CHubWindow : public OQ::CVexaDialogImpl<CHubWindow, ATL::CWindow>,
                    public IHubWindowView,
                    public ILifecycleViewObserver,
                    public IAutoLogoutHandler,
+                   public IHubWindowSizing,
                    public IHubMenusOwner,
                    public IHubWindowShortcutsOwner,
                    public IHubAutomationOwner,
@@ -195,11 +198,11 @@ public:
     void CreateHubScreenView();
     const std::shared_ptr<IHubScreenView>& GetHubScreen() const override { return m_hubScreen; }
     // One window (true) or classic: handed to the hub screen when it is made.
-    void SetOneWindowMode(bool oneWindow) { m_oneWindowMode = oneWindow; }
+    void SetOneWindowMode(bool oneWindow) { m_layout.oneWindowMode = oneWindow; }
 
     // --- Placement ------------------------------------------------------------------------
-    int GetMinTrackWidth() const;
-    int GetMinTrackHeight() const;
+    int GetMinTrackWidth() const override;
+    int GetMinTrackHeight() const override;
     int GetSignInMinTrackWidth() const;
     int GetSignInMinTrackHeight() const;
     // Sets the layout minimum and the size for the hub layout (true) or the sign-in layout.
@@ -266,6 +269,13 @@ public:
     // The sign-out request with the login-time clean-up.
     void Logout();
 
+    // --- The sizes that "UpdateSizeCmd" reads and changes (IHubWindowSizing) -------------------
+    void SetAreaSize(Area area, SIZE size) override;
+    SIZE GetLastSize() const override { return m_lastSize; }
+    bool IsResizedByUser() const override { return m_resizedByUser; }
+    void ClearResizedByUser() override { m_resizedByUser = false; }
+    void ResizeWindow(int width, int height) override;
+
     // --- The automatic logout (IAutoLogoutHandler) ------------------------------------------
     void suspendAutomaticLogout(std::string reason) override;
     void resumeAutomaticLogoutControl(std::string reason) override;
@@ -309,7 +319,7 @@ public:
     const com::ComPtr<IHubHost>& HostHub() const override { return m_hubHost; }
     DWORD HubId() const override { return m_hubId; }
     bool IsSignInViewShown() const override { return m_signInViewShown; }
-    bool IsOneWindowMode() const override { return m_oneWindowMode; }
+    bool IsOneWindowMode() const override { return m_layout.oneWindowMode; }
     HWND NativeWindow() const override { return m_hWnd; }
     HVEXAWND VexaWindow() const override { return m_hVexaWnd; }
     // The dialogs the menu commands open, from the window's factory.
@@ -374,6 +384,7 @@ private:
 
     // hubwindow_caption.cpp
     void SetupCaption();
+    std::shared_ptr<CContentBasePanel> SubclassContentPanel(int elementId);
     void ChangeStyle(DWORD added, DWORD removed);
     void InitTrayIcon();
     void SetWindowIcons();
@@ -568,7 +579,9 @@ private:
     bool m_resizedByUser = false;
     int m_menuTimerId = 0;
     std::shared_ptr<IHubScreenView> m_hubScreen;
-    bool m_oneWindowMode = false;
+    // The content area 20103 and the inner panel 20104, in which the hub screen is made.
+    std::shared_ptr<CContentBasePanel> m_contentPanel;
+    std::shared_ptr<CContentBasePanel> m_innerPanel;
     bool m_prelogoutDone = false;
     // "&Settings" went into the hub pop-up menu of the menus the window holds.
     bool m_settingsItemInserted = false;

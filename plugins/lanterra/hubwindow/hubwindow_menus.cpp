@@ -172,7 +172,7 @@ void CHubWindow::AddEnableDetailedLogging() {
 void CHubWindow::ShowSettingsMenuFromButton() {
     int button = kCaptionSettingsButton;
     if (!m_signInViewShown && m_hubScreen) {
-        button = m_oneWindowMode ? kTwoPaneSettingsButton : kOnePaneSettingsButton;
+        button = m_layout.oneWindowMode ? kTwoPaneSettingsButton : kOnePaneSettingsButton;
     }
     const POINT point = GetSettingsButtonPoint(button);
     ShowSettingsMenu(POINT{static_cast<short>(point.x), static_cast<short>(point.y)});

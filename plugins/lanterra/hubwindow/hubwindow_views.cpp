@@ -206,13 +206,13 @@ void CHubWindow::CreateHubScreenView() {
     if (contentPanel == nullptr) {
         return;
     }
-    m_hubScreen = m_factory->CreateHubScreenView(m_oneWindowMode, m_runtime, m_hostPlugin, m_hubId);
+    m_hubScreen = m_factory->CreateHubScreenView(m_layout.oneWindowMode, m_runtime, m_hostPlugin, m_hubId);
     if (!m_hubScreen) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::CreateHubScreenView"},
                 L"The hub screen is not available; skipped.");
         return;
     }
-    m_hubScreen->CreateView(contentPanel, m_configService, m_telephonyService);
+    m_hubScreen->CreateView(contentPanel, m_configService);
     m_hubScreen->UpdateTabRailLayout();
 }
 

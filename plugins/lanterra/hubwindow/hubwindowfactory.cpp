@@ -1,6 +1,8 @@
 #include "hubwindow/hubwindowfactory.h"
 
 #include "certificatewindow/invalidcertificatehandler/invalidcertificatehandler.h"
+#include "common/refwindowptr.h"
+#include "hubscreen/hubscreenview.h"
 #include "hubwindow/automation/hubautomation.h"
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubloggerserviceobserverimpl.h"
@@ -18,7 +20,7 @@ std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWin
     return std::make_shared<pluginutils::TaskBarButtonImpl<CHubWindow>>(&window);
 }
 
-// The dialogs and the hub screen are not part of the plug-in yet.
+// The dialogs are not part of the plug-in yet.
 
 std::shared_ptr<IHubAutomation> HubWindowFactory::CreateAutomation(CHubWindow& window) {
     return std::make_shared<HubAutomation>(window);
@@ -92,9 +94,11 @@ std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime
     return nullptr;
 }
 
-std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool, IPluginRuntime*, IQuelvoPlugin*,
-                                                                      DWORD) {
-    return nullptr;
+// The wide layout in one-window mode. The tab rail is not part of the plug-in yet.
+std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool oneWindowMode,
+                                                                      IPluginRuntime* runtime, IQuelvoPlugin*,
+                                                                      DWORD hubId) {
+    return MakeRefWindow<CHubScreenView>(oneWindowMode, runtime, hubId);
 }
 
 std::shared_ptr<IAutomaticLogoutController> HubWindowFactory::CreateAutomaticLogoutController(

@@ -5,10 +5,10 @@
 // notification-area menu, the menus, the keyboard shortcuts, the automation interpreter,
 // the certificate-prompt handler (with the system's certificate functions and the
 // library's prompt views; none without a runtime), the proxy-authentication callback,
-// the logger observer, the password listener, the proxy-settings monitor and the
-// automatic-logout controller. Kept in shared ownership:
-// the objects it makes may ask it for more (the proxy-authentication callback for its
-// dialogs) while it lives.
+// the logger observer, the password listener, the proxy-settings monitor, the
+// automatic-logout controller and the hub screen (without its tab rail). Kept in shared
+// ownership: the objects it makes may ask it for more (the proxy-authentication callback
+// for its dialogs) while it lives.
 
 #include "hubwindow/ihubwindowfactory.h"
 

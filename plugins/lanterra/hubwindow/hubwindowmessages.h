@@ -7,6 +7,7 @@
 // The messages its menus send are declared with the menus, the telephony problem
 // report with the listener that sends it.
 
+#include "hubscreen/hubscreenmessages.h"
 #include "hubwindow/menus/hubmenumessages.h"
 #include "lifecycle/listeners/prtmessage.h"
 #include "win32/types.h"
@@ -15,7 +16,6 @@ inline constexpr UINT WM_HUB_QUERY = 0xBD0;
 inline constexpr UINT WM_HUB_SET_FOCUS_TARGET = 0x86A6;
 inline constexpr UINT WM_HUB_CLEAR_FOCUS_TARGET = 0x86A7;
 inline constexpr UINT WM_HUB_GET_FOCUS_TARGET = 0x86A8;
-inline constexpr UINT WM_HUB_SHOW_SETTINGS_MENU = 0x8708;
 inline constexpr UINT WM_HUB_NOOP = 0x9FFF;
 
 // The command id of the automation listener's WM_COMMAND.

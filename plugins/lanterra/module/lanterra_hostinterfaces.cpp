@@ -87,11 +87,12 @@ HRESULT CLanterra::clearDockSearchFocus() try {
     return ComBoundary(m_runtime, "CLanterra::clearDockSearchFocus");
 }
 
-// --- IQuelvoStatusbar: only while the hub screen exists.
+// --- IQuelvoStatusbar: only while the hub screen exists. The host's priorities are
+// signed numbers in an unsigned field.
 
 HRESULT CLanterra::addStatusBarItem(DWORD, DWORD paneId, DWORD, bool rightSide, DWORD priority) try {
     if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
-        hubScreen->AddStatusBarPane(paneId, rightSide, priority);
+        hubScreen->AddStatusBarPane(paneId, rightSide, static_cast<INT>(priority));
     }
     return S_OK;
 } catch (...) {
@@ -110,8 +111,9 @@ HRESULT CLanterra::removeStatusBarItem(DWORD, DWORD paneId) try {
 HRESULT CLanterra::addStatusBarStatusItem(DWORD, DWORD paneId, DWORD priority, BSTR text,
                                           bool spinnerShown) try {
     if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
-        hubScreen->AddStatusBarStatusPane(
-            paneId, priority, text == nullptr ? std::wstring() : std::wstring(text), spinnerShown);
+        hubScreen->AddStatusBarStatusPane(paneId, static_cast<INT>(priority),
+                                          text == nullptr ? std::wstring() : std::wstring(text),
+                                          spinnerShown);
     }
     return S_OK;
 } catch (...) {

@@ -1,5 +1,6 @@
 #include "module/pluginobjectfactory.h"
 
+#include "hubscreen/updatesizecmd.h"
 #include "hubwindow/hubwindow.h"
 #include "lifecycle/lifecyclecontroller.h"
 #include "lifecycle/lifecyclescreenfactory.h"
@@ -42,6 +43,6 @@ std::shared_ptr<IPrtListener> PluginObjectFactory::CreatePrtListener(
     return std::make_shared<CPrtListener>(hubWindow, serviceFactory, runtime);
 }
 
-std::shared_ptr<pluginutils::Command> PluginObjectFactory::CreateUpdateSizeCommand(CHubWindow&) {
-    return nullptr;
+std::shared_ptr<pluginutils::Command> PluginObjectFactory::CreateUpdateSizeCommand(CHubWindow& hubWindow) {
+    return std::make_shared<UpdateSizeCmd>(hubWindow);
 }

@@ -62,6 +62,30 @@ TEST(ToUnsignedLong, ReadsTheLeadingDecimalNumber) {
     }
 }
 
+TEST(SignedNumbers, AreWholeDecimalTextsWithinThirtyTwoBits) {
+    struct Case {
+        const wchar_t* text;
+        int value;
+    };
+    const Case cases[] = {
+        {L"300", 300},
+        {L" -42\t", -42},
+        {L"+7", 7},
+        {L"2147483647", 2147483647},
+        {L"-2147483648", -2147483647 - 1},
+        {L"2147483648", -1},  // beyond the range: the default
+        {L"-2147483649", -1},
+        {L"99999999999999999999", -1},
+        {L"12px", -1},
+        {L"", -1},
+        {L"-", -1},
+        {L"1 2", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quelvoutils::parseInt(c.text, -1), c.value) << c.text;
+    }
+}
+
 TEST(BooleanAndNumberTexts, AreWhatToBoolReadsBack) {
     EXPECT_EQ(quelvoutils::toString(true), "true");
     EXPECT_EQ(quelvoutils::toString(false), "false");

@@ -9,6 +9,16 @@ namespace {
 
 const std::string kScenarios = SCENARIOS_DIR;
 
+// Whether a window of the desktop (not an element of a tree) is among the items.
+bool HasDesktopWindow(const std::vector<DrawnItem>& items) {
+    for (const DrawnItem& item : items) {
+        if ((item.kind == "window" && !HasClass(item, "element")) || HasDesktopWindow(item.children)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Bullets(std::size_t count) {
     std::string bullets;
     for (std::size_t i = 0; i < count; ++i) {
@@ -70,6 +80,62 @@ TEST_F(QuelvoSimTest, TheHostsMessageBoxAndTheBadgeAreDrawnOverTheDesktop) {
     const DrawnItem overlay = FindDrawn(drawn, "overlay");
     ASSERT_FALSE(overlay.kind.empty());
     EXPECT_EQ(overlay.text, "7");
+}
+
+// Signed in, the demo's second picture is the hub screen of the wide layout: its areas
+// named at their places inside the hub window, the start-conversation button and the
+// caption buttons of the right panel, none of the narrow layout's.
+TEST_F(QuelvoSimTest, TheDemoLeavesAPictureOfTheSignedInHubScreen) {
+    const Result result = runSim({"--plugin", kPlugin, "--script", kScenarios + "/password-signin.txt"}, "");
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(HasLine(result.out, "wrote hubscreen.svg")) << result.out;
+    bool wellFormed = false;
+    const std::string svg = ReadAll(m_dir + "/hubscreen.svg");
+    const std::vector<DrawnItem> drawn = ReadPicture(svg, &wellFormed);
+    ASSERT_TRUE(wellFormed) << svg;
+    const DrawnItem window = FindDrawn(drawn, "window");
+    ASSERT_FALSE(window.kind.empty()) << svg;
+    const struct {
+        const char* kind;
+        const char* id;
+        const char* text;
+    } areas[] = {
+        {"hubrail", "29001", "tab rail"},    {"hubcaption", "22343", "caption"},
+        {"hubcaption", "22347", "caption"},  {"hubpane", "22338", "left pane"},
+        {"hubpane", "22346", "right panel"}, {"hubsearchrow", "21911", "search row"},
+        {"hubcontent", "20155", "content"},  {"pushbutton", "23001", ""},
+        {"pushbutton", "22354", ""},         {"pushbutton", "22358", ""},
+    };
+    for (const auto& area : areas) {
+        SCOPED_TRACE(area.id);
+        const DrawnItem item = FindDrawn(window.children, area.kind, area.id);
+        ASSERT_FALSE(item.kind.empty()) << svg;
+        EXPECT_EQ(item.text, area.text);
+        EXPECT_GE(std::stod(item.x), std::stod(window.x));
+        EXPECT_LE(std::stod(item.x) + std::stod(item.width), std::stod(window.x) + std::stod(window.width));
+    }
+    EXPECT_EQ(FindDrawn(window.children, "pushbutton", "23001").title, "Start conversation");
+    EXPECT_FALSE(IsDrawn(drawn, "pushbutton", "22365"));  // the narrow layout's caption
+    EXPECT_FALSE(IsDrawn(drawn, "hubstatusarea"));        // no pane yet
+    EXPECT_FALSE(HasDesktopWindow(window.children));      // the elements' own windows are the elements
+}
+
+// The host's panes show in the status areas: the left area's best one, every right one.
+TEST_F(QuelvoSimTest, TheHubScreensPictureShowsTheStatusBarPanes) {
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH},
+                                 "start\ncommand ShowHubWindow\nlifecycle loginSuccess\nhost loggedIn\n"
+                                 "status add 1 left 5\nstatus text 2 1 Connecting spinner\n"
+                                 "status add 3 right 0\nsnapshot panes.svg\nstop\n");
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    const std::vector<DrawnItem> drawn = ReadPicture(ReadAll(m_dir + "/panes.svg"));
+    const DrawnItem left = FindDrawn(drawn, "hubstatusarea", "20159");
+    ASSERT_FALSE(left.kind.empty());
+    ASSERT_EQ(left.children.size(), 1u);
+    EXPECT_EQ(left.children[0].kind, "hubstatuspane");
+    EXPECT_EQ(FindDrawn(left.children, "static", "20827").text, "Connecting");
+    const DrawnItem right = FindDrawn(drawn, "hubstatusarea", "22377");
+    ASSERT_FALSE(right.kind.empty());
+    EXPECT_EQ(right.children.size(), 1u);
 }
 
 TEST_F(QuelvoSimTest, ASnapshotWithoutAPlugInShowsTheEmptyDesktopAndBadPathsAreErrors) {

@@ -16,6 +16,7 @@
 #include "host/customstatushost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
+#include "host/hubviewhost.h"
 #include "host/menudrawhost.h"
 #include "host/messageboxdescriptor.h"
 #include "host/messageboxhost.h"
@@ -69,6 +70,7 @@ class SimHost final : public IPluginRuntime,
                       public IQuelvoShellMenuEvents,
                       public IMenuDrawHost,
                       public IHubStatusAreaHost,
+                      public IHubViewHost,
                       public IProximityHost,
                       public INotificationCenterHost,
                       public IOptionsDialogHost,
@@ -270,6 +272,11 @@ public:
 
     // --- IHubStatusAreaHost ----------------------------------------------------------
     HRESULT STDMETHODCALLTYPE SetStatusAreaWindow(HWND window) override;
+
+    // --- IHubViewHost -----------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE RegisterHubView(DWORD viewId, DWORD reserved) override;
+    HRESULT STDMETHODCALLTYPE HubViewReserved4() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnStatusBarItemCreated(DWORD paneId, HVEXAWND__* pane) override;
 
     // --- IProximityHost --------------------------------------------------------------
     HRESULT STDMETHODCALLTYPE AddProximityStatusBar(DWORD id, HWND window, BSTR name) override;

@@ -60,8 +60,9 @@ std::vector<RunningTimer> runningTimers();
 // One runCommandByName call, with the arguments of its context at the time of the call.
 struct CommandRun {
     std::string name;
-    bool ran = false;         // a command of that name was registered and enabled
-    bool hasContext = false;  // the caller passed a record
+    bool ran = false;          // a command of that name was registered and enabled
+    bool hasContext = false;   // the caller passed a record
+    bool contextFlag = false;  // the flag the record was made with
     std::map<std::wstring, std::wstring> textArguments;
     std::map<std::wstring, LONG_PTR> numberArguments;
 };

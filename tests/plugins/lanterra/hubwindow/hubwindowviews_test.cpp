@@ -37,11 +37,19 @@ protected:
     FakeHubScreen& HubScreen() const { return *m_factory->hubScreen; }
 };
 
+// The window's two content panels are plain panels of its own; the hub screen is made in
+// the inner one.
 TEST_F(HubWindowViewsTest, TheHubScreenIsMadeInTheContentPanel) {
     ASSERT_TRUE(m_factory->hubScreen);
     EXPECT_EQ(m_window->GetHubScreen(), m_factory->hubScreen);
     EXPECT_NE(HubScreen().window, nullptr);
     EXPECT_EQ(GetParent(HubScreen().window), Window());
+    for (const int panel : {20103, 20104}) {
+        EXPECT_TRUE(OQ::sim::elements(vexaGetDlgItem(m_window->m_hVexaWnd, panel)).at(0).subclassed) << panel;
+    }
+    EXPECT_EQ(vexaSendMessage(vexaGetDlgItem(m_window->m_hVexaWnd, 20104), WM_SETTEXT, 0,
+                              reinterpret_cast<LPARAM>(L"inner")),
+              TRUE);  // left to the library
 }
 
 // Everything of the signed-in period; the switch itself is posted to the plug-in object,
