@@ -120,6 +120,15 @@ HMONITOR Display::monitorFor(const RECT& rect, DWORD flags) const {
     return HandleOf(best);
 }
 
+std::vector<HMONITOR> Display::handles() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<HMONITOR> all;
+    for (std::size_t i = 0; i < m_monitors.size(); ++i) {
+        all.push_back(HandleOf(i));
+    }
+    return all;
+}
+
 std::optional<sim::Monitor> Display::monitor(HMONITOR handle) const {
     const auto value = reinterpret_cast<std::uintptr_t>(handle);
     std::lock_guard lock(m_mutex);
