@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/customstatushost.h"
+#include "host/dragdrophost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
 #include "host/hubviewhost.h"
@@ -75,7 +76,8 @@ class SimHost final : public IPluginRuntime,
                       public INotificationCenterHost,
                       public IOptionsDialogHost,
                       public ICustomStatusHost,
-                      public ISSOSessionHost {
+                      public ISSOSessionHost,
+                      public IDragDropHost {
 public:
     SimHost();
     ~SimHost();
@@ -129,6 +131,9 @@ public:
     // result the call answers; and each loaded menu is reported back to the plug-in's
     // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it).
     void relayShellMenus(bool on);
+    // What IDragDropHost::CanAcceptDrop answers: whether the docked window may take the
+    // content dragged over it (true at the start).
+    void setDropAccepted(bool accepted);
 
     // --- Observation -----------------------------------------------------------------
     // The journals keep their last simjournal::kKeptEntries entries each.
@@ -306,6 +311,10 @@ public:
     // --- ISSOSessionHost -------------------------------------------------------------
     HRESULT STDMETHODCALLTYPE Notify() override;
 
+    // --- IDragDropHost (simhost_dock.cpp) -----------------------------------------------
+    HRESULT STDMETHODCALLTYPE CanAcceptDrop(VEXADROPINFO* drop, bool* accept) override;
+    HRESULT STDMETHODCALLTYPE Drop(VEXADROPINFO* drop) override;
+
 private:
     void* interfaceFor(REFIID riid);
     void record(const char* interfaceName, const char* operation, std::string arguments = {});
@@ -342,6 +351,7 @@ private:
     std::vector<IID> m_refused;
     bool m_relayShellMenus = false;
     std::map<DWORD, std::wstring> m_pluginMenus;
+    bool m_dropAccepted = true;
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given
