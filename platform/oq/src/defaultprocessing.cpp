@@ -4,6 +4,7 @@
 
 #include "buttonprocessing.h"
 #include "elementclasses.h"
+#include "focustarget.h"
 #include "lookprocessing.h"
 #include "notices.h"
 #include "oq/vexamessages.h"
@@ -56,6 +57,8 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
         case WM_DPICHANGED:
             ChangeDpi(dialog, native, wParam, lParam);
             return 0;
+        case VEXAM_GETFOCUSTARGET:
+            return reinterpret_cast<LRESULT>(FocusTarget(dialog));
         default:
             return DefWindowProcW(native, message, wParam, lParam);
     }
@@ -71,6 +74,8 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
         case WM_KILLFOCUS:
             NoticeFocus(element, message);
             return 0;
+        case VEXAM_GETFOCUSTARGET:
+            return reinterpret_cast<LRESULT>(FocusTarget(element));
         default:
             break;
     }

@@ -73,3 +73,10 @@ inline constexpr UINT VEXAM_SETFONT = 0x8212;
 // SetForePicSize).
 inline constexpr UINT VEXAM_SETFOREPICTURE = 0x8148;
 inline constexpr UINT VEXAM_SETFOREPICTURESIZE = 0x8149;
+
+// Asks a window which window inside it takes the keyboard focus: wParam and lParam 0.
+// The answer is the first shown, enabled window below it (depth first, in layout order)
+// that has a native window of its own (where the client places its controls), else the
+// first shown, enabled push button or edit below it; a window with none of them below it
+// answers itself when it is such a window; otherwise null (0).
+inline constexpr UINT VEXAM_GETFOCUSTARGET = 0x8154;
