@@ -22,16 +22,15 @@ void SimpleIntegerAnimation::Init(int minimum, int maximum, int value, int durat
 }
 
 void SimpleIntegerAnimation::SetInitValues(int minimum, int maximum, int value, int durationMs) {
-    EndAnimation();
     m_minimum = minimum;
     m_maximum = maximum;
     m_value = value;
     m_durationMs = std::max(durationMs, 0);
 }
 
-void SimpleIntegerAnimation::AnimateForward() { Run(m_maximum); }
+void SimpleIntegerAnimation::AnimateForward() { Run(true); }
 
-void SimpleIntegerAnimation::AnimateBackward() { Run(m_minimum); }
+void SimpleIntegerAnimation::AnimateBackward() { Run(false); }
 
 void SimpleIntegerAnimation::EndAnimation() {
     if (m_timer != 0) {
@@ -40,10 +39,10 @@ void SimpleIntegerAnimation::EndAnimation() {
     }
 }
 
-void SimpleIntegerAnimation::Run(int target) {
+void SimpleIntegerAnimation::Run(bool forward) {
     EndAnimation();
     m_first = m_value;
-    m_target = target;
+    m_forward = forward;
     m_timer = pluginutils::TimerUtils::SetTimer([this] { Step(); }, static_cast<UINT>(m_stepMs), 1, true);
 }
 
@@ -54,9 +53,10 @@ void SimpleIntegerAnimation::Step() {
     const std::int64_t way = std::abs(static_cast<std::int64_t>(m_maximum) - m_minimum);
     const std::int64_t steps = std::max<std::int64_t>(m_durationMs / m_stepMs, 1);
     const std::int64_t length = std::max<std::int64_t>((way + steps - 1) / steps, 1);
-    const std::int64_t left = static_cast<std::int64_t>(m_target) - m_value;
-    m_value = std::abs(left) <= length ? m_target : static_cast<int>(m_value + (left > 0 ? length : -length));
-    if (m_value == m_target) {
+    const int target = Target();
+    const std::int64_t left = static_cast<std::int64_t>(target) - m_value;
+    m_value = std::abs(left) <= length ? target : static_cast<int>(m_value + (left > 0 ? length : -length));
+    if (m_value == target) {
         EndAnimation();
     }
     if (m_host != nullptr) {

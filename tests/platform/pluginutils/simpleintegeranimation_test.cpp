@@ -89,10 +89,18 @@ TEST_F(SimpleIntegerAnimationTest, TheHostMayStartTheNextRunFromTheLastStep) {
     EXPECT_EQ(m_animation.GetValue(), 400);
 }
 
-TEST_F(SimpleIntegerAnimationTest, NewValuesEndARunAndGoingAwayEndsItsTimer) {
-    m_animation.AnimateBackward();
-    m_animation.SetInitValues(102, 600, 600, 120);
-    EXPECT_FALSE(m_animation.IsAnimating());
+// A new scale (another DPI) during a run: it carries on from the new value to the new end.
+TEST_F(SimpleIntegerAnimationTest, NewValuesKeepARunGoingTowardsTheNewEnd) {
+    m_animation.AnimateForward();
+    m_animation.SetInitValues(102, 600, 150, 120);
+    EXPECT_TRUE(m_animation.IsAnimating());
+    win32::sim::advance(1000);
+    EXPECT_EQ(m_host.steps.front(), "400->192@10");  // 42 a step now
+    EXPECT_EQ(m_host.steps.back(), "400->600@110");
+    EXPECT_EQ(m_animation.GetValue(), 600);
+}
+
+TEST_F(SimpleIntegerAnimationTest, GoingAwayEndsTheRunsTimer) {
     {
         SimpleIntegerAnimation passing;
         passing.Init(0, 10, 0, 100, &m_host, 20);

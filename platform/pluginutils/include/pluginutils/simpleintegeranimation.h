@@ -34,7 +34,8 @@ public:
     // and the host (not owned; null: nobody is told). `stepMs` is the time between two
     // steps: -1, or anything below 10, is the desktop's shortest timer, 10 ms.
     void Init(int minimum, int maximum, int value, int durationMs, IAnimationHost* host, int stepMs);
-    // New ends, value and duration, the host and the step kept; a run that goes on is ended.
+    // New ends, value and duration, the host and the step kept; a run that goes on
+    // carries on from the new value towards the new end on its side.
     void SetInitValues(int minimum, int maximum, int value, int durationMs);
 
     void AnimateForward();
@@ -46,8 +47,9 @@ public:
     bool IsAnimating() const { return m_timer != 0; }
 
 private:
-    void Run(int target);
+    void Run(bool forward);
     void Step();
+    int Target() const { return m_forward ? m_maximum : m_minimum; }
 
     int m_minimum = 0;
     int m_maximum = 0;
@@ -56,6 +58,6 @@ private:
     int m_stepMs = 10;
     IAnimationHost* m_host = nullptr;
     int m_first = 0;
-    int m_target = 0;
+    bool m_forward = true;
     int m_timer = 0;
 };
