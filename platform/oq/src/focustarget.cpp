@@ -14,8 +14,7 @@ bool Takes(HVEXAWND window, bool native) {
         !WindowTable::instance().isEnabledInTree(window)) {
         return false;
     }
-    return native ? found->hosted
-                  : found->className == kPushButtonClass || IsEditClass(found->className);
+    return native ? found->hosted : found->className == kPushButtonClass || IsEditClass(found->className);
 }
 
 HVEXAWND FirstBelow(const std::vector<HVEXAWND>& below, bool native) {

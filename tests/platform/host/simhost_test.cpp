@@ -76,18 +76,10 @@ TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
 }
 
 TEST_F(SimHostTest, AHostInterfaceOfTheHubWindowCanBeRefusedAndOfferedAgain) {
-    const IID ids[] = {IQuelvoShellMenu::iid,
-                       IQuelvoShellMenuEvents::iid,
-                       IHubHost::iid,
-                       IMenuDrawHost::iid,
-                       IHubStatusAreaHost::iid,
-                       IProximityHost::iid,
-                       INotificationCenterHost::iid,
-                       IOptionsDialogHost::iid,
-                       ICustomStatusHost::iid,
-                       ISSOSessionHost::iid,
-                       IDragDropHost::iid,
-                       IHubViewHost::iid};
+    const IID ids[] = {IQuelvoShellMenu::iid,        IQuelvoShellMenuEvents::iid, IHubHost::iid,
+                       IMenuDrawHost::iid,           IHubStatusAreaHost::iid,     IProximityHost::iid,
+                       INotificationCenterHost::iid, IOptionsDialogHost::iid,     ICustomStatusHost::iid,
+                       ISSOSessionHost::iid,         IDragDropHost::iid,          IHubViewHost::iid};
     for (const IID& id : ids) {
         void* object = nullptr;
         ASSERT_EQ(m_host.QueryInterface(id, &object), S_OK);

@@ -35,9 +35,9 @@ protected:
 
 TEST_F(DragFocusTest, AWindowWithANativeOneBelowHandsTheFocusThereElseToItsFirstControl) {
     EXPECT_EQ(FocusTarget(m_dialogWindow), Item(30010));  // the first push button
-    EXPECT_EQ(FocusTarget(Item(30030)), nullptr);          // its button is hidden
-    EXPECT_EQ(FocusTarget(Item(30022)), Item(30022));      // a control takes it itself
-    EXPECT_EQ(FocusTarget(Item(30021)), nullptr);          // a static does not
+    EXPECT_EQ(FocusTarget(Item(30030)), nullptr);         // its button is hidden
+    EXPECT_EQ(FocusTarget(Item(30022)), Item(30022));     // a control takes it itself
+    EXPECT_EQ(FocusTarget(Item(30021)), nullptr);         // a static does not
 
     TestView view;
     ASSERT_NE(view.Create(Item(30020), 30500), nullptr);
@@ -61,8 +61,7 @@ TEST_F(DragFocusTest, ADragReachesTheDialogWithItsRecordAndTheDialogsAnswers) {
     int data = 0;
     const VEXADROPINFO record{&data, DROPEFFECT_MOVE, MK_SHIFT};
 
-    EXPECT_EQ(OQ::sim::playDrag(m_dialogWindow, record, 2, true),
-              (std::vector<LRESULT>{3, 3, 3, 0}));
+    EXPECT_EQ(OQ::sim::playDrag(m_dialogWindow, record, 2, true), (std::vector<LRESULT>{3, 3, 3, 0}));
     EXPECT_EQ(OQ::sim::playDrag(m_dialogWindow, record, 0, false), (std::vector<LRESULT>{3, 3}));
     ASSERT_EQ(records.size(), 6u);
     EXPECT_EQ(records[0].data, &data);

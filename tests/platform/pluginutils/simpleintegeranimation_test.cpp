@@ -63,8 +63,8 @@ TEST_F(SimpleIntegerAnimationTest, ATurnStartsFromWhereTheValueStandsAndEndingSt
     win32::sim::advance(20);
     m_animation.AnimateForward();
     win32::sim::advance(1000);
-    EXPECT_EQ(m_host.steps, (std::vector<std::string>{"400->372@10", "400->344@20", "344->372@30",
-                                                      "344->400@40"}));
+    EXPECT_EQ(m_host.steps,
+              (std::vector<std::string>{"400->372@10", "400->344@20", "344->372@30", "344->400@40"}));
     m_animation.AnimateBackward();
     win32::sim::advance(10);
     m_animation.EndAnimation();

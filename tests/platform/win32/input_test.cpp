@@ -186,8 +186,9 @@ protected:
         m_observe = [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             const char* name = window == m_upper ? "upper" : "lower";
             if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
-                m_seen.push_back(std::string(name) + " " + std::to_string(message) + " " + std::to_string(wParam) +
-                                 " " + std::to_string(static_cast<SHORT>(LOWORD(lParam))) + "," +
+                m_seen.push_back(std::string(name) + " " + std::to_string(message) + " " +
+                                 std::to_string(wParam) + " " +
+                                 std::to_string(static_cast<SHORT>(LOWORD(lParam))) + "," +
                                  std::to_string(static_cast<SHORT>(HIWORD(lParam))));
             } else if (message == WM_CAPTURECHANGED) {
                 m_seen.push_back(std::string(name) + " lost the capture");
