@@ -120,6 +120,11 @@ HMONITOR Display::monitorFor(const RECT& rect, DWORD flags) const {
     return HandleOf(best);
 }
 
+HMONITOR Display::primary() const {
+    std::lock_guard lock(m_mutex);
+    return HandleOf(PrimaryIndex(m_monitors));
+}
+
 std::vector<HMONITOR> Display::handles() const {
     std::lock_guard lock(m_mutex);
     std::vector<HMONITOR> all;

@@ -20,6 +20,7 @@ public:
     // MONITOR_DEFAULTTO... flags.
     HMONITOR monitorFor(const RECT& rect, DWORD flags) const;
     std::optional<sim::Monitor> monitor(HMONITOR handle) const;
+    HMONITOR primary() const;
     // The handles of the monitors, in the order of the list.
     std::vector<HMONITOR> handles() const;
 

@@ -259,10 +259,12 @@ std::optional<POINT> WindowManager::clientOrigin(HWND window) const {
 
 // --- Monitors and DPI ----------------------------------------------------------------
 
+// No window (null, or one that does not exist) lies on no monitor: the primary one
+// stands for the nearest.
 HMONITOR WindowManager::monitorOf(HWND window, DWORD flags) const {
     const auto record = Desktop::instance().record(Desktop::instance().topLevelOf(window));
     if (!record) {
-        return nullptr;
+        return flags == MONITOR_DEFAULTTONULL ? nullptr : Display::instance().primary();
     }
     return Display::instance().monitorFor(record->minimized ? record->normalRect : record->rect, flags);
 }

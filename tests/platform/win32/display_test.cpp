@@ -93,6 +93,13 @@ TEST_P(MonitorFromWindowTest, FindsTheMonitorTheWindowOverlapsMost) {
 INSTANTIATE_TEST_SUITE_P(Places, MonitorFromWindowTest, ::testing::ValuesIn(kMonitorCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(DisplayTest, NoWindowLiesOnThePrimaryMonitorUnlessNullIsAskedFor) {
+    win32::sim::setMonitors({kTwoMonitors[1], kTwoMonitors[0]});
+    EXPECT_EQ(Which(MonitorFromWindow(nullptr, MONITOR_DEFAULTTOPRIMARY)), "primary");
+    EXPECT_EQ(Which(MonitorFromWindow(reinterpret_cast<HWND>(0x7777), MONITOR_DEFAULTTONEAREST)), "primary");
+    EXPECT_EQ(Which(MonitorFromWindow(nullptr, MONITOR_DEFAULTTONULL)), "none");
+}
+
 TEST_F(DisplayTest, AMinimisedWindowBelongsToTheMonitorItComesBackTo) {
     win32::sim::setMonitors(kTwoMonitors);
     const HWND window = Create(WS_OVERLAPPEDWINDOW, {2000, 100, 2400, 400});

@@ -27,7 +27,8 @@ using MONITORENUMPROC = BOOL (*)(HMONITOR monitor, HDC context, RECT* area, LPAR
 extern "C" {
 // The monitor that the window (its top-level window; a minimised one by the place it
 // comes back to) overlaps most; when it overlaps none, by `flags`: null, the primary
-// monitor, or the monitor nearest to it.
+// monitor, or the monitor nearest to it. For no window (null, or one that does not
+// exist) the primary monitor, or null with MONITOR_DEFAULTTONULL.
 HMONITOR MonitorFromWindow(HWND window, DWORD flags);
 // The monitor that the rectangle (screen coordinates) overlaps most; when it overlaps
 // none, as MonitorFromWindow chooses by `flags`.
