@@ -125,6 +125,8 @@ private:
     void defineCertificateCommands();
     // hubscreencommands.cpp: the host's status-bar calls.
     void defineHubScreenCommands();
+    // dockcommands.cpp: the monitors, the docked window and the pointer on it, power events.
+    void defineDockCommands();
 
     std::string m_pluginPath;
     Streams m_streams;
