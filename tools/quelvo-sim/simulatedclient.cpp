@@ -306,6 +306,12 @@ bool SimulatedClient::unload() {
     if (!PlekCoreUtils::sim::waitForPoolIdle(kPoolIdleTimeout)) {
         return error("a task of the plug-in still runs on the pool; the library stays open");
     }
+    // The framework keeps the plug-in's life-cycle callback after a stop; its code goes
+    // with the library, which a client closes only as its process ends.
+    if (const auto system = std::dynamic_pointer_cast<QarnUnified::sim::SimSystemService>(
+            m_framework.getService(QarnUnified::SystemService::TypeName))) {
+        system->lifeCycle()->releaseCallback();
+    }
     m_library.reset();
     m_streams.transcript << "unloaded\n";
     return true;

@@ -103,7 +103,10 @@ bool SimulatedClient::init() {
         return error("the plug-in is initialised already");
     }
     const HRESULT result = m_plugin->initPlugin(&m_host, &m_provider);
+    // What this initialisation set up is undone by an unloadPlugin still to come, also
+    // after one that came before it.
     m_initialised = true;
+    m_pluginUnloaded = false;
     m_streams.transcript << "IQuelvoPlugin::initPlugin: " << HResultName(result) << "\n";
     return true;
 }

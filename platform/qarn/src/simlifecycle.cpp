@@ -68,10 +68,11 @@ void SimLifeCycle::start(std::shared_ptr<LifeCycleCallback> callback) {
     m_callback = std::move(callback);
 }
 
-void SimLifeCycle::stop() {
-    m_calls->push_back("LifeCycle.stop()");
-    m_callback.reset();
-}
+// The callback stays: the framework asks it again at its next request, after a
+// sign-out too, until the next start replaces it.
+void SimLifeCycle::stop() { m_calls->push_back("LifeCycle.stop()"); }
+
+void SimLifeCycle::releaseCallback() { m_callback.reset(); }
 
 void SimLifeCycle::resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) {
     m_calls->push_back("LifeCycle.resetData(" + Named(callback) + ", " +

@@ -341,6 +341,19 @@ TEST_F(QuelvoSimTest, StoppingWhileSignedInEndsCleanly) {
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
 }
 
+// An unloadPlugin before init undoes nothing of that init: whichever way the session
+// ends, the initialised plug-in is asked to unload once more before its library closes.
+TEST_F(QuelvoSimTest, EachInitialisedPluginIsUnloadedBeforeItsLibraryCloses) {
+    for (const char* end : {"unload\n", "release\n", "quit\n", "stop\n"}) {
+        const Result result = runScript(std::string("load\nunloadPlugin\ninit\n") + end);
+        EXPECT_EQ(result.status, 0) << end << result.out << result.err;
+        const std::string unloaded = "IQuelvoPlugin::unloadPlugin: S_OK";
+        const std::size_t second = result.out.find(unloaded, result.out.find("IQuelvoPlugin::initPlugin"));
+        EXPECT_NE(second, std::string::npos) << end << result.out;
+        EXPECT_NE(result.out.find(kReleaseLines, second), std::string::npos) << end << result.out;
+    }
+}
+
 // The host's hold on the automatic logout reaches the watch of the idle time: held, 16
 // idle minutes past a limit of 15 sign nobody out; released, the next tick does.
 TEST_F(QuelvoSimTest, TheAutomaticLogoutHoldKeepsTheUserSignedInUntilItEnds) {

@@ -43,6 +43,9 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
         {"reset-from-signin.txt",
          {"  21872 pushbutton \"Reset Quelvo\" enabled visible", "answered box 29 with 8 (Reset)",
           "framework call: LifeCycle.resetData(LifeCycleCallback, false)"}},
+        {"signin-again.txt",
+         {"  20094 passwordedit length 0 enabled visible", "framework call: LifeCycle.stop()",
+          "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}},
         {"session-expiring.txt",
          {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 32 with 12 (Refresh)",
           "no open message boxes", "framework call: LifeCycle.refreshOAuthSession()"}},
@@ -58,15 +61,19 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
     }
 }
 
-// The second sign-in of the retry goes to the framework with the password typed again.
-TEST_F(QuelvoSimTest, TheRetryHandsTheFrameworkASecondPasswordSignIn) {
-    const Result result =
-        runSim({"--plugin", kPlugin, "--script", kScenarios + "/wrong-password-retry.txt"}, "");
-    const std::string call =
-        "framework call: SystemService.signInWithPassword(\"alice\", a password, 1201, false)\n";
-    const std::size_t first = result.out.find(call);
-    ASSERT_NE(first, std::string::npos) << result.out;
-    EXPECT_NE(result.out.find(call, first + call.size()), std::string::npos) << result.out;
+// The second sign-in, after a wrong password or after a sign-out, goes to the framework
+// with the password typed again: the framework still holds the plug-in's callback.
+TEST_F(QuelvoSimTest, TheSecondSignInHandsTheFrameworkASecondPasswordSignIn) {
+    for (const char* scenario : {"wrong-password-retry.txt", "signin-again.txt"}) {
+        SCOPED_TRACE(scenario);
+        const Result result = runSim({"--plugin", kPlugin, "--script", kScenarios + "/" + scenario}, "");
+        const std::string call =
+            "framework call: SystemService.signInWithPassword(\"alice\", a password, 1201, false)\n";
+        const std::size_t first = result.out.find(call);
+        ASSERT_NE(first, std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(call, first + call.size()), std::string::npos) << result.out;
+        EXPECT_FALSE(Contains(result.out, "no callback heard it")) << result.out;
+    }
 }
 
 // The framework asks for the e-mail address; the screen's link opens the advanced

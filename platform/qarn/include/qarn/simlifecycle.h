@@ -3,7 +3,9 @@
 // framework would: the states pass in the order they are reported, the requests for
 // the browser, an e-mail address, credentials or a new sign-in come with error lists
 // made by makeError, and each reaches the callback handed to the last start, on the
-// calling thread. Used by tests and the simulated client, never by the plug-in.
+// calling thread. A stop keeps that callback, as the framework does: after a sign-out
+// the next request still reaches it. Used by tests and the simulated client, never by
+// the plug-in.
 
 #include <cstdint>
 #include <functional>
@@ -79,6 +81,10 @@ public:
     // The user cancels single sign-on in the browser (true) or it is shown again (false).
     void reportCancelled(bool cancelled);
     void setRemainingTime(std::int64_t sessionMicroseconds, std::int32_t refreshSeconds);
+    // The framework lets go of the callback of the last start. The simulated client does
+    // this before it closes the plug-in's library, whose code the callback is: a
+    // client's framework lives as long as its process, the plug-in's library too.
+    void releaseCallback();
     // The key of the provider that signs the user in (0 at the start).
     void setSignInProviderKey(int key) { m_signInProviderKey = key; }
     // What the framework does when asked to reset the user's data: runs after the
