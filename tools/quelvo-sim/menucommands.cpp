@@ -6,6 +6,7 @@
 
 #include "com/bstr.h"
 #include "hresultnames.h"
+#include "menuchoice.h"
 #include "oq/sim.h"
 #include "oq/vexaapi.h"
 #include "plekcoreutils/stringutils.h"
@@ -44,8 +45,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"backspace", VK_BACK}, {"tab", VK_TAB}, {"enter", VK_RETURN}, {"esc", VK_ESCAPE}, {"space", VK_SPACE},
     {"left", VK_LEFT},      {"up", VK_UP},   {"right", VK_RIGHT},  {"down", VK_DOWN},  {"slash", VK_OEM_2},
 };
-
-std::string Utf8(std::wstring_view text) { return PlekCoreUtils::toString(text); }
 
 std::string Lower(std::string text) {
     for (char& c : text) {
@@ -141,7 +140,7 @@ void AddMenuLines(HMENU menu, std::size_t depth, std::vector<std::string>& lines
         }
         std::string line = indent +
                            (item.subMenu != nullptr ? std::string() : std::to_string(item.id) + " ") +
-                           Utf8(item.text);
+                           LabelAsShown(item.text);
         if ((item.state & (MFS_GRAYED | MFS_DISABLED)) != 0) {
             line += " [disabled]";
         }
@@ -167,9 +166,10 @@ bool SignedIn(QarnUnified::sim::SimServiceFactory& framework) {
 }
 
 // The user clicks the settings button; the menu that opens is shown as a tree while it
-// is open, and then closed with the scripted choice (none: dismissed).
+// is open, and then closed with the scripted choice of `item` (none: dismissed). A
+// click that opens no menu leaves no choice behind for a later menu.
 std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
-                             win32::sim::PopupMenuScript script, std::ostream& out) {
+                             win32::sim::PopupMenuScript script, const std::string& item, std::ostream& out) {
     const HVEXAWND hub = OQ::sim::findDialog(kHubWindowTemplate);
     if (hub == nullptr) {
         return "there is no hub window";
@@ -179,8 +179,13 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
         AddMenuLines(menu, 1, lines);
     };
     const std::size_t shownBefore = win32::sim::shownPopupMenus().size();
+    const std::size_t queuedBefore = win32::sim::scriptedPopupMenus();
     win32::sim::scriptPopupMenu(std::move(script));
-    if (!OQ::sim::click(vexaGetDlgItem(hub, kSettingsButton))) {
+    const bool clicked = OQ::sim::click(vexaGetDlgItem(hub, kSettingsButton));
+    if (win32::sim::scriptedPopupMenus() > queuedBefore) {
+        win32::sim::withdrawPopupMenuScript();
+    }
+    if (!clicked) {
         return "the settings button cannot be clicked (is the hub window shown?)";
     }
     const std::vector<win32::sim::ShownPopupMenu> shown = win32::sim::shownPopupMenus();
@@ -191,6 +196,9 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
     for (const std::string& line : lines) {
         out << line << "\n";
     }
+    if (shown.back().namedItemMissing) {
+        return "the menu holds no item '" + QuotedInError(item) + "'";
+    }
     out << "chosen: "
         << (shown.back().chosen == 0 ? std::string("dismissed") : std::to_string(shown.back().chosen))
         << "\n";
@@ -199,14 +207,7 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
 
 std::string ChooseInMenu(QarnUnified::sim::SimServiceFactory& framework, const std::string& item,
                          std::ostream& out) {
-    win32::sim::PopupMenuScript script;
-    const std::optional<std::uint64_t> id = WholeNumber<std::uint64_t>(item);
-    if (id && *id > 0 && *id <= UINT32_MAX) {
-        script.commandId = static_cast<UINT>(*id);
-    } else {
-        script.text = PlekCoreUtils::toWideString(item);
-    }
-    return OpenSettingsMenu(framework, std::move(script), out);
+    return OpenSettingsMenu(framework, ChoiceScript(item), item, out);
 }
 
 // The menu by its id, or "signin"/"hub" for the plug-in's menus as the host knows them.
@@ -258,7 +259,7 @@ std::string AddMenuItem(host::sim::SimHost& host, const std::string& rest, std::
 std::string RunMenuCommand(host::sim::SimHost& host, QarnUnified::sim::SimServiceFactory& framework,
                            const std::vector<std::string>& arguments, std::ostream& out) {
     if (arguments.empty()) {
-        return OpenSettingsMenu(framework, {}, out);
+        return OpenSettingsMenu(framework, {}, {}, out);
     }
     const std::vector<std::string> words = SplitCommandLine(arguments[0], 1);
     if (words.size() == 2 && words[0] == "choose") {

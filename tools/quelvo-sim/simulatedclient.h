@@ -132,6 +132,7 @@ private:
     bool m_initialised = false;
     bool m_pluginUnloaded = false;
     bool m_automationMode = false;
+    std::string m_trayChoice;  // the presence menu's choice scripted last, as named
     std::map<std::string, Command> m_commands;
     bool m_quit = false;
 };

@@ -1,6 +1,7 @@
 #include "menutable.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <utility>
 
 namespace win32 {
@@ -14,6 +15,12 @@ bool Visited(std::vector<HMENU>& visited, HMENU menu) {
     }
     visited.push_back(menu);
     return false;
+}
+
+// Letters compare in any case, as the simulated user names an item.
+bool SameMenuText(const std::wstring& a, const std::wstring& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
 }
 
 }  // namespace
@@ -194,7 +201,8 @@ std::optional<MenuTable::Place> MenuTable::findItemLocked(HMENU menu, UINT id, c
         if ((item.type & MFT_SEPARATOR) != 0) {
             continue;
         }
-        const bool matches = text.empty() ? item.id == id : MenuTextWithoutMnemonics(item.text) == text;
+        const bool matches =
+            text.empty() ? item.id == id : SameMenuText(MenuTextWithoutMnemonics(item.text), text);
         if (matches) {
             return Place{menu, position};
         }

@@ -23,7 +23,7 @@ host loggedIn
 menu
 account signedIn
 menu add hub 77 HubViewHelpMenu &Other thing
-menu choose Other thing
+menu choose other THING
 dump
 host loggedOut
 stop
@@ -36,7 +36,7 @@ stop
         Contains(result.out, "> host loggedIn\nIQuelvoPlugin::loggedIn: S_OK\n> menu\nsign-in menu:\n"))
         << result.out;
     EXPECT_TRUE(
-        Contains(result.out, "> menu choose Other thing\nhub menu:\n  &Help:\n    40406 &Other thing\n"))
+        Contains(result.out, "> menu choose other THING\nhub menu:\n  Help:\n    40406 Other thing\n"))
         << result.out;
     EXPECT_TRUE(HasLine(result.out, "chosen: 40406")) << result.out;
     EXPECT_TRUE(
@@ -74,6 +74,29 @@ stop
                          "> key ctrl+shift+e\nctrl+shift+e: hot key 45060, WM_HOTKEY to 0x10010\n> "
                          "key ctrl+q\nctrl+q: no hot key; key messages to 0x"))
         << result.out;
+}
+
+// A choice is made only in the menu it was scripted for: a menu that cannot open keeps
+// none for the next one, and an item that the menu does not hold is an error.
+TEST_F(QuelvoSimTest, AMenuChoiceIsMadeOnlyInTheMenuItNames) {
+    const Result result = runScript(R"(start
+menu choose Exit
+command ShowHubWindow
+menu
+menu choose Nothing
+tray choose Nothing
+tray right
+stop
+)");
+    EXPECT_EQ(result.status, 1) << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out, "> menu\nsign-in menu:\n  ---\n  40522 Exit\nchosen: dismissed\n"))
+        << result.out;
+    for (const char* line :
+         {"error: the settings button cannot be clicked (is the hub window shown?)",
+          "error: the menu holds no item 'Nothing'", "error: the presence menu holds no item 'Nothing'"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_FALSE(Contains(result.out, "IPluginRuntime.ShutdownClient")) << result.out;
 }
 
 TEST_F(QuelvoSimTest, TheMenuAndKeyCommandsRefuseWhatTheyCannotDo) {

@@ -1,0 +1,15 @@
+#pragma once
+// The simulated user's choice in a pop-up menu, named as a command names it, and a
+// menu item's label as the user reads it.
+
+#include <string>
+#include <string_view>
+
+#include "win32/menusim.h"
+
+// The script that chooses `item`: a command id (a whole number above 0), or else the
+// item's text, matched without case and without the ampersands.
+win32::sim::PopupMenuScript ChoiceScript(const std::string& item);
+
+// A label without its mnemonic marks: "&Help" reads "Help", "R&&D" reads "R&D".
+std::string LabelAsShown(std::wstring_view label);
