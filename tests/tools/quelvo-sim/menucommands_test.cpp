@@ -45,7 +45,8 @@ stop
 }
 
 // The hub window's hot keys are registered while it is active: the desktop delivers them
-// then, and with another window in front the same keys fall through.
+// then, and with another window in front, or minimised, the same keys fall through.
+// Restored, the window is active again and has them back.
 TEST_F(QuelvoSimTest, HotKeysReachTheHubWindowOnlyWhileItIsActive) {
     const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH}, R"(start
 command ShowHubWindow
@@ -57,6 +58,10 @@ key ctrl+shift+e
 foreground 0x10010
 key ctrl+shift+e
 key ctrl+q
+showHub 0
+key ctrl+shift+e
+showHub 1
+key ctrl+shift+e
 host loggedOut
 stop
 )");
@@ -73,6 +78,11 @@ stop
     EXPECT_TRUE(Contains(result.out,
                          "> key ctrl+shift+e\nctrl+shift+e: hot key 45060, WM_HOTKEY to 0x10010\n> "
                          "key ctrl+q\nctrl+q: no hot key; key messages to 0x"))
+        << result.out;
+    EXPECT_TRUE(Contains(result.out,
+                         "> key ctrl+shift+e\nctrl+shift+e: no hot key and no window of the client has the "
+                         "keyboard\n> showHub 1\nIQuelvoHub::showHubWindow(1): S_OK\n> key ctrl+shift+e\n"
+                         "ctrl+shift+e: hot key 45060, WM_HOTKEY to 0x10010\n"))
         << result.out;
 }
 
