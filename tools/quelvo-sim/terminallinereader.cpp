@@ -56,9 +56,29 @@ TerminalLineReader::TerminalLineReader(std::string prompt, std::FILE* out)
     el_set(editLine, EL_CLIENTDATA, this);
     el_set(editLine, EL_PROMPT, &TerminalLineReader::promptOf);
     el_set(editLine, EL_GETCFN, &TerminalLineReader::readCharacter);
+    keepInputUncooked();
+}
+
+// The editor's settings between lines, and the terminal's from now on, leave out the
+// line discipline's editing and echo.
+void TerminalLineReader::keepInputUncooked() {
+    termios settings{};
+    if (tcgetattr(STDIN_FILENO, &settings) != 0) {
+        return;
+    }
+    m_terminalSettings = settings;
+    el_set(m_editLine.get(), EL_SETTY, "-x", "-icanon", "-echo", "-iexten", nullptr);
+    settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    settings.c_cc[VMIN] = 1;
+    settings.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &settings);
 }
 
 TerminalLineReader::~TerminalLineReader() {
+    m_editLine.reset();
+    if (m_terminalSettings) {
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &*m_terminalSettings);
+    }
     sigaction(SIGINT, &m_previousInterrupt, nullptr);
     g_wakeWrite = -1;
     for (const int fd : {m_wakeRead, m_wakeWrite}) {

@@ -1,13 +1,18 @@
 #pragma once
 // Command lines typed at the terminal, with line editing and a history (libedit). Ctrl-D on
 // an empty line and Ctrl-C both end the input; each time the input ends, a line end is
-// written so that what follows starts on a line of its own.
+// written so that what follows starts on a line of its own. While the reader lives the
+// terminal never cooks what is typed, between lines either: keys typed while a command
+// runs or while the prompt is drawn wait, unechoed, for the line editor, and Ctrl-D stays
+// Ctrl-D. The terminal's own settings come back when the reader goes.
 
 #include <histedit.h>
 #include <signal.h>
+#include <termios.h>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "linereader.h"
@@ -29,6 +34,7 @@ private:
     static int readCharacter(EditLine* editLine, wchar_t* character);
     static TerminalLineReader& readerOf(EditLine* editLine);
 
+    void keepInputUncooked();
     int nextCharacter(wchar_t& character);
     int nextByte(char& byte);
 
@@ -37,6 +43,7 @@ private:
     int m_wakeRead = -1;
     int m_wakeWrite = -1;
     struct sigaction m_previousInterrupt {};
+    std::optional<termios> m_terminalSettings;  // as they were before the reader
     std::unique_ptr<History, decltype(&history_end)> m_history;
     std::unique_ptr<EditLine, decltype(&el_end)> m_editLine;
 };
