@@ -209,7 +209,23 @@ bool SimulatedClient::run(const std::string& line) {
     }
     const bool done = definition.action(words);
     runPending();
+    shutDownIfAsked();
     return done;
+}
+
+// The client ends the session when the plug-in asks it to (Exit, the notification
+// icon's Exit, a power-down): the plug-in is unloaded and released and its library
+// closed, as at the client's end.
+void SimulatedClient::shutDownIfAsked() {
+    if (m_host.shutdownRequests() == m_shutdownRequestsSeen) {
+        return;
+    }
+    m_shutdownRequestsSeen = m_host.shutdownRequests();
+    m_streams.transcript << "the plug-in asked the client to shut down: the session ends\n";
+    if (m_library) {
+        unload();
+    }
+    m_quit = true;
 }
 
 void SimulatedClient::runPending() {

@@ -54,6 +54,7 @@ private:
     void defineCommands();
     void defineSignInSupportCommands();
     bool error(const std::string& text);
+    void shutDownIfAsked();
 
     bool load();
     bool unload();
@@ -135,6 +136,7 @@ private:
     std::string m_trayChoice;  // the presence menu's choice scripted last, as named
     std::map<std::string, Command> m_commands;
     bool m_quit = false;
+    std::size_t m_shutdownRequestsSeen = 0;
 };
 
 // Whether a line is blank or a comment (its first word starts with '#').

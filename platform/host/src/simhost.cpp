@@ -138,6 +138,7 @@ ULONG SimHost::Release() { return --m_references; }
 
 void SimHost::ShutdownClient(bool robust) {
     record("IPluginRuntime", "ShutdownClient", robust ? "true" : "false");
+    ++m_shutdownRequests;
 }
 void SimHost::ReadyForCleanup() { record("IPluginRuntime", "ReadyForCleanup"); }
 void SimHost::SignOutCompleted() { record("IPluginRuntime", "SignOutCompleted"); }

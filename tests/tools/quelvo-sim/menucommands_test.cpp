@@ -109,6 +109,22 @@ stop
     EXPECT_FALSE(Contains(result.out, "IPluginRuntime.ShutdownClient")) << result.out;
 }
 
+// Exit from the settings menu or from the notification icon's menu ends the session as
+// the client does: the plug-in is unloaded and released, the library closed, and the
+// commands after it do not run.
+TEST_F(QuelvoSimTest, ExitEndsTheSession) {
+    for (const char* exit : {"menu choose exit\n", "tray choose exit korvath quelvo\ntray right\n"}) {
+        const Result result = runScript(std::string("start\ncommand ShowHubWindow\n") + exit + "windows\n");
+        EXPECT_EQ(result.status, 0) << exit << result.out << result.err;
+        EXPECT_TRUE(Contains(result.out,
+                             "the plug-in asked the client to shut down: the session ends\n"
+                             "IQuelvoPlugin::unloadPlugin: S_OK, unloaded\nIQuelvoPlugin::Release: 0\n"
+                             "DllCanUnloadNow: S_OK\nunloaded\n"))
+            << exit << result.out;
+        EXPECT_FALSE(Contains(result.out, "> windows")) << exit << result.out;
+    }
+}
+
 TEST_F(QuelvoSimTest, TheMenuAndKeyCommandsRefuseWhatTheyCannotDo) {
     expectErrors({
         {"menu\n", "error: there is no hub window"},

@@ -372,8 +372,9 @@ TEST_F(QuelvoSimTest, TheAutomaticLogoutHoldKeepsTheUserSignedInUntilItEnds) {
 }
 
 // The framework's state reaches the shown screen, which `screen` prints; the power-down
-// event reaches the host from the UI queue and the client exits; the production library's
-// own screens are listed by their controls (the progress screen at the start).
+// event reaches the host from the UI queue and the client ends the session; the
+// production library's own screens are listed by their controls (the progress screen at
+// the start).
 TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
     const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script",
                                   file("script.txt",
@@ -389,8 +390,12 @@ TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
     EXPECT_TRUE(
         HasLine(result.out + result.err, "error: usage: framework state STATE (a state's name or a number)"))
         << result.err;
-    EXPECT_TRUE(Contains(result.out, "Shutting down Quelvo in response to a Windows event.")) << result.out;
-    EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+    EXPECT_TRUE(Contains(result.out,
+                         "the plug-in asked the client to shut down: the session ends\n"
+                         "IQuelvoPlugin::unloadPlugin: S_OK, unloaded\n" +
+                             kReleaseLines))
+        << result.out;
+    EXPECT_FALSE(Contains(result.out, "> dump")) << result.out;
 
     const Result library = runScript("start\nscreen\nstop\n");
     EXPECT_EQ(library.status, 0) << library.out << library.err;

@@ -137,6 +137,9 @@ public:
     // The menus the plug-in reported loaded while the relay was on: id and name.
     const std::map<DWORD, std::wstring>& pluginMenus() const { return m_pluginMenus; }
     ULONG referenceCount() const { return m_references.load(); }
+    // How many times the plug-in asked the client to shut down (ShutdownClient); the
+    // journal's clearing leaves the count.
+    std::size_t shutdownRequests() const { return m_shutdownRequests; }
     void clearJournal();
 
     // --- IUnknown --------------------------------------------------------------------
@@ -329,6 +332,7 @@ private:
     std::vector<std::wstring> m_firedEvents;
     std::vector<IID> m_refused;
     bool m_relayShellMenus = false;
+    std::size_t m_shutdownRequests = 0;
     std::map<DWORD, std::wstring> m_pluginMenus;
 };
 
