@@ -13,6 +13,7 @@
 #include <string>
 
 #include "options.h"
+#include "postedworksignal.h"
 #include "simulatedclient.h"
 #include "streamlinereader.h"
 #include "terminallinereader.h"
@@ -81,8 +82,16 @@ void RunTerminal(SimulatedClient& client, bool quiet) {
     if (!quiet) {
         std::cout << "Type 'help' for the commands, 'quit' to leave.\n" << std::flush;
     }
+    // What the automation listener or the thread pool posts while the prompt waits runs at
+    // once, above the prompt.
+    const PostedWorkSignal posted;
+    TerminalLineReader::Background background{posted.fd(), [&posted] { posted.clear(); },
+                                              [] { return win32::sim::pendingMessages() > 0; },
+                                              [&client] {
+                                                  return client.runPostedWork();
+                                              }};
     // With --quiet, standard output carries only the JSON: the prompt goes to standard error.
-    TerminalLineReader reader("quelvo> ", quiet ? stderr : stdout);
+    TerminalLineReader reader("quelvo> ", quiet ? stderr : stdout, std::move(background));
     RunCommands(client, reader, nullptr);
 }
 

@@ -209,8 +209,17 @@ bool SimulatedClient::run(const std::string& line) {
     }
     const bool done = definition.action(words);
     runPending();
+    m_reactions.report(m_streams.transcript);
     shutDownIfAsked();
     return done;
+}
+
+bool SimulatedClient::runPostedWork() {
+    runPending();
+    m_reactions.report(m_streams.transcript);
+    shutDownIfAsked();
+    m_streams.transcript.flush();
+    return !m_quit;
 }
 
 // The client ends the session when the plug-in asks it to (Exit, the notification

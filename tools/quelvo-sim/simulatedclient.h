@@ -14,6 +14,7 @@
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
 #include "localconfigcommands.h"
+#include "pluginreactions.h"
 #include "qarn/sim.h"
 #include "qarn/simpresenceservice.h"
 #include "signinsupportcommands.h"
@@ -39,6 +40,9 @@ public:
     bool quitRequested() const { return m_quit; }
     // Runs what the UI queue and the clock have made due.
     void runPending();
+    // Runs what was posted to the UI queue while no command ran (an automation command
+    // from the listener) and prints what the plug-in did. False once the session ended.
+    bool runPostedWork();
 
     QarnUnified::sim::SimServiceFactory& framework() { return m_framework; }
 
@@ -79,7 +83,7 @@ private:
     bool startPlugin();
     bool unloadPlugin();
     bool stop();
-    bool automationMode(const std::string& setting);
+    bool automationMode(const std::string& setting, const std::string& port);
     bool hostLogin(const std::string& call);
     bool lifecycle(const std::string& report);
     bool uiAction(const std::string& name);
@@ -124,6 +128,7 @@ private:
     std::string m_pluginPath;
     Streams m_streams;
     host::sim::SimHost m_host;
+    PluginReactions m_reactions{m_host};
     SignInSupportCommands m_signInSupport{m_host};
     LocalConfigCommands m_localConfig;
     QarnUnified::sim::SimServiceFactory m_framework;

@@ -32,9 +32,10 @@ bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") =
 
 }  // namespace
 
-TerminalLineReader::TerminalLineReader(std::string prompt, std::FILE* out)
+TerminalLineReader::TerminalLineReader(std::string prompt, std::FILE* out, Background background)
     : m_prompt(std::move(prompt)),
       m_out(out),
+      m_background(std::move(background)),
       m_history(history_init(), &history_end),
       m_editLine(el_init("quelvo-sim", stdin, out, stderr), &el_end) {
     int wake[2];
@@ -91,7 +92,7 @@ TerminalLineReader::~TerminalLineReader() {
 std::optional<std::string> TerminalLineReader::readLine() {
     int count = 0;
     const char* text = el_gets(m_editLine.get(), &count);
-    if (text == nullptr || count <= 0) {
+    if (text == nullptr || count <= 0 || m_ended) {
         std::fputc('\n', m_out);
         std::fflush(m_out);
         return std::nullopt;
@@ -151,9 +152,9 @@ int TerminalLineReader::nextCharacter(wchar_t& character) {
 }
 
 int TerminalLineReader::nextByte(char& byte) {
-    pollfd waits[] = {{STDIN_FILENO, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
+    pollfd waits[] = {{STDIN_FILENO, POLLIN, 0}, {m_wakeRead, POLLIN, 0}, {m_background.fd, POLLIN, 0}};
     for (;;) {
-        const int ready = poll(waits, 2, -1);
+        const int ready = poll(waits, m_background.fd >= 0 ? 3 : 2, -1);
         if (ready < 0 && errno == EINTR) {
             continue;
         }
@@ -164,6 +165,26 @@ int TerminalLineReader::nextByte(char& byte) {
             errno = EINTR;
             return -1;
         }
-        return static_cast<int>(read(STDIN_FILENO, &byte, 1));
+        if (waits[2].revents != 0 && !runBackground()) {
+            m_ended = true;
+            return 0;
+        }
+        if (waits[0].revents != 0) {
+            return static_cast<int>(read(STDIN_FILENO, &byte, 1));
+        }
     }
+}
+
+bool TerminalLineReader::runBackground() {
+    m_background.clear();
+    if (!m_background.due()) {
+        return true;
+    }
+    std::fputc('\n', m_out);
+    std::fflush(m_out);
+    const bool goOn = m_background.run();
+    if (goOn) {
+        el_set(m_editLine.get(), EL_REFRESH);
+    }
+    return goOn;
 }

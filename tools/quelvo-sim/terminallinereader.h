@@ -11,6 +11,7 @@
 #include <termios.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +20,22 @@
 
 class TerminalLineReader final : public LineReader {
 public:
+    // Work that arrives while the reader waits for a key: when `fd` becomes readable,
+    // `clear` makes it unreadable again and, when `due` says there is work, the reader
+    // leaves the prompt's line, has `run` do the work (it prints what it did) and draws
+    // the prompt and the line being edited again. `run` answers false when the input
+    // is to end.
+    struct Background {
+        int fd = -1;
+        std::function<void()> clear;
+        std::function<bool()> due;
+        std::function<bool()> run;
+    };
+
     // Reads standard input, showing `prompt` and the line being edited on `out`. While the
     // reader lives, SIGINT only wakes it to end the input; the handler it replaces comes
     // back afterwards.
-    TerminalLineReader(std::string prompt, std::FILE* out);
+    TerminalLineReader(std::string prompt, std::FILE* out, Background background);
     ~TerminalLineReader() override;
     TerminalLineReader(const TerminalLineReader&) = delete;
     TerminalLineReader& operator=(const TerminalLineReader&) = delete;
@@ -37,9 +50,13 @@ private:
     void keepInputUncooked();
     int nextCharacter(wchar_t& character);
     int nextByte(char& byte);
+    // Runs the background work; false when the input is to end.
+    bool runBackground();
 
     std::string m_prompt;
     std::FILE* m_out;
+    Background m_background;
+    bool m_ended = false;  // the background work ended the input
     int m_wakeRead = -1;
     int m_wakeWrite = -1;
     struct sigaction m_previousInterrupt {};

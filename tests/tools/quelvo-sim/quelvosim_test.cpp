@@ -8,8 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -268,7 +274,8 @@ TEST_F(QuelvoSimTest, ThePluginCommandsAnswerWhatTheyCannotDo) {
         {"init\nlifecycle loginSuccess\n",
          "error: this plug-in library has no scripted life cycle (load liblanterra-scripted.so)"},
         {"init\ninit\n", "error: the plug-in is initialised already"},
-        {"automationmode maybe\n", "error: usage: automationmode on|off"},
+        {"automationmode maybe\n", "error: usage: automationmode on|off [PORT] (a port from 1 to 65534)"},
+        {"automationmode on 0\n", "error: usage: automationmode on|off [PORT] (a port from 1 to 65534)"},
         {"load\nevent OnLoginAttemptedEvent 1 x\n",
          "error: usage: event NAME [N1 N2] (the values are numbers)"},
         {"command NoSuchCommand\n", "error: no command 'NoSuchCommand' is registered"},
@@ -326,6 +333,33 @@ TEST_F(QuelvoSimTest, TheSignOutCommandsReachThePluginAndTheDumpShowsThem) {
         EXPECT_EQ(failed.status, 1) << c.script;
         EXPECT_TRUE(HasLine(failed.out + failed.err, c.error)) << c.script << "\n"
                                                                << failed.out << failed.err;
+    }
+}
+
+// Each command says what the plug-in did in answer: a hot key's handler and what it sent,
+// an automation command's answer or refusal, an automatic logout.
+TEST_F(QuelvoSimTest, EachCommandSaysWhatThePluginDidInAnswer) {
+    const std::string port = std::to_string(20000 + getpid() % 20000);
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH},
+                                 "automationmode on " + port +
+                                     "\nconfig ForceLogoutTimerDesktop 15\nstart\ncommand ShowHubWindow\n"
+                                     "key ctrl+shift+d\nkey ctrl+f\nautomation FOCUS_SEARCHBOX\n"
+                                     "automation [COMMAND]-[1]-[2]\nlifecycle loginSuccess\nhost loggedIn\n"
+                                     "idle 16\nhost loggedOut\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    for (const char* answer : {
+             "> command ShowHubWindow\nran ShowHubWindow\n> key",
+             "> key ctrl+shift+d\nctrl+shift+d: hot key 45057, WM_HOTKEY to 0x10010\n"
+             "host call: IPluginRuntime.SendPayload(null, \"OpenServiceDiscoveryWindow\")\n",
+             "> key ctrl+f\nctrl+f: hot key 45059, WM_HOTKEY to 0x10010\n"
+             "the plug-in ran SeachHubWindow (no plug-in has registered it)\n",
+             "> automation FOCUS_SEARCHBOX\nautomation command sent\nautomation command not processed\n"
+             "automation: Ignored an automation command of fewer than three parts.\n",
+             "automation command not processed\n"
+             "automation report: [WARNING][1:1] top window not found, maybe duplicate\n",
+             "> idle 16\nidle for 16 minutes\nsigned out: automatic logout\n",
+         }) {
+        EXPECT_TRUE(Contains(result.out, answer)) << answer << "\nin:\n" << result.out;
     }
 }
 
@@ -499,12 +533,14 @@ stop
 }
 
 // A session at a pseudo-terminal: each step waits until the output shows a text, then
-// types its keys. The terminal turns each line end quelvo-sim prints into "\r\n".
+// does what else it does and types its keys. The terminal turns each line end quelvo-sim
+// prints into "\r\n".
 class QuelvoSimTerminalTest : public QuelvoSimTest {
 protected:
     struct Step {
         std::string waitFor;
         std::string keys;
+        std::function<void()> then = {};
     };
     struct Session {
         int status = -1;
@@ -544,6 +580,9 @@ protected:
                 break;
             }
             from = found + step.waitFor.size();
+            if (step.then) {
+                step.then();
+            }
             EXPECT_EQ(write(master, step.keys.data(), step.keys.size()),
                       static_cast<ssize_t>(step.keys.size()));
         }
@@ -650,6 +689,41 @@ TEST_F(QuelvoSimTerminalTest, AnswersWhatIsTypedAtThePrompt) {
             from += text.size();
         }
     }
+}
+
+// A driver of the automation listener connects while the prompt waits: its command runs
+// at once and its answer shows above the prompt, with the line being typed kept.
+TEST_F(QuelvoSimTerminalTest, AnAutomationCommandRunsWhileThePromptWaits) {
+    const int port = 20000 + getpid() % 20000;
+    const std::string prompt = "quelvo> ";
+    int driver = -1;
+    const auto connectDriver = [&] {
+        // The listener's token file is in the user's runtime folder, or in /tmp.
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const std::string folder = runtime != nullptr && runtime[0] == '/' ? runtime : "/tmp";
+        const std::string token = ReadAll(folder + "/quelvo-automation-" + std::to_string(port) + ".token");
+        driver = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(driver, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << token;
+        const std::string lines = token + "[COMMAND]-[1]-[2]\n";
+        ASSERT_EQ(send(driver, lines.data(), lines.size(), 0), static_cast<ssize_t>(lines.size()));
+    };
+    const std::string answer =
+        "automation command not processed\r\nautomation report: [WARNING][1:1] top window not found, maybe "
+        "duplicate\r\n";
+    const Session session = runAtTerminal(
+        {"--plugin", kPlugin},
+        {{prompt, "automationmode on " + std::to_string(port) + "\rstart\rcommand ShowHubWindow\r"},
+         {"ran ShowHubWindow\r\n" + prompt, "quit", connectDriver},
+         {answer + prompt + "quit", "\r"}});
+    if (driver >= 0) {
+        close(driver);
+    }
+    EXPECT_EQ(session.status, 0) << session.output;
+    EXPECT_TRUE(Contains(session.output, answer)) << session.output;
 }
 
 }  // namespace

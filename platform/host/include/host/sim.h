@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "com/bstr.h"
 #include "host/customstatushost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
@@ -101,6 +102,9 @@ public:
     void setNamedValue(const std::wstring& name, ULONGLONG value);
     void setMaxLogLevel(int level);  // levels up to this one are enabled
     void setLogSink(std::function<void(const std::string&)> sink);
+    // Hears every call the plug-in makes into the host as it is recorded, on the caller's
+    // thread; the journal's clearing does not reach it.
+    void setCallSink(std::function<void(const HostCall&)> sink);
     // The answer written to the result variable of boxes shown waiting for it.
     void setWaitingAnswer(MESSAGE_RET_CODES answer);
     // Reports this answer through IQuelvoMessageBoxEvents from within the show call.
@@ -124,7 +128,10 @@ public:
     // removed from one of them (or, for updates and removals, from 0xFFFFFFFF, both)
     // through the host's IQuelvoShellMenu go on to the plug-in's IQuelvoShellMenu, whose
     // result the call answers; and each loaded menu is reported back to the plug-in's
-    // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it).
+    // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it). An
+    // item added without a sub-menu name goes on filed under the sub-menu that the
+    // service's table gives (host/simshellmenufiling.h), as the client's service files the
+    // hub window's own items.
     void relayShellMenus(bool on);
 
     // --- Observation -----------------------------------------------------------------
@@ -305,6 +312,7 @@ private:
     MessageBox* findOpenBox(UINT boxId);
     void postQueuedAnswer(UINT boxId);
     IQuelvoShellMenu* shellMenuOwner(DWORD menuId, bool allMenus) const;
+    com::Bstr subMenuFor(DWORD menuId, BSTR subMenuName, BSTR commandName) const;
     template <class Call>
     HRESULT relayToOwner(DWORD menuId, bool allMenus, Call call) const;
 
@@ -326,6 +334,7 @@ private:
     std::deque<MESSAGE_RET_CODES> m_queuedAnswers;
     HRESULT m_showResult = S_OK;
     std::function<void(const std::string&)> m_logSink;
+    std::function<void(const HostCall&)> m_callSink;
     std::vector<HostCall> m_calls;
     std::vector<LogLine> m_logLines;
     std::vector<MessageBox> m_messageBoxes;
