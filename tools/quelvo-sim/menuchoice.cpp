@@ -19,7 +19,9 @@ win32::sim::PopupMenuScript ChoiceScript(const std::string& item) {
 std::string LabelAsShown(std::wstring_view label) {
     std::wstring shown;
     for (std::size_t i = 0; i < label.size(); ++i) {
-        if (label[i] != L'&') {
+        if (label[i] == L'\t') {
+            shown += L"  ";
+        } else if (label[i] != L'&') {
             shown += label[i];
         } else if (i + 1 < label.size() && label[i + 1] == L'&') {
             shown += L'&';

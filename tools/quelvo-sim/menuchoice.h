@@ -11,5 +11,6 @@
 // item's text, matched without case and without the ampersands.
 win32::sim::PopupMenuScript ChoiceScript(const std::string& item);
 
-// A label without its mnemonic marks: "&Help" reads "Help", "R&&D" reads "R&D".
+// A label as the menu shows it: without its mnemonic marks ("&Help" reads "Help", "R&&D"
+// reads "R&D"), and its shortcut key after a tab set off by two blanks.
 std::string LabelAsShown(std::wstring_view label);

@@ -310,20 +310,6 @@ std::string ListHotKeys(std::ostream& out) {
     return {};
 }
 
-std::string SetAccountState(QarnUnified::sim::SimServiceFactory& framework, const std::string& state,
-                            std::ostream& out) {
-    if (state != "signedIn" && state != "signedOut") {
-        return "usage: account signedIn|signedOut";
-    }
-    const auto system = SystemService(framework);
-    if (!system) {
-        return "the framework has no system service";
-    }
-    system->setSignInState(state == "signedIn" ? QarnUnified::SIGNED_IN : QarnUnified::SignInState{0});
-    out << "account: " << state << "\n";
-    return {};
-}
-
 void SimulatedClient::defineMenuCommands() {
     m_commands["menu"] = {
         "menu [choose NAME|ID | add MENU ITEM SUBMENU LABEL]",
@@ -337,9 +323,5 @@ void SimulatedClient::defineMenuCommands() {
                          }};
     m_commands["hotkeys"] = {"hotkeys", "list the registered hot keys", 0, 0, [this](const auto&) {
                                  return answered(ListHotKeys(m_streams.transcript));
-                             }};
-    m_commands["account"] = {"account signedIn|signedOut", "the framework's account state", 1, 1,
-                             [this](const auto& args) {
-                                 return answered(SetAccountState(m_framework, args[0], m_streams.transcript));
                              }};
 }

@@ -24,6 +24,7 @@ constexpr HostAction kHostActions[] = {
 // The log lines (as the host writes them readably) that tell of a reaction.
 constexpr std::string_view kInactivityLogout = "] CHubWindow::logoutOnInactivityTimeout: ";
 constexpr std::string_view kAutomationRefusal = "] AutomationCommand::Execute: ";
+constexpr std::string_view kFullSubMenu = "No free command id left for the menu ";
 
 bool IsHostAction(const host::sim::HostCall& call) {
     for (const HostAction& action : kHostActions) {
@@ -61,6 +62,10 @@ void PluginReactions::heardLogLine(const std::string& line) {
     std::lock_guard lock(m_lock);
     if (line.find(kInactivityLogout) != std::string::npos) {
         m_heard.emplace_back("signed out: automatic logout");
+    }
+    if (const std::size_t full = line.find(kFullSubMenu); full != std::string::npos) {
+        m_heard.push_back("the sub-menu " + line.substr(full + kFullSubMenu.size()) +
+                          " is full (no free command id left): the item is not in it");
     }
     if (const std::size_t refusal = line.find(kAutomationRefusal); refusal != std::string::npos) {
         m_automationNotes.push_back(line.substr(refusal + kAutomationRefusal.size()));

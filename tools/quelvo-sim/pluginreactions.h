@@ -1,7 +1,8 @@
 #pragma once
 // What the plug-in did on its own in answer to a command, for the transcript: the
 // commands it ran by name, the host calls that act for the user, the addresses it opened
-// through the shell, an automatic logout, and the answers to automation commands. Each
+// through the shell, an automatic logout, an item that a full sub-menu could not take,
+// and the answers to automation commands. Each
 // report gives what happened since the one before, one line each.
 
 #include <cstddef>

@@ -120,7 +120,14 @@ std::shared_ptr<ChangeNotifier> SimLifeCycle::getCancelNotifier() { return m_can
 
 void SimLifeCycle::reportState(int state) {
     m_state = static_cast<LifeCycleStateEnum::LifeCycleState>(state);
+    if (m_stateFollower) {
+        m_stateFollower(state);
+    }
     m_stateNotifier->notify();
+}
+
+void SimLifeCycle::followStates(std::function<void(int state)> follower) {
+    m_stateFollower = std::move(follower);
 }
 
 void SimLifeCycle::reportStates(const std::vector<int>& states) {

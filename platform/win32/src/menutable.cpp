@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <string_view>
 #include <utility>
 
 namespace win32 {
@@ -17,10 +18,16 @@ bool Visited(std::vector<HMENU>& visited, HMENU menu) {
     return false;
 }
 
-// Letters compare in any case, as the simulated user names an item.
-bool SameMenuText(const std::wstring& a, const std::wstring& b) {
+bool SameInAnyCase(std::wstring_view a, std::wstring_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
+// As the simulated user names an item: letters in any case, and the item's shortcut key
+// after a tab ("&Help topics\tF1") may be left out.
+bool SameMenuText(const std::wstring& label, const std::wstring& name) {
+    const std::wstring_view text(label);
+    return SameInAnyCase(text, name) || SameInAnyCase(text.substr(0, text.find(L'\t')), name);
 }
 
 }  // namespace

@@ -28,6 +28,19 @@ public:
 
 // None at the start; once given, the same settings each time, so that what the plug-in
 // writes through them reaches their journal; withdrawn again, none.
+// The account is signed in from the life cycle's SIGNEDIN on and out from its SIGNEDOUT;
+// the states between change nothing.
+TEST(SimSystemService, TheAccountFollowsTheLifeCyclesSignIn) {
+    QarnUnified::sim::SimSystemService system;
+    const auto state = [&] { return system.getAccount()->getSignInState(); };
+    system.lifeCycle()->reportStates({3, 2});
+    EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
+    system.lifeCycle()->reportState(1);
+    EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
+    system.lifeCycle()->reportState(0);
+    EXPECT_EQ(state(), QarnUnified::SignInState{0});
+}
+
 TEST(SimSystemService, HandsOutTheManualConnectionSettingsItWasGiven) {
     SimSystemService system;
     EXPECT_EQ(system.GetManualConnectionSettings(), nullptr);

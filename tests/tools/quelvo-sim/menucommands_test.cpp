@@ -21,7 +21,7 @@ menu
 lifecycle loginSuccess
 host loggedIn
 menu
-account signedIn
+framework state SIGNEDIN
 menu add hub 77 HubViewHelpMenu &Other thing
 menu choose other THING
 dump
@@ -29,16 +29,13 @@ host loggedOut
 stop
 )");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_TRUE(Contains(result.out, "> menu\nsign-in menu:\n  ---\n  40522 Exit\nchosen: dismissed\n"))
-        << result.out;
+    EXPECT_TRUE(Contains(result.out, "> menu\nsign-in menu:\n  File:\n")) << result.out;
     // Still signed out for the framework: the sign-in menu, also after the life cycle's report.
     EXPECT_TRUE(
         Contains(result.out, "> host loggedIn\nIQuelvoPlugin::loggedIn: S_OK\n> menu\nsign-in menu:\n"))
         << result.out;
-    EXPECT_TRUE(
-        Contains(result.out, "> menu choose other THING\nhub menu:\n  Help:\n    40406 Other thing\n"))
-        << result.out;
-    EXPECT_TRUE(HasLine(result.out, "chosen: 40406")) << result.out;
+    EXPECT_TRUE(Contains(result.out, "    40409 Korvath Quelvo help\n    40410 Other thing\n")) << result.out;
+    EXPECT_TRUE(HasLine(result.out, "chosen: 40410")) << result.out;
     EXPECT_TRUE(
         Contains(result.out, "\"IQuelvoShellMenuEvents.onMenuCommand(77, 0, payload, \\\"HubWindow\\\")\""))
         << result.out;
@@ -86,6 +83,45 @@ stop
         << result.out;
 }
 
+// The client's shell-menu service files the hub window's own items into the sub-menus:
+// the sign-in menu and the signed-in hub menu show them, and a choice reaches the item's
+// handler (the help link opens, the configuration refresh is confirmed in a box). A
+// sub-menu whose command ids are all given out takes no more items, and says so.
+TEST_F(QuelvoSimTest, TheHubWindowsOwnItemsAreFiledAndReachTheirHandlers) {
+    std::string script =
+        "config EnablePRT TRUE\nstart\ncommand ShowHubWindow\nmenu\nframework state SIGNEDIN\n"
+        "lifecycle loginSuccess\nhost loggedIn\nmenu choose korvath QUELVO help\nmenu choose Refresh "
+        "configuration\nboxes\n";
+    for (int item = 1; item <= 16; ++item) {
+        script += "menu add hub " + std::to_string(100 + item) + " HubViewHelpMenu Item\n";
+    }
+    const Result result =
+        runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH}, script + "host loggedOut\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    for (const char* part : {
+             "sign-in menu:\n  File:\n    40300 Change password...\n  Help:\n    40320 Report a problem...\n"
+             "    40321 Help topics  F1\n    40322 About Korvath Quelvo\n    40323 Send usage data to "
+             "Korvath "
+             "[checked]\n    40324 Korvath Quelvo help\n  ---\n  40522 Exit\n",
+             "hub menu:\n  File:\n    40340 Change password...\n    40341 Enable detailed logging\n"
+             "    40342 Refresh configuration\n  View:\n    40386 Show label\n    40387 Show docked window\n"
+             "    Position docked window:\n      40388 Top Left [disabled]\n",
+             "  Help:\n    40406 Report a problem...\n    40407 Help topics  F1\n    40408 About Korvath "
+             "Quelvo\n    40409 Send usage data to Korvath [checked]\n    40410 Korvath Quelvo help\n"
+             "  40007 Sign out\n",
+             "chosen: 40410\nopened https://help.korvath.com/ld-n1uv5wq-KorvathQuelvo/Quelvo\n",
+             "\"Configuration change request sent.\" [2] Close\n",
+             "> menu add hub 115 HubViewHelpMenu Item\nIQuelvoShellMenu::addMenu(27, 115, HubViewHelpMenu, "
+             "Item): "
+             "S_OK\n> menu add hub 116",
+             "IQuelvoShellMenu::addMenu(27, 116, HubViewHelpMenu, Item): S_OK\nthe sub-menu HubViewHelpMenu "
+             "is "
+             "full (no free command id left): the item is not in it\n",
+         }) {
+        EXPECT_TRUE(Contains(result.out, part)) << part << "\nin:\n" << result.out;
+    }
+}
+
 // A choice is made only in the menu it was scripted for: a menu that cannot open keeps
 // none for the next one, and an item that the menu does not hold is an error.
 TEST_F(QuelvoSimTest, AMenuChoiceIsMadeOnlyInTheMenuItNames) {
@@ -99,7 +135,7 @@ tray right
 stop
 )");
     EXPECT_EQ(result.status, 1) << result.out << result.err;
-    EXPECT_TRUE(Contains(result.out, "> menu\nsign-in menu:\n  ---\n  40522 Exit\nchosen: dismissed\n"))
+    EXPECT_TRUE(Contains(result.out, "  40522 Exit\nchosen: dismissed\n> menu choose Nothing\n"))
         << result.out;
     for (const char* line :
          {"error: the settings button cannot be clicked (is the hub window shown?)",
@@ -139,7 +175,6 @@ TEST_F(QuelvoSimTest, TheMenuAndKeyCommandsRefuseWhatTheyCannotDo) {
         {"key hyper+e\n",
          "error: not a key combination: 'hyper+e' (modifiers ctrl, shift, alt, win and one key, joined by "
          "+)"},
-        {"account maybe\n", "error: usage: account signedIn|signedOut"},
     });
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -313,6 +314,7 @@ private:
     void postQueuedAnswer(UINT boxId);
     IQuelvoShellMenu* shellMenuOwner(DWORD menuId, bool allMenus) const;
     com::Bstr subMenuFor(DWORD menuId, BSTR subMenuName, BSTR commandName) const;
+    void keepFiledItem(BSTR subMenuName, const com::Bstr& filed, DWORD itemId);
     template <class Call>
     HRESULT relayToOwner(DWORD menuId, bool allMenus, Call call) const;
 
@@ -343,6 +345,7 @@ private:
     bool m_relayShellMenus = false;
     std::size_t m_shutdownRequests = 0;
     std::map<DWORD, std::wstring> m_pluginMenus;
+    std::set<DWORD> m_filedItems;  // the plug-in's own items, filed by the service
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given

@@ -72,9 +72,12 @@ public:
 
     // --- Simulation controls ---------------------------------------------------------
     // The framework reports a state (any number, also one outside the enumeration): it
-    // becomes the current one and the state's subscribers hear of it, also when it is
-    // the state already (each report is a notice).
+    // becomes the current one, what follows the state hears of it (the system service's
+    // account) and then the state's subscribers, also when it is the state already
+    // (each report is a notice).
     void reportState(int state);
+    // What follows the reported states, before the subscribers hear of them; one.
+    void followStates(std::function<void(int state)> follower);
     // Each state in turn, as a sign-in passes through them.
     void reportStates(const std::vector<int>& states);
     void reportSSOSessionState(int state);
@@ -134,6 +137,7 @@ private:
     std::shared_ptr<LifeCycleCallback> m_callback;
     std::shared_ptr<SSOBrowser> m_browser;
     std::function<void(bool)> m_resetDataHandler;
+    std::function<void(int)> m_stateFollower;
     LifeCycleStateEnum::LifeCycleState m_state = LifeCycleStateEnum::SIGNEDOUT;
     int m_ssoSessionState = 0;
     bool m_cancelled = false;
