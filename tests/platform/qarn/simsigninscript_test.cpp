@@ -105,6 +105,8 @@ TEST(SimSignInScript, AWholeSignInPlaysInOrderUpToEachWait) {
                                     "state 1", "state 0", "signIn [0/0/2/6 Signed in elsewhere.] [0/0/2/5 ]",
                                     "email [1001/0/0/0 ]", "browser", "signIn [1210/0/0/0 ] [0/0/2/4 Bye]"}));
     system.getLifeCycle()->stop();
+    EXPECT_TRUE(sim::playSignInStep(*system.lifeCycle(), steps->at(4)));  // kept after a stop
+    system.lifeCycle()->releaseCallback();
     EXPECT_FALSE(sim::playSignInStep(*system.lifeCycle(), steps->at(4)));
 }
 
