@@ -70,7 +70,7 @@ bool RunCommands(SimulatedClient& client, LineReader& reader, std::ostream* echo
             break;
         }
         if (echo != nullptr && !IsBlankOrComment(*line)) {
-            *echo << "> " << *line << "\n";
+            *echo << "> " << SimulatedClient::echoOf(*line) << "\n";
         }
         allDone = client.run(*line) && allDone;
     }

@@ -84,6 +84,12 @@ std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSn
     return lines;
 }
 
+bool IsPasswordEdit(const std::string& id) {
+    std::string problem;
+    const HVEXAWND control = FindScreenControl(id, problem);
+    return control != nullptr && OQ::sim::elements(control).at(0).className == kPasswordEditClass;
+}
+
 std::string TypeIntoScreenControl(const std::string& id, const std::string& text, std::ostream& out) {
     std::string problem;
     const HVEXAWND control = FindScreenControl(id, problem);

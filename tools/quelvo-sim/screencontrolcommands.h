@@ -21,6 +21,9 @@ HVEXAWND ShownScreenWindow();
 //   20094 passwordedit length 6 enabled visible
 std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSnapshot>& elements);
 
+// Whether the control of that id on the shown screen is a password edit.
+bool IsPasswordEdit(const std::string& id);
+
 // Each runs one command on the shown screen, writes what it did to `out` and returns
 // what is wrong, or the empty text when it was done.
 // `type ID TEXT`: the user types TEXT (UTF-8) into the edit ID.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "desktopdump.h"
+#include "echoedline.h"
 #include "host/quelvohub.h"
 #include "host/quelvologin.h"
 #include "host/quelvomessageboxevents.h"
@@ -18,6 +19,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
+#include "screencontrolcommands.h"
 #include "settingscommands.h"
 #include "signinlistenercommands.h"
 #include "signoutcommands.h"
@@ -191,6 +193,8 @@ void SimulatedClient::defineCommands() {
                               return true;
                           }};
 }
+
+std::string SimulatedClient::echoOf(const std::string& line) { return EchoedLine(line, IsPasswordEdit); }
 
 bool SimulatedClient::run(const std::string& line) {
     if (IsBlankOrComment(line)) {

@@ -36,6 +36,8 @@ public:
 
     // Runs one command line. Returns false when the line was an error (it changed nothing).
     bool run(const std::string& line);
+    // The line as the transcript echoes it, without a password in the clear.
+    static std::string echoOf(const std::string& line);
     // Whether a "quit" command was given.
     bool quitRequested() const { return m_quit; }
     // Runs what the UI queue and the clock have made due.

@@ -1,8 +1,6 @@
 // The shipped scenarios, each run on the library through the simulated client: it ends
 // cleanly, what the user and the framework saw is in its transcript, and the passwords
-// typed are in no line the client wrote but the echo of the user's own commands.
-
-#include <sstream>
+// typed are in no line the client wrote, the echo of the commands included.
 
 #include "quelvosimtest.h"
 
@@ -10,18 +8,6 @@ namespace quelvosimtest {
 namespace {
 
 const std::string kScenarios = SCENARIOS_DIR;
-
-// The transcript without the echoed command lines ("> type 20094 ...").
-std::string WithoutEcho(const std::string& out) {
-    std::istringstream lines(out);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("> ")) {
-            kept += line + "\n";
-        }
-    }
-    return kept;
-}
 
 struct ScenarioCase {
     const char* file;
@@ -31,7 +17,8 @@ struct ScenarioCase {
 TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
     const ScenarioCase cases[] = {
         {"password-signin.txt",
-         {"  20094 passwordedit length 14 enabled visible",
+         {"> type 20094 \u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022",
+          "  20094 passwordedit length 14 enabled visible",
           "framework call: SystemService.signInWithPassword(\"alice\", a password, 1201, false)",
           "    \"[4] CLanterra::OnLoginSuccess: Login Success\",",
           "    \"[5] CHubWindow::SwitchToHubView: Switching to hub view.\",",
@@ -57,7 +44,7 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
         for (const std::string& line : c.lines) {
             EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
         }
-        EXPECT_FALSE(Contains(WithoutEcho(result.out) + result.err, "Sentinel")) << result.out << result.err;
+        EXPECT_FALSE(Contains(result.out + result.err, "Sentinel")) << result.out << result.err;
     }
 }
 

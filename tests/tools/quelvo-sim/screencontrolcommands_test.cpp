@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "quelvosimtest.h"
@@ -61,16 +60,22 @@ TEST_F(QuelvoSimTest, TheScreenControlCommandsRefuseWithoutAShownScreen) {
     });
 }
 
-// Only the echo of the script's own line holds what the script wrote.
+// A relayed command line is printed by its length, and its echo shows the password of
+// "--userpass=" as one bullet a character (also when the argument is quoted), as the
+// echo of a proxy dialog's answer shows its password: no line holds a password.
 TEST_F(QuelvoSimTest, ARelayedCommandLineIsPrintedByItsLengthOnly) {
-    const std::string secret = "S3ntinel-Pw-0912";
-    const Result result = runScript("start\ncmdline --userpass=bob:" + secret + " --autologin=TRUE\nstop\n");
-    EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_TRUE(HasLine(result.out, "command line relayed (48 characters)")) << result.out;
-    std::istringstream lines(result.out + result.err);
-    for (std::string line; std::getline(lines, line);) {
-        EXPECT_TRUE(line.find(secret) == std::string::npos || line.starts_with("> cmdline ")) << line;
+    const Result result = runScript(
+        "start\ncmdline --userpass=bob:S3ntinel --autologin=TRUE\ncmdline /min --USERPASS=\"a b:S3 nt\"\n"
+        "proxyAnswer ok bob S3ntinel\nstop\n");
+    EXPECT_EQ(result.status, 1) << result.out << result.err;  // no proxy dialog is open
+    for (const char* line : {"> cmdline --userpass=bob:\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022 "
+                             "--autologin=TRUE",
+                             "command line relayed (40 characters)",
+                             "> cmdline /min --USERPASS=\"a b:\u2022\u2022\u2022\u2022\u2022\"",
+                             "> proxyAnswer ok bob \u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
+    EXPECT_FALSE(Contains(result.out + result.err, "S3")) << result.out << result.err;
 }
 
 }  // namespace
