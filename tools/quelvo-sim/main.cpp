@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kCommandError = 1;
 
 std::string DefaultPluginPath() {
     char self[PATH_MAX];
@@ -57,6 +58,17 @@ std::string LoadConfig(SimulatedClient& client, const std::string& path) {
             return path + ":" + std::to_string(load.line) + ": expected KEY=VALUE";
     }
     return {};
+}
+
+// The run's status once its output is out: a transcript or dump that could not be
+// written to standard output (a full disk, a closed pipe) fails the run.
+int Finished(int status) {
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "quelvo-sim: cannot write to standard output\n";
+        return status == 0 ? kCommandError : status;
+    }
+    return status;
 }
 
 // Runs the commands that a reader gives until it ends or "quit" is given. Command lines
@@ -111,9 +123,10 @@ int main(int argc, char** argv) {
     }
     std::ifstream script;
     if (!options.scriptPath.empty()) {
-        if (!IsDirectory(options.scriptPath)) {
-            script.open(options.scriptPath);
+        if (IsDirectory(options.scriptPath)) {
+            return Refuse("cannot read " + options.scriptPath + ": it is a directory");
         }
+        script.open(options.scriptPath);
         if (!script.is_open()) {
             return Refuse("cannot read " + options.scriptPath);
         }
@@ -136,7 +149,7 @@ int main(int argc, char** argv) {
     }
     const bool readInput = options.scriptPath.empty() || options.interactive;
     if (!readInput || client.quitRequested()) {
-        return allDone ? 0 : 1;
+        return Finished(allDone ? 0 : kCommandError);
     }
     if (isatty(STDIN_FILENO) != 0) {
         RunTerminal(client, options.quiet);
@@ -144,5 +157,5 @@ int main(int argc, char** argv) {
         StreamLineReader reader(std::cin);
         allDone = RunCommands(client, reader, echo) && allDone;
     }
-    return allDone ? 0 : 1;
+    return Finished(allDone ? 0 : kCommandError);
 }

@@ -79,7 +79,7 @@ TEST_F(QuelvoSimTest, AnswersOptionsAndInputsWithAStatusAndALine) {
         {{"--config", "--quiet"}, "", 2, Stream::Err, "quelvo-sim: --config needs a value"},
         {{"--quiet", "--quiet"}, "", 2, Stream::Err, "quelvo-sim: --quiet given twice"},
         {{"--script", script, "--script", script}, "", 2, Stream::Err, "quelvo-sim: --script given twice"},
-        {{"--script", m_dir}, "", 2, Stream::Err, "quelvo-sim: cannot read " + m_dir},
+        {{"--script", m_dir}, "", 2, Stream::Err, "quelvo-sim: cannot read " + m_dir + ": it is a directory"},
         {{"--script", m_dir + "/missing.txt"},
          "",
          2,
@@ -112,6 +112,11 @@ TEST_F(QuelvoSimTest, AnswersOptionsAndInputsWithAStatusAndALine) {
          Stream::Out,
          "error: cannot write " + m_dir + "/no/such/folder.json"},
         {{"--plugin", kPlugin, "--script", script}, "", 1, Stream::Out, "error: the plug-in is not loaded"},
+        {{"--plugin", kPlugin},
+         "start\nframework play " + m_dir + "\n",
+         1,
+         Stream::Out,
+         "error: cannot read the sign-in script " + m_dir + ": it is a directory"},
     };
     for (const Case& c : cases) {
         const Result result = runSim(c.arguments, c.input);
@@ -121,6 +126,13 @@ TEST_F(QuelvoSimTest, AnswersOptionsAndInputsWithAStatusAndALine) {
                                               << result.out << "stderr:\n"
                                               << result.err;
     }
+}
+
+// Output that cannot be written fails a run that had no other error.
+TEST_F(QuelvoSimTest, AFailedWriteToStandardOutputFailsTheRun) {
+    const Result result = runSim({"--plugin", kPlugin}, "load\nunload\n", "/dev/full");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_TRUE(HasLine(result.err, "quelvo-sim: cannot write to standard output")) << result.err;
 }
 
 TEST_F(QuelvoSimTest, ErrorsChangeNothingAndFailTheRun) {

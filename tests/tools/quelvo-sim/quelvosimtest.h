@@ -68,10 +68,12 @@ protected:
         return path;
     }
 
-    // Runs quelvo-sim with `arguments`, `input` on its standard input (a file, no terminal).
-    Result runSim(std::vector<std::string> arguments, const std::string& input) const {
+    // Runs quelvo-sim with `arguments`, `input` on its standard input (a file, no terminal),
+    // its standard output to `output` (a file of the test's folder unless given).
+    Result runSim(std::vector<std::string> arguments, const std::string& input,
+                  const std::string& output = {}) const {
         const std::string in = file("stdin.txt", input);
-        const std::string out = m_dir + "/stdout.txt";
+        const std::string out = output.empty() ? m_dir + "/stdout.txt" : output;
         const std::string err = m_dir + "/stderr.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -88,7 +90,7 @@ protected:
         if (posix_spawn(&child, QUELVO_SIM_PATH, &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
             waitpid(child, &status, 0);
-            result = {ExitStatus(status), ReadAll(out), ReadAll(err)};
+            result = {ExitStatus(status), output.empty() ? ReadAll(out) : std::string(), ReadAll(err)};
         }
         posix_spawn_file_actions_destroy(&actions);
         return result;

@@ -77,11 +77,13 @@ TEST_F(QuelvoSimTest, TheEmailScreensLinkOpensTheAdvancedSettings) {
 // A scripted sign-in from a file is played in order; a bad line names itself before
 // anything is played.
 TEST_F(QuelvoSimTest, AFileOfSignInStepsIsPlayedInOrder) {
-    const std::string steps = file("signin.txt", "credentials 1201\nwait\nstates 3 2\nsignedIn\n");
+    const std::string steps =
+        file("signin.txt",
+             "credentials 1201\nwait\nstates 3 2\nwait 500\nstates SIGNINGOUT signedOut\nsignedIn\n");
     const Result result = runScript("start\nframework play " + steps + "\nframework calls\nstop\n");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    for (const char* line :
-         {"framework credentials 1201", "framework wait", "framework states 3 2", "framework signedIn"}) {
+    for (const char* line : {"framework credentials 1201", "framework wait", "framework states 3 2",
+                             "framework wait 500", "framework states 1 0", "framework signedIn"}) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
     const std::string bad = file("bad.txt", "states 3\nsignedOut\n");
