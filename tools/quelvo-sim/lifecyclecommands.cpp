@@ -129,8 +129,13 @@ bool SimulatedClient::screen() {
         m_streams.transcript << "screen: " << text.data() << "\n";
     }
     if (shown != nullptr) {
-        m_streams.transcript << "screen controls " << vexaGetDlgCtrlObjectID(shown) << ":\n";
-        for (const std::string& line : ScreenControlLines(OQ::sim::elements(shown))) {
+        const UINT layoutTemplate = vexaGetDlgCtrlObjectID(shown);
+        const std::string name = ScreenName(layoutTemplate);
+        m_streams.transcript << "screen controls " << layoutTemplate
+                             << (name.empty() ? "" : " (" + name + ")") << ":\n";
+        const HVEXAWND around = vexaGetParent(shown);
+        for (const std::string& line :
+             ScreenControlLines(OQ::sim::elements(shown), IsShownOnTheDesktop(around))) {
             m_streams.transcript << line << "\n";
         }
     }

@@ -1,5 +1,6 @@
 #include "screencontrolcommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -14,6 +15,7 @@ constexpr UINT kHubTemplate = 20001;
 constexpr UINT kSignInFrame = 20104;
 
 constexpr const wchar_t* kPasswordEditClass = L"passwordedit";
+constexpr const wchar_t* kEditClass = L"edit";
 constexpr const wchar_t* kHolderClass = L"window";
 
 std::optional<UINT> ControlId(const std::string& text) {
@@ -44,7 +46,16 @@ HVEXAWND FindScreenControl(const std::string& text, std::string& problem) {
     return control;
 }
 
-std::string ControlLine(const OQ::sim::ElementSnapshot& element) {
+struct NamedScreen {
+    UINT layoutTemplate;
+    const char* name;
+};
+constexpr NamedScreen kScreens[] = {
+    {20016, "user name and password"}, {20538, "e-mail address"}, {27001, "check your e-mail"},
+    {20794, "network wait"},           {22180, "progress"},       {20772, "single sign-on"},
+};
+
+std::string ControlLine(const OQ::sim::ElementSnapshot& element, bool visible) {
     const UINT id = element.id != 0 ? element.id : element.number;
     std::string line = "  " + std::to_string(id) + " " + PlekCoreUtils::toString(element.className) + " ";
     if (element.className == kPasswordEditClass) {
@@ -52,9 +63,34 @@ std::string ControlLine(const OQ::sim::ElementSnapshot& element) {
     } else {
         line += "\"" + PlekCoreUtils::toString(element.text) + "\"";
     }
+    const bool edit = element.className == kPasswordEditClass || element.className == kEditClass;
+    if (edit && !element.hint.empty()) {
+        line += " hint \"" + PlekCoreUtils::toString(element.hint) + "\"";
+    }
     line += element.enabled ? " enabled" : " disabled";
-    line += element.visible ? " visible" : " hidden";
+    line += visible ? " visible" : " hidden";
     return line;
+}
+
+// The element is visible, and so is each window around it that the list holds; the
+// windows around the list's first are as `shownAround` says.
+bool VisibleAmong(const std::vector<OQ::sim::ElementSnapshot>& elements, std::size_t index,
+                  bool shownAround) {
+    std::size_t current = index;
+    for (std::size_t step = 0; step <= elements.size(); ++step) {
+        if (!elements[current].visible) {
+            return false;
+        }
+        const HVEXAWND parent = elements[current].parent;
+        const auto around = std::find_if(elements.begin(), elements.end(), [parent](const auto& element) {
+            return parent != nullptr && element.handle == parent;
+        });
+        if (around == elements.end()) {
+            return shownAround;
+        }
+        current = static_cast<std::size_t>(around - elements.begin());
+    }
+    return false;
 }
 
 }  // namespace
@@ -74,14 +110,33 @@ HVEXAWND ShownScreenWindow() {
     return nullptr;
 }
 
-std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSnapshot>& elements) {
+std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSnapshot>& elements,
+                                            bool screenShown) {
     std::vector<std::string> lines;
     for (std::size_t index = 1; index < elements.size(); ++index) {
         if (elements[index].className != kHolderClass) {
-            lines.push_back(ControlLine(elements[index]));
+            lines.push_back(ControlLine(elements[index], VisibleAmong(elements, index, screenShown)));
         }
     }
     return lines;
+}
+
+std::string ScreenName(UINT layoutTemplate) {
+    for (const NamedScreen& screen : kScreens) {
+        if (screen.layoutTemplate == layoutTemplate) {
+            return screen.name;
+        }
+    }
+    return {};
+}
+
+bool IsShownOnTheDesktop(HVEXAWND window) {
+    for (HVEXAWND around = window; around != nullptr; around = vexaGetParent(around)) {
+        if ((vexaGetStyle(around) & WS_VISIBLE) == 0) {
+            return false;
+        }
+    }
+    return window != nullptr;
 }
 
 bool IsPasswordEdit(const std::string& id) {

@@ -156,7 +156,8 @@ std::vector<std::string> MenuLines(const pluginutils::sim::OwnerDrawnMenu& menu)
         }
         std::string line = std::to_string(item.commandId) + " " + LabelAsShown(item.text);
         if (item.pictureId != 0) {
-            line += " (picture " + std::to_string(item.pictureId) + ")";
+            line += " (picture " + std::to_string(item.pictureId) +
+                    (item.pictureFile.empty() ? "" : " " + Utf8(item.pictureFile)) + ")";
         }
         lines.push_back(item.custom ? line + " custom" : line);
     }

@@ -445,7 +445,7 @@ TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
 
     const Result library = runScript("start\nscreen\nstop\n");
     EXPECT_EQ(library.status, 0) << library.out << library.err;
-    EXPECT_TRUE(HasLine(library.out, "screen controls 22180:")) << library.out;
+    EXPECT_TRUE(HasLine(library.out, "screen controls 22180 (progress):")) << library.out;
 }
 
 // The production library with its own life-cycle controller: it follows the framework's state, the hub window
@@ -521,16 +521,18 @@ stop
     EXPECT_EQ(result.status, 1) << result.out << result.err;
     for (const char* line :
          {"icon: MainIcon", "tip: \"Korvath Quelvo\\nSigned out\"",
-          "custom statuses: away \"Lunch break\" dnd \"Focus\"", "  11025 Lunch break (picture 21998) custom",
-          "  40536 Do Not Disturb (picture 22000)", "chosen: 40535", "chosen: 11025 on its delete image",
-          "own presence: 3 \"\"", "chosen: dismissed", "jump list: sigout exit separator",
-          "jump list: exit separator", "hub window: visible"}) {
+          "custom statuses: away \"Lunch break\" dnd \"Focus\"",
+          "  11025 Lunch break (picture 21998 Presence_SVG_Icon_Away.svg) custom",
+          "  40536 Do Not Disturb (picture 22000 Presence_SVG_Icon_Busy.svg)", "chosen: 40535",
+          "chosen: 11025 on its delete image", "own presence: 3 \"\"", "chosen: dismissed",
+          "jump list: sigout exit separator", "jump list: exit separator", "hub window: visible"}) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
     // Blocked (3): only the exit.
-    EXPECT_TRUE(Contains(result.out,
-                         "> presence 3\nown presence: 3 \"\"\n> tray right\npresence menu:\n  ---\n"
-                         "  40523 Exit Korvath Quelvo (picture 22009)\nchosen: dismissed\n"))
+    EXPECT_TRUE(
+        Contains(result.out,
+                 "> presence 3\nown presence: 3 \"\"\n> tray right\npresence menu:\n  ---\n"
+                 "  40523 Exit Korvath Quelvo (picture 22009 Tray_Icon_Exit.svg)\nchosen: dismissed\n"))
         << result.out;
     EXPECT_TRUE(Contains(result.out, "error: usage: tray [left|double|right|choose ITEM|choose delete ID]"));
     EXPECT_TRUE(Contains(result.out, "error: no custom status available \"nothing\""));

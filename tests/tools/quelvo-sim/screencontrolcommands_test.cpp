@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "quelvosimtest.h"
@@ -25,6 +26,30 @@ OQ::sim::ElementSnapshot Control(UINT number, UINT id, const wchar_t* className,
     return element;
 }
 
+// A control is visible only when it and the windows around it are: a shown control in a
+// hidden holder is hidden, and so is every control of a screen whose hub window is
+// hidden. An edit shows its hint.
+TEST(ScreenControlLines, AControlIsVisibleOnlyWithTheWindowsAroundIt) {
+    std::vector<OQ::sim::ElementSnapshot> elements = {
+        Control(20538, 0, L"window", L""),
+        Control(20533, 0, L"window", L"", true, false),
+        Control(20544, 0, L"edit", L""),
+        Control(20543, 0, L"pushbutton", L"Continue"),
+    };
+    const auto handle = [](std::uintptr_t value) {
+        return reinterpret_cast<HVEXAWND>(value);
+    };
+    for (std::uintptr_t index = 0; index < elements.size(); ++index) {
+        elements[index].handle = handle(0x100 + index);
+        elements[index].parent = handle(index == 2 ? 0x101 : index == 0 ? 0x50 : 0x100);
+    }
+    elements[2].hint = L"name@example.com";
+    EXPECT_EQ(ScreenControlLines(elements, true),
+              (std::vector<std::string>{"  20544 edit \"\" hint \"name@example.com\" enabled hidden",
+                                        "  20543 pushbutton \"Continue\" enabled visible"}));
+    EXPECT_EQ(ScreenControlLines(elements, false).back(), "  20543 pushbutton \"Continue\" enabled hidden");
+}
+
 // The screen's own window and holders of controls are passed over; a password edit
 // shows its length only, whatever text the library gives for it.
 TEST(ScreenControlLines, EachControlWithItsIdKindTextAndStateThePasswordByItsLength) {
@@ -38,14 +63,15 @@ TEST(ScreenControlLines, EachControlWithItsIdKindTextAndStateThePasswordByItsLen
         Control(20073, 0, L"pushbutton", L"Sign In", false),
         Control(2001601, 20729, L"static", L"in a frame"),
     };
-    EXPECT_EQ(ScreenControlLines(elements), (std::vector<std::string>{
-                                                "  20130 static \"\" enabled visible",
-                                                "  20092 edit \"alice\" enabled visible",
-                                                "  20094 passwordedit length 6 enabled visible",
-                                                "  20535 pushbutton \"Forgot password?\" enabled hidden",
-                                                "  20073 pushbutton \"Sign In\" disabled visible",
-                                                "  20729 static \"in a frame\" enabled visible",
-                                            }));
+    EXPECT_EQ(ScreenControlLines(elements, true),
+              (std::vector<std::string>{
+                  "  20130 static \"\" enabled visible",
+                  "  20092 edit \"alice\" enabled visible",
+                  "  20094 passwordedit length 6 enabled visible",
+                  "  20535 pushbutton \"Forgot password?\" enabled hidden",
+                  "  20073 pushbutton \"Sign In\" disabled visible",
+                  "  20729 static \"in a frame\" enabled visible",
+              }));
 }
 
 TEST_F(QuelvoSimTest, TheScreenControlCommandsRefuseWithoutAShownScreen) {
