@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "com/bstr.h"
+#include "controlnames.h"
 #include "hresultnames.h"
 #include "menuchoice.h"
 #include "oq/sim.h"
 #include "oq/vexaapi.h"
+#include "oq/vexaapp.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/simsystemservice.h"
 #include "simulatedclient.h"
@@ -254,6 +256,22 @@ std::string AddMenuItem(host::sim::SimHost& host, const std::string& rest, std::
     return {};
 }
 
+// The library window with the keyboard focus, when it belongs to the library window whose
+// native window took the keys: "focus: 20308 pushbutton "Save"".
+void PrintLibraryFocus(HWND keyWindow, std::ostream& out) {
+    const HVEXAWND focus = OQ::CVexaApp::GetCurrentSession()->GetFocus();
+    HVEXAWND top = focus;
+    while (top != nullptr && vexaGetParent(top) != nullptr) {
+        top = vexaGetParent(top);
+    }
+    if (focus == nullptr || focus == top || vexaGetHWND(top) != keyWindow) {
+        return;
+    }
+    const OQ::sim::ElementSnapshot element = OQ::sim::elements(focus).at(0);
+    out << "focus: " << ControlName(top, focus) << " " << PlekCoreUtils::toString(element.className) << " \""
+        << PlekCoreUtils::toString(element.text) << "\"\n";
+}
+
 }  // namespace
 
 std::string RunMenuCommand(host::sim::SimHost& host, QarnUnified::sim::SimServiceFactory& framework,
@@ -289,6 +307,7 @@ std::string PressKeyCombination(const std::string& combination, std::ostream& ou
             break;
         case win32::sim::KeyPress::Taker::Window:
             out << name << ": no hot key; key messages to " << HandleText(press.window) << "\n";
+            PrintLibraryFocus(press.window, out);
             break;
         case win32::sim::KeyPress::Taker::Nobody:
             out << name << ": no hot key and no window of the client has the keyboard\n";

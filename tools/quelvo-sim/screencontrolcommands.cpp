@@ -1,9 +1,8 @@
 #include "screencontrolcommands.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 
+#include "controlnames.h"
 #include "plekcoreutils/stringutils.h"
 #include "quelvoutils/sim.h"
 #include "win32/messages.h"
@@ -13,35 +12,34 @@ namespace {
 // The hub window's layout template and the frame in which the sign-in screens are shown.
 constexpr UINT kHubTemplate = 20001;
 constexpr UINT kSignInFrame = 20104;
+constexpr UINT kAdvancedSettingsDialog = 20280;
 
 constexpr const wchar_t* kPasswordEditClass = L"passwordedit";
 constexpr const wchar_t* kEditClass = L"edit";
 constexpr const wchar_t* kHolderClass = L"window";
 
-std::optional<UINT> ControlId(const std::string& text) {
-    UINT id = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (failure != std::errc() || end != text.data() + text.size() || text.empty() || id == 0) {
-        return std::nullopt;
+// The advanced settings dialog runs modally over the sign-in screen: while it is open
+// the user's typing and clicks go to it.
+HVEXAWND TargetWindow(std::string& where) {
+    if (const HVEXAWND dialog = OQ::sim::findDialog(kAdvancedSettingsDialog)) {
+        where = "the advanced settings dialog";
+        return dialog;
     }
-    return id;
+    where = "the shown screen";
+    return ShownScreenWindow();
 }
 
-// The control of a command on the shown screen, or what is wrong.
+// The control of a command on the shown screen or the open dialog, or what is wrong.
 HVEXAWND FindScreenControl(const std::string& text, std::string& problem) {
-    const std::optional<UINT> id = ControlId(text);
-    if (!id) {
-        problem = "a control is named by its id, a whole number above 0";
-        return nullptr;
-    }
-    const HVEXAWND screen = ShownScreenWindow();
-    if (screen == nullptr) {
+    std::string where;
+    const HVEXAWND window = TargetWindow(where);
+    if (window == nullptr) {
         problem = "no sign-in screen is shown";
         return nullptr;
     }
-    const HVEXAWND control = vexaGetDlgItem(screen, *id);
-    if (control == nullptr) {
-        problem = "the shown screen has no control " + text;
+    const HVEXAWND control = FindNamedControl(window, text, problem);
+    if (control == nullptr && problem.empty()) {
+        problem = where + " has no control " + text;
     }
     return control;
 }
@@ -56,8 +54,8 @@ constexpr NamedScreen kScreens[] = {
 };
 
 std::string ControlLine(const OQ::sim::ElementSnapshot& element, bool visible) {
-    const UINT id = element.id != 0 ? element.id : element.number;
-    std::string line = "  " + std::to_string(id) + " " + PlekCoreUtils::toString(element.className) + " ";
+    std::string line =
+        "  " + std::to_string(ControlIdOf(element)) + " " + PlekCoreUtils::toString(element.className) + " ";
     if (element.className == kPasswordEditClass) {
         line += "length " + std::to_string(element.text.size());
     } else {
@@ -70,27 +68,6 @@ std::string ControlLine(const OQ::sim::ElementSnapshot& element, bool visible) {
     line += element.enabled ? " enabled" : " disabled";
     line += visible ? " visible" : " hidden";
     return line;
-}
-
-// The element is visible, and so is each window around it that the list holds; the
-// windows around the list's first are as `shownAround` says.
-bool VisibleAmong(const std::vector<OQ::sim::ElementSnapshot>& elements, std::size_t index,
-                  bool shownAround) {
-    std::size_t current = index;
-    for (std::size_t step = 0; step <= elements.size(); ++step) {
-        if (!elements[current].visible) {
-            return false;
-        }
-        const HVEXAWND parent = elements[current].parent;
-        const auto around = std::find_if(elements.begin(), elements.end(), [parent](const auto& element) {
-            return parent != nullptr && element.handle == parent;
-        });
-        if (around == elements.end()) {
-            return shownAround;
-        }
-        current = static_cast<std::size_t>(around - elements.begin());
-    }
-    return false;
 }
 
 }  // namespace

@@ -148,6 +148,12 @@ void SimulatedClient::defineSignInSupportCommands() {
                            3, [this, answered](const auto& args) {
                                return answered(m_signInSupport.serve(args, m_streams.transcript));
                            }};
+    m_commands["connection"] = {
+        "connection [account TYPE NAME [default] [current] [LABEL=ADDRESS ...]]",
+        "the framework's account types and servers for the advanced settings; what it holds", 0, 1,
+        [this, answered](const auto& args) {
+            return answered(m_connection.run(args.empty() ? std::string() : args[0], m_streams.transcript));
+        }};
     m_commands["settings"] = {"settings", "print the advanced settings dialog's rows while it is open", 0, 0,
                               [this](const auto&) {
                                   PrintManualSettings(m_streams.transcript);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "connectioncommands.h"
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
@@ -134,6 +135,7 @@ private:
     SignInSupportCommands m_signInSupport{m_host};
     LocalConfigCommands m_localConfig;
     QarnUnified::sim::SimServiceFactory m_framework;
+    ConnectionCommands m_connection{m_framework};
     host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;
     IQuelvoPlugin* m_plugin = nullptr;

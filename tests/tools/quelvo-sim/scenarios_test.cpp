@@ -64,14 +64,54 @@ TEST_F(QuelvoSimTest, TheSecondSignInHandsTheFrameworkASecondPasswordSignIn) {
 }
 
 // The framework asks for the e-mail address; the screen's link opens the advanced
-// settings dialog.
-TEST_F(QuelvoSimTest, TheEmailScreensLinkOpensTheAdvancedSettings) {
-    const Result result = runScript("start\nframework signin email\nscreen\nclick 21877\nsettings\nstop\n");
+// settings dialog over the account types that the framework offers. While it is open the
+// user's clicks, typing and keys reach its controls, named as `settings` lists them;
+// Save writes the choice into the framework.
+TEST_F(QuelvoSimTest, TheAdvancedSettingsDialogOpensFromTheEmailScreenAndCanBeUsed) {
+    const Result result = runScript(R"(connection account 1 Cloud default Server=cloud.example.com
+connection account 2 Premises Primary*= Backup=
+start
+command ShowHubWindow
+framework signin email
+screen
+click 21877
+settings
+click 20569.2
+type 20568.1 cucm.example.com
+key tab
+settings
+click 20308
+settings
+connection
+stop
+)");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    for (const char* line : {"  21877 pushbutton \"Advanced settings\" enabled visible", "clicked 21877",
-                             "dialog \"Advanced settings\""}) {
+    for (const char* line : {
+             "  21877 pushbutton \"Advanced settings\" enabled visible",
+             "account 20569.2 ( ) Premises",
+             "row 20568 \"Server\" \"cloud.example.com\" disabled",
+             "typed 16 characters into 20568.1",
+             "focus: 20569.2 radiobutton \"Premises\"",
+             "account 20569.2 (x) Premises",
+             "row 20568.1 \"Primary\" \"cucm.example.com\"",
+             "row 20568.2 \"Backup\" \"\"",
+             "save 20308 enabled",
+             "the advanced settings dialog is not open",
+             "connection: account 2 Premises",
+             "written: ManualServer.SetAddress(\"Primary\", \"cucm.example.com\")",
+         }) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
+    expectErrors({
+        {"connection account x Cloud\n",
+         "error: usage: connection | connection account TYPE NAME [default] [current] [LABEL=ADDRESS | "
+         "LABEL*=ADDRESS ...]"},
+        {"connection account 1 Cloud =nothing\n",
+         "error: usage: connection | connection account TYPE NAME [default] [current] [LABEL=ADDRESS | "
+         "LABEL*=ADDRESS ...]"},
+        {"connection account 1 Cloud current\nstart\nframework signin email\nclick 21877\nclick 20568.3\n",
+         "error: the advanced settings dialog has no control 20568.3"},
+    });
 }
 
 // A scripted sign-in from a file is played in order; a bad line names itself before

@@ -79,8 +79,12 @@ TEST_F(QuelvoSimTest, TheScreenControlCommandsRefuseWithoutAShownScreen) {
         {"type 20092 alice\n", "error: no sign-in screen is shown"},
         {"click 20073\n", "error: no sign-in screen is shown"},
         {"start\nclick 20073\n", "error: the shown screen has no control 20073"},
-        {"start\nclick sign-in\n", "error: a control is named by its id, a whole number above 0"},
-        {"start\ntype 0 text\n", "error: a control is named by its id, a whole number above 0"},
+        {"start\nclick sign-in\n",
+         "error: a control is named by its id (a whole number above 0), or ID.N for the Nth of several "
+         "visible ones"},
+        {"start\ntype 0 text\n",
+         "error: a control is named by its id (a whole number above 0), or ID.N for the Nth of several "
+         "visible ones"},
         {"start\ntype 20092\n", "error: usage: type ID TEXT"},
         {"start\ncmdline\n", "error: usage: cmdline LINE"},
     });
