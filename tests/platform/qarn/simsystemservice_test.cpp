@@ -32,7 +32,9 @@ public:
 // the states between change nothing.
 TEST(SimSystemService, TheAccountFollowsTheLifeCyclesSignIn) {
     QarnUnified::sim::SimSystemService system;
-    const auto state = [&] { return system.getAccount()->getSignInState(); };
+    const auto state = [&] {
+        return system.getAccount()->getSignInState();
+    };
     system.lifeCycle()->reportStates({3, 2});
     EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
     system.lifeCycle()->reportState(1);

@@ -43,9 +43,9 @@ std::vector<HMENU> menus();
 struct PopupMenuScript {
     // The item to choose: the item of this id or, when `text` is not empty, the first
     // item with this text (ampersands left out, letters in any case, the shortcut key
-    // after a tab may be left out), searched through the sub-menus depth first. A grayed item, a sub-menu item, a separator or an item the menu does not
-    // hold cannot be chosen: the menu is dismissed. With neither, the menu is
-    // dismissed (Escape, or a click outside it).
+    // after a tab may be left out), searched through the sub-menus depth first. A grayed item, a sub-menu
+    // item, a separator or an item the menu does not hold cannot be chosen: the menu is dismissed. With
+    // neither, the menu is dismissed (Escape, or a click outside it).
     UINT commandId = 0;
     std::wstring text;
     // The choice is a mouse click `clickX` pixels right of the item's left edge (a
