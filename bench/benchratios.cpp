@@ -17,16 +17,18 @@
 
 namespace {
 
-// What the benchmarks are meant to show: each case within this many times its floor.
-constexpr double kGoal = 3.0;
-
+// What the benchmarks are meant to show: each case within `goal` times its floor.
 struct Ratio {
     const char* name;
     const char* floor;
+    double goal;
 };
 constexpr Ratio kRatios[] = {
-    {"StartupCycle", "StartupFloor"},
-    {"ResourceString", "HashMapString"},
+    {"StartupCycle", "StartupFloor", 3.0},
+    {"ResourceString", "HashMapString", 3.0},
+    // A badge update costs the same however many panels reported: 10,000 updates over
+    // 10,000 panels within 11 times 1,000 over 1,000, so one update within 1.1 times.
+    {"BadgeUpdate/10000", "BadgeUpdate/100", 1.1},
 };
 
 using Json = nlohmann::json;
@@ -73,7 +75,7 @@ bool PrintRatio(const Json& report, const Ratio& ratio) {
     if (!time || !floor || *floor <= 0.0) {
         return false;
     }
-    std::printf("%s is %.2fx %s (goal: within %.0fx)\n", ratio.name, *time / *floor, ratio.floor, kGoal);
+    std::printf("%s is %.2fx %s (goal: within %gx)\n", ratio.name, *time / *floor, ratio.floor, ratio.goal);
     return true;
 }
 

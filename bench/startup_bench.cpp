@@ -10,36 +10,16 @@
 #include <string>
 
 #include "host/quelvoplugin.h"
-#include "host/sim.h"
 #include "loadedplugin.h"
 #include "oq/vexaapp.h"
-#include "qarn/sim.h"
 #include "simdesktop.h"
+#include "simulatedhost.h"
 #include "win32/sim.h"
 #include "win32/window.h"
 
 namespace {
 
 constexpr UINT kHubWindowTemplate = 20001;
-
-// The host and the service framework that one start-up is given.
-struct SimulatedHost {
-    host::sim::SimHost host;
-    QarnUnified::sim::SimServiceFactory framework;
-    host::sim::SimProvider provider{&framework};
-};
-
-// A new plug-in object through the library's class factory, or null.
-IQuelvoPlugin* CreatePlugin(const host::sim::PluginLibrary& library) {
-    IClassFactory* factory = library.factory();
-    if (factory == nullptr) {
-        return nullptr;
-    }
-    void* plugin = nullptr;
-    factory->CreateInstance(nullptr, IQuelvoPlugin::iid, &plugin);
-    factory->Release();
-    return static_cast<IQuelvoPlugin*>(plugin);
-}
 
 std::string HResultText(const char* operation, HRESULT result) {
     char text[64];

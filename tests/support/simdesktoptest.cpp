@@ -1,6 +1,7 @@
 #include "support/simdesktoptest.h"
 
 #include "com/sim.h"
+#include "crypt32/sim.h"
 #include "netutils/sim.h"
 #include "oq/sim.h"
 #include "plekcoreutils/sim.h"
@@ -24,6 +25,7 @@ void ResetDesktop() {
     QarnSystemMonitor::sim::reset();
     pluginresources::sim::reset();
     qarn::netutils::sim::reset();
+    crypt32::sim::reset();
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 namespace {
 
 constexpr UINT kHubWindowTemplate = 20001;
-constexpr UINT kSettingsButton = 22322;  // the caption's settings button
+// The settings buttons: the hub window's caption's in the sign-in view, the hub screen's
+// left caption's (narrow layout) or right caption's (wide layout) in the hub view.
+constexpr int kSettingsButtons[] = {22322, 22361, 22352};
 constexpr const char* kMenuUsage = "usage: menu | menu choose NAME|ID | menu add MENU ITEM SUBMENU LABEL";
 constexpr const wchar_t* kSignInMenuName = L"LoginWindowMenu";
 constexpr const wchar_t* kHubMenuName = L"HubWindowMenu";
@@ -167,9 +169,21 @@ bool SignedIn(QarnUnified::sim::SimServiceFactory& framework) {
     return system && system->getAccount()->getSignInState() == QarnUnified::SIGNED_IN;
 }
 
+// The user clicks the settings button that the hub window shows now; false when none
+// can be clicked.
+bool ClickShownSettingsButton(HVEXAWND hub) {
+    for (const int number : kSettingsButtons) {
+        if (OQ::sim::click(vexaGetDlgItem(hub, number))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The user clicks the settings button; the menu that opens is shown as a tree while it
-// is open, and then closed with the scripted choice of `item` (none: dismissed). A
-// click that opens no menu leaves no choice behind for a later menu.
+// is open, and then closed with the scripted choice of `item` (none: dismissed). The hub
+// screen's buttons ask the hub window for the menu through its queue. A click that opens
+// no menu leaves no choice behind for a later menu.
 std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
                              win32::sim::PopupMenuScript script, const std::string& item, std::ostream& out) {
     const HVEXAWND hub = OQ::sim::findDialog(kHubWindowTemplate);
@@ -183,7 +197,10 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
     const std::size_t shownBefore = win32::sim::shownPopupMenus().size();
     const std::size_t queuedBefore = win32::sim::scriptedPopupMenus();
     win32::sim::scriptPopupMenu(std::move(script));
-    const bool clicked = OQ::sim::click(vexaGetDlgItem(hub, kSettingsButton));
+    const bool clicked = ClickShownSettingsButton(hub);
+    if (clicked) {
+        win32::sim::pump();
+    }
     if (win32::sim::scriptedPopupMenus() > queuedBefore) {
         win32::sim::withdrawPopupMenuScript();
     }

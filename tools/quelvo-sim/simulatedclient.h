@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "certificatecommands.h"
 #include "connectioncommands.h"
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
@@ -61,6 +62,7 @@ private:
     void defineCommands();
     void defineSignInSupportCommands();
     bool error(const std::string& text);
+    void reportAnswers();
     void shutDownIfAsked();
 
     bool load();
@@ -127,6 +129,11 @@ private:
     void defineHubCommands();
     // elementcommands.cpp: the hub window's elements as the user sees and uses them.
     void defineElementCommands();
+    // certificatecommands.cpp: the framework's certificate questions, the prompts and the
+    // user's "Trust" store.
+    void defineCertificateCommands();
+    // hubscreencommands.cpp: the host's status-bar calls.
+    void defineHubScreenCommands();
 
     std::string m_pluginPath;
     Streams m_streams;
@@ -134,6 +141,7 @@ private:
     PluginReactions m_reactions{m_host};
     SignInSupportCommands m_signInSupport{m_host};
     LocalConfigCommands m_localConfig;
+    CertificateCommands m_certificates;
     QarnUnified::sim::SimServiceFactory m_framework;
     ConnectionCommands m_connection{m_framework};
     host::sim::SimProvider m_provider{&m_framework};

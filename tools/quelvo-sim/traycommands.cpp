@@ -331,22 +331,22 @@ bool SimulatedClient::trayClick(UINT mouseMessage) {
     if (!icon) {
         return error("there is no notification icon");
     }
-    const std::size_t menusBefore = pluginutils::sim::shownOwnerDrawnMenus().size();
+    const std::size_t menusBefore = pluginutils::sim::shownOwnerDrawnMenuCount();
     win32::sim::sendMessage(icon->window, icon->callbackMessage, icon->id, mouseMessage);
     runPending();
-    const std::vector<pluginutils::sim::OwnerDrawnMenu> menus = pluginutils::sim::shownOwnerDrawnMenus();
-    if (menus.size() == menusBefore) {
+    const std::optional<pluginutils::sim::OwnerDrawnMenu> menu = pluginutils::sim::lastShownOwnerDrawnMenu();
+    if (pluginutils::sim::shownOwnerDrawnMenuCount() == menusBefore || !menu) {
         m_streams.transcript << "hub window: " << WindowStateText(icon->window) << "\n";
         return true;
     }
     m_streams.transcript << "presence menu:\n";
-    for (const std::string& line : MenuLines(menus.back())) {
+    for (const std::string& line : MenuLines(*menu)) {
         m_streams.transcript << "  " << line << "\n";
     }
     if (win32::sim::shownPopupMenus().back().namedItemMissing) {
         return error("the presence menu holds no item '" + QuotedInError(m_trayChoice) + "'");
     }
-    m_streams.transcript << "chosen: " << ChoiceText(menus.back()) << "\n";
+    m_streams.transcript << "chosen: " << ChoiceText(*menu) << "\n";
     return true;
 }
 

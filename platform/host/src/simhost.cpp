@@ -62,10 +62,11 @@ void SimHost::clearJournal() {
 }
 
 void SimHost::record(const char* interfaceName, const char* operation, std::string arguments) {
-    m_calls.push_back(HostCall{interfaceName, operation, std::move(arguments)});
+    HostCall call{interfaceName, operation, std::move(arguments)};
     if (m_callSink) {
-        m_callSink(m_calls.back());
+        m_callSink(call);
     }
+    m_calls.push_back(std::move(call));
 }
 
 HRESULT SimHost::QueryInterface(REFIID riid, void** object) {
@@ -107,6 +108,9 @@ void* SimHost::interfaceFor(REFIID riid) {
     }
     if (riid == IHubStatusAreaHost::iid) {
         return static_cast<IHubStatusAreaHost*>(this);
+    }
+    if (riid == IHubViewHost::iid) {
+        return static_cast<IHubViewHost*>(this);
     }
     if (riid == IProximityHost::iid) {
         return static_cast<IProximityHost*>(this);
@@ -362,6 +366,7 @@ HRESULT SimHost::answerMessageBox(UINT boxId, MESSAGE_RET_CODES answer) {
 
 HRESULT SimHost::RegisterHub(DWORD hubId, BSTR name, HWND window) {
     record("IHubHost", "RegisterHub", Arguments(hubId, Quoted(name), Handle(window)));
+    m_registeredHubId = hubId;
     return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "curlresult.h"
@@ -36,6 +37,12 @@ std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* targ
     return bytes;
 }
 
+// libcurl's transfer-progress callback, called again and again while the transfer runs:
+// a non-zero answer ends it with CURLE_ABORTED_BY_CALLBACK.
+int AbortWhenCancelled(void* request, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const http::Request*>(request)->isCancelled() ? 1 : 0;
+}
+
 // The rules every request keeps, whatever it asks.
 void SetRules(CURL* handle, const NetState::Settings& settings, bool viaSystemProxy, Body& body) {
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -65,6 +72,23 @@ int StatusCode(CURL* handle) {
     return static_cast<int>(status);
 }
 
+// What the request gives before anything is sent: an address that is no http or https
+// address, a client that cannot be made, or a request cancelled already.
+std::optional<HttpClientResult::Result> RefusedBeforeSending(const http::Request& request,
+                                                             const std::string& target,
+                                                             const EasyHandle& handle) {
+    if (!IsHttpUrl(target)) {
+        return HttpClientResult::INVALID_URL;
+    }
+    if (!handle) {
+        return HttpClientResult::FAILED;
+    }
+    if (request.isCancelled()) {
+        return HttpClientResult::CANCELLED;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 HttpClientResult::Result CurlHttpClient::execute(const http::Request& request, http::Response& response) {
@@ -75,14 +99,17 @@ HttpClientResult::Result CurlHttpClient::execute(const http::Request& request, h
     sim::ExecutedRequest record{request.getUrl(), route.value_or(std::string()), request.usesSystemProxy(),
                                 m_edgePolicy};
     const EasyHandle handle(IsHttpUrl(target) ? curl_easy_init() : nullptr);
-    if (!handle) {
-        record.result = IsHttpUrl(target) ? HttpClientResult::FAILED : HttpClientResult::INVALID_URL;
+    if (const auto refused = RefusedBeforeSending(request, target, handle)) {
+        record.result = *refused;
         NetState::instance().record(record);
         return record.result;
     }
     Body body;
     SetRules(handle.get(), settings, request.usesSystemProxy(), body);
     curl_easy_setopt(handle.get(), CURLOPT_URL, target.c_str());
+    curl_easy_setopt(handle.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle.get(), CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
+    curl_easy_setopt(handle.get(), CURLOPT_XFERINFODATA, &request);
     const CURLcode code = curl_easy_perform(handle.get());
     record.result = body.tooLarge ? HttpClientResult::REPLY_TOO_LARGE : ResultForCurlCode(code);
     record.statusCode = StatusCode(handle.get());

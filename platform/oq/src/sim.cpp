@@ -43,6 +43,13 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.frameWidth = window.frameWidth;
     snapshot.frameColor = window.frameColor;
     snapshot.margins = window.margins;
+    snapshot.padding = window.padding;
+    snapshot.layoutCode = window.layoutCode;
+    snapshot.font = window.font;
+    snapshot.forePicture = window.forePicture;
+    snapshot.forePictureModule = window.forePictureModule;
+    snapshot.forePictureSize = window.forePictureSize;
+    snapshot.host = window.host;
     snapshot.image = window.image;
     snapshot.invalidations = window.invalidations;
     snapshot.subclassed = !window.delegates.empty();
@@ -69,6 +76,10 @@ bool setDpi(HVEXAWND window, int dpi) { return WindowTable::instance().setDpi(wi
 void setSystemDpi(int dpi) { AppState::instance().setSystemDpi(dpi); }
 
 HVEXAWND findDialog(UINT templateId) { return WindowTable::instance().firstDialog(templateId); }
+
+HVEXAWND hostedWindow(HWND native) {
+    return native != nullptr ? WindowTable::instance().firstHostedBy(native) : nullptr;
+}
 
 std::vector<ElementSnapshot> elements(HVEXAWND window) {
     std::vector<ElementSnapshot> result;

@@ -42,7 +42,7 @@ ServiceEventList makeErrorList(const std::vector<SimError>& errors) {
     return list;
 }
 
-SimLifeCycle::SimLifeCycle(std::shared_ptr<std::vector<std::string>> calls)
+SimLifeCycle::SimLifeCycle(std::shared_ptr<SimCallJournal> calls)
     : m_calls(std::move(calls)),
       m_stateNotifier(std::make_shared<SimChangeNotifier>("LifeCycle.state")),
       m_ssoSessionNotifier(std::make_shared<SimChangeNotifier>("LifeCycle.ssoSessionState")),
@@ -59,24 +59,31 @@ std::shared_ptr<LifeCycleNotifiers> SimLifeCycle::getNotifiers() { return shared
 std::shared_ptr<SingleSignOn> SimLifeCycle::getSingleSignOn() { return shared_from_this(); }
 
 void SimLifeCycle::setSSOBrowser(std::shared_ptr<SSOBrowser> browser) {
-    m_calls->push_back("LifeCycle.setSSOBrowser(" + Named(browser) + ")");
-    m_browser = std::move(browser);
+    m_calls->record("LifeCycle.setSSOBrowser(" + Named(browser) + ")");
+    const std::lock_guard lock(m_mutex);
+    std::swap(m_browser, browser);
 }
 
 void SimLifeCycle::start(std::shared_ptr<LifeCycleCallback> callback) {
-    m_calls->push_back("LifeCycle.start(" + Named(callback) + ")");
-    m_callback = std::move(callback);
+    m_calls->record("LifeCycle.start(" + Named(callback) + ")");
+    const std::lock_guard lock(m_mutex);
+    std::swap(m_callback, callback);
 }
 
 // The callback stays: the framework asks it again at its next request, after a
 // sign-out too, until the next start replaces it.
-void SimLifeCycle::stop() { m_calls->push_back("LifeCycle.stop()"); }
+void SimLifeCycle::stop() { m_calls->record("LifeCycle.stop()"); }
 
-void SimLifeCycle::releaseCallback() { m_callback.reset(); }
+// The callback goes after the lock is released: its destructor is the plug-in's code.
+void SimLifeCycle::releaseCallback() {
+    std::shared_ptr<LifeCycleCallback> released;
+    const std::lock_guard lock(m_mutex);
+    std::swap(m_callback, released);
+}
 
 void SimLifeCycle::resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) {
-    m_calls->push_back("LifeCycle.resetData(" + Named(callback) + ", " +
-                       (keepCertificate ? "true" : "false") + ")");
+    m_calls->record("LifeCycle.resetData(" + Named(callback) + ", " + (keepCertificate ? "true" : "false") +
+                    ")");
     if (m_resetDataHandler) {
         m_resetDataHandler(keepCertificate);
     }
@@ -86,11 +93,11 @@ void SimLifeCycle::onResetData(std::function<void(bool keepCertificate)> handler
     m_resetDataHandler = std::move(handler);
 }
 
-void SimLifeCycle::cancelSingleSignOn() { m_calls->push_back("LifeCycle.cancelSingleSignOn()"); }
+void SimLifeCycle::cancelSingleSignOn() { m_calls->record("LifeCycle.cancelSingleSignOn()"); }
 
-void SimLifeCycle::renewSSOSession() { m_calls->push_back("LifeCycle.renewSSOSession()"); }
+void SimLifeCycle::renewSSOSession() { m_calls->record("LifeCycle.renewSSOSession()"); }
 
-void SimLifeCycle::refreshOAuthSession() { m_calls->push_back("LifeCycle.refreshOAuthSession()"); }
+void SimLifeCycle::refreshOAuthSession() { m_calls->record("LifeCycle.refreshOAuthSession()"); }
 
 void SimLifeCycle::addSSOSessionExpiryPromptCallback(
     std::shared_ptr<SSOSessionExpiryPromptCallback> callback) {
@@ -154,7 +161,7 @@ void SimLifeCycle::setRemainingTime(std::int64_t sessionMicroseconds, std::int32
 // The callback is held during the call: a start from inside it may replace it.
 template <class... Parameters, class... Arguments>
 bool SimLifeCycle::ask(void (LifeCycleCallback::*request)(Parameters...), Arguments&&... arguments) {
-    const std::shared_ptr<LifeCycleCallback> callback = m_callback;
+    const std::shared_ptr<LifeCycleCallback> callback = this->callback();
     if (callback) {
         ((*callback).*request)(std::forward<Arguments>(arguments)...);
     }
@@ -208,7 +215,7 @@ std::size_t SimLifeCycle::sessionExpiring(std::int32_t seconds) {
 
 // The browser is held during the call: the browser may be replaced from inside it.
 bool SimLifeCycle::tellBrowser(void (SSOBrowser::*request)(int), int callerId) {
-    const std::shared_ptr<SSOBrowser> browser = m_browser;
+    const std::shared_ptr<SSOBrowser> browser = this->browser();
     if (browser) {
         ((*browser).*request)(callerId);
     }
@@ -218,6 +225,16 @@ bool SimLifeCycle::tellBrowser(void (SSOBrowser::*request)(int), int callerId) {
 bool SimLifeCycle::showBrowser(int callerId) { return tellBrowser(&SSOBrowser::Show, callerId); }
 
 bool SimLifeCycle::hideBrowser(int callerId) { return tellBrowser(&SSOBrowser::Hide, callerId); }
+
+std::shared_ptr<LifeCycleCallback> SimLifeCycle::callback() const {
+    const std::lock_guard lock(m_mutex);
+    return m_callback;
+}
+
+std::shared_ptr<SSOBrowser> SimLifeCycle::browser() const {
+    const std::lock_guard lock(m_mutex);
+    return m_browser;
+}
 
 std::vector<std::shared_ptr<SSOSessionExpiryPromptCallback>> SimLifeCycle::sessionExpiryCallbacks() const {
     return m_sessionExpiryCallbacks->held();

@@ -24,7 +24,7 @@ private:
 }  // namespace
 
 SimSystemService::SimSystemService()
-    : m_calls(std::make_shared<std::vector<std::string>>()),
+    : m_calls(std::make_shared<SimCallJournal>()),
       m_product(std::make_shared<SimProduct>()),
       m_passwordCapability(std::make_shared<SimPasswordChangeCapability>()),
       m_certificateRegistrar(std::make_shared<SimCertificateRegistrar>(m_calls)),
@@ -70,7 +70,7 @@ std::shared_ptr<ConfigurationFetcher> SimSystemService::getConfigurationFetcher(
 }
 
 void SimSystemService::signOut(bool fastLogin) {
-    m_calls->push_back(std::string("SystemService.signOut(") + (fastLogin ? "true" : "false") + ")");
+    m_calls->record(std::string("SystemService.signOut(") + (fastLogin ? "true" : "false") + ")");
 }
 
 std::shared_ptr<ProxySettings> SimSystemService::getProxySettings() { return m_proxySettings; }
@@ -143,6 +143,25 @@ std::size_t SimSystemService::raiseProxyNotification(const std::string& text) {
         callback->OnProxyNotification(text);
     }
     return callbacks.size();
+}
+
+SimCertificateQuestion SimSystemService::askAboutCertificate(const SimCertificateRequest& request) {
+    SimCertificateQuestion question;
+    if (request.withResponse) {
+        question.response = std::make_shared<SimInvalidCertificateResponse>(m_calls);
+    }
+    const auto callbacks = m_certificateRegistrar->held();
+    for (const auto& callback : callbacks) {
+        callback->OnInvalidCert(
+            "request", request.displayName, "server.example.com", "not trusted",
+            request.withStatuses ? std::make_shared<std::vector<std::int32_t>>(request.statuses) : nullptr,
+            request.certificateData,
+            std::make_shared<InvalidCertificateConnection>(
+                InvalidCertificateConnection{"server.example.com", 443}),
+            request.allowAccept, request.storeOnAccept, question.response);
+    }
+    question.asked = callbacks.size();
+    return question;
 }
 
 std::vector<std::shared_ptr<InvalidCertificateCallback>> SimSystemService::certificateCallbacks() const {

@@ -182,6 +182,8 @@ std::vector<std::string> journalTexts() {
     return texts;
 }
 
+std::size_t droppedJournalEntries() { return Journal::instance().dropped(); }
+
 void clearJournal() { Journal::instance().clear(); }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "hubwindow/hittest.h"
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/hubwindowmessages.h"
+#include "hubwindow/ihubwindowplugin.h"
 #include "hubwindow/sizingclamp.h"
 #include "oq/vexaaccessibilityutils.h"
 #include "oq/vexaappext.h"
@@ -97,6 +98,7 @@ BOOL CHubWindow::ProcessTaskBarMessage(UINT message, WPARAM wParam, LRESULT& res
     }
     if (message == TaskbarButtonCreatedMessage()) {
         result = m_taskBarButton->OnTaskbarButtonCreated();
+        NotifyTaskbarBadgeOwner();
         return TRUE;
     }
     if (message == WM_DESTROY) {
@@ -109,6 +111,14 @@ BOOL CHubWindow::ProcessTaskBarMessage(UINT message, WPARAM wParam, LRESULT& res
         return TRUE;
     }
     return FALSE;
+}
+
+// The plug-in object draws its badge on the new button; on a system whose task bar has
+// no overlays the button is not registered, and there is nothing to draw on.
+void CHubWindow::NotifyTaskbarBadgeOwner() const {
+    if (m_plugin != nullptr && pluginutils::TaskBarExtensions::getTaskBarButton(m_hWnd)) {
+        m_plugin->OnTaskbarButtonCreated();
+    }
 }
 
 // False for a message that is not in the table. `handled` says whether the table's row

@@ -1,11 +1,11 @@
 #include "lifecycle/lifecyclescreenfactory.h"
 
-#include "signin/emailscreens.h"
-#include "signin/manualsettingsscreen.h"
-#include "signin/normalauthenticationscreen.h"
-#include "signin/promptscreens.h"
-#include "signin/ssosigninscreen.h"
-#include "signin/waitingscreens.h"
+#include "signin/advancedsettings/manualsettingsscreen.h"
+#include "signin/email/emailscreens.h"
+#include "signin/networkwait/waitingscreens.h"
+#include "signin/password/normalauthenticationscreen.h"
+#include "signin/prompts/promptscreens.h"
+#include "signin/sso/ssosigninscreen.h"
 
 std::shared_ptr<IBrowserController> LifecycleScreenFactory::CreateBrowser(const ScreenInputs&) {
     return nullptr;

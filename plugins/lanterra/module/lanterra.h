@@ -23,13 +23,15 @@
 // The objects of the other subsystems come from an IPluginObjectFactory; what the
 // object would ask of one that does not exist is skipped.
 //
+// No exception leaves an operation of the host's interfaces: each one that runs code is a
+// function-try-block whose handler gives ComBoundary's result (common/comboundary.h).
+//
 // Threads: the host calls every operation on the UI thread. Framework notifications
 // reach the object through the dispatch helper, which posts them to the UI queue and
 // holds the object weakly (through m_self).
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,9 +54,11 @@
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
 #include "hubscreen/ihubscreenview.h"
+#include "hubwindow/ihubwindowplugin.h"
+#include "lifecycle/ihubpluginlifecycle.h"
 #include "module/idocktoolbarhandler.h"
-#include "module/ihubpluginlifecycle.h"
 #include "module/ipluginobjectfactory.h"
+#include "module/panelbadgecounts.h"
 #include "oq/vexaapi.h"
 
 class Bambi;
@@ -80,6 +84,7 @@ class CLanterra final : public IQuelvoPlugin,
                         public IQuelvoToolbar,
                         public IQuelvoLogin,
                         public IHubPluginLifecycle,
+                        public IHubWindowPlugin,
                         public IQuelvoResetEvent {
 public:
     using Payload = std::shared_ptr<QuelvoSelectionContextStruct>;
@@ -211,14 +216,16 @@ public:
     // IQuelvoResetEvent
     HRESULT STDMETHODCALLTYPE onResetRequested() override;
 
+    // IHubWindowPlugin
+    void OnTaskbarButtonCreated() override;
     // The switch to the hub view, posted by the hub window after sign-in: runs when the
     // product mode is "phone_mode", or once signed in with the tabs ready.
-    void switchPluginToHubView();
+    void switchPluginToHubView() override;
     // Shows the docked window at its position, when it exists.
-    void DisplayDockedWindow();
+    void DisplayDockedWindow() override;
     // The message-box broker, whose answers come back through the object; empty before
     // start-up made it.
-    std::shared_ptr<IBambi> MessageBoxBroker() const;
+    std::shared_ptr<IBambi> MessageBoxBroker() const override;
 
 private:
     using ConfigValuePtr = std::shared_ptr<QarnUnified::ConfigValue>;
@@ -299,6 +306,9 @@ private:
     TabEntry* FindTab(const std::shared_ptr<IHubScreenView>& hubScreen, DWORD tabId) const;
     // The dock's hub button follows the badge total.
     void UpdateDockHubButton(INT total);
+    // Draws the total on the task-bar button unless it was the last drawn there; it counts
+    // as drawn only once the overlay was set.
+    void DrawTaskbarBadge(INT total);
     // Draws the total onto icon 233 and sets it as the task-bar button's overlay; whether
     // the overlay was set.
     bool SetTaskbarOverlay(INT total);
@@ -332,7 +342,7 @@ private:
     bool m_signedIn = false;
     bool m_tabsReady = true;
     INT m_dockBadgeNumber = 0;
-    std::map<UINT, INT> m_panelBadgeCounts;
+    PanelBadgeCounts m_panelBadgeCounts;
     std::string m_searchPrompt;
     std::set<DWORD> m_focusedSearchBoxes;
     std::shared_ptr<ConfigChangeListener> m_analyticsUrlListener;

@@ -1,18 +1,13 @@
 #pragma once
-// The task-bar badge over values: the total of the panels' counts, the font size drawn
-// on the badge icon, and the accessible text of the docked window's hub button.
+// The task-bar badge over values: the highest total it shows, the font size drawn on the
+// badge icon, and the accessible text of the docked window's hub button.
 
-#include <map>
 #include <string>
 
 #include "win32/types.h"
 
 // The highest number a badge shows.
 inline constexpr INT kMaxBadgeTotal = 99;
-
-// The sum of the panels' counts, capped at 99; a negative count counts as 0, and the
-// sum cannot overflow however many panels report.
-INT BadgeTotal(const std::map<UINT, INT>& panelCounts);
 
 // The badge's font size in whole pixels for an icon `iconWidth` pixels wide: ten
 // sixteenths of the width, the remainder dropped (20 for 32, 10 for 16).

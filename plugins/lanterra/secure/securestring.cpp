@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <openssl/evp.h>
-
+#include "secure/securestringcipher.h"
 #include "secure/securestringkey.h"
 
 namespace qarn {
@@ -21,34 +20,6 @@ constexpr std::size_t kMaxTextLength =
     static_cast<std::size_t>(std::numeric_limits<int>::max()) - kCipherTextHeadroom;
 // Work buffers start filled with this byte, so that nothing left over from earlier use shows.
 constexpr unsigned char kWorkBufferFill = 0xFF;
-
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-CipherContext NewCipherContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free); }
-
-int Length(std::span<const unsigned char> bytes) { return static_cast<int>(bytes.size()); }
-
-enum class Direction { Encrypt = 1, Decrypt = 0 };
-
-// Runs AES-256-CBC over input into out, which has room for the input and a padding
-// block; returns the number of bytes written, 0 on failure.
-std::size_t Crypt(Direction direction, const unsigned char* key,
-                  std::span<const unsigned char> initialisationVector, std::span<const unsigned char> input,
-                  std::span<unsigned char> out) {
-    const CipherContext context = NewCipherContext();
-    if (!context) {
-        return 0;
-    }
-    int updated = 0;
-    int finished = 0;
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, initialisationVector.data(),
-                          static_cast<int>(direction)) != 1 ||
-        EVP_CipherUpdate(context.get(), out.data(), &updated, input.data(), Length(input)) != 1 ||
-        EVP_CipherFinal_ex(context.get(), out.data() + updated, &finished) != 1) {
-        return 0;
-    }
-    return static_cast<std::size_t>(updated) + static_cast<std::size_t>(finished);
-}
 
 // A copy of the first length bytes of clear followed by a terminating zero.
 std::unique_ptr<char[]> CopyAsText(std::span<const unsigned char> clear, std::size_t length) {
@@ -82,8 +53,9 @@ void SecureString::set(const char* characters, std::size_t length) {
         return;
     }
     std::vector<unsigned char> work(length + kCipherTextHeadroom, kWorkBufferFill);
-    const std::size_t written = Crypt(Direction::Encrypt, key, initialisationVector,
-                                      {reinterpret_cast<const unsigned char*>(characters), length}, work);
+    const std::size_t written = SecureStringCipher::ForProcess().Run(
+        SecureStringCipher::Direction::Encrypt, key, initialisationVector,
+        {reinterpret_cast<const unsigned char*>(characters), length}, work);
     if (written != 0) {
         m_data->store(
             std::move(initialisationVector),
@@ -102,8 +74,8 @@ void SecureString::get(SecureBuffer& out) const {
         return;
     }
     std::vector<unsigned char> work(cipherText.size(), kWorkBufferFill);
-    const std::size_t length =
-        Crypt(Direction::Decrypt, key, m_data->initialisationVector(), cipherText, work);
+    const std::size_t length = SecureStringCipher::ForProcess().Run(
+        SecureStringCipher::Direction::Decrypt, key, m_data->initialisationVector(), cipherText, work);
     if (length != 0) {
         out.assign(CopyAsText(work, length), length);
     }

@@ -64,6 +64,26 @@ stop
     EXPECT_EQ(desktop["configuration"]["UXModelUserSet"], "Classic");
 }
 
+// A badge set before the hub window first shows is on the task-bar button as soon as the
+// shell has made it, before any further update.
+TEST_F(QuelvoSimTest, ABadgeSetBeforeTheTaskbarButtonExistsShowsOnceItIsMade) {
+    const Result result = runSim({"--plugin", LANTERRA_PLUGIN_PATH}, R"(start
+badge 1 5
+taskbar
+command ShowHubWindow
+taskbar
+stop
+)");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out,
+                         "> badge 1 5\nIQuelvoHub::addBadgeToTaskbarIcon(5, 1): S_OK\n> taskbar\n"
+                         "overlay: none\n"))
+        << result.out;
+    EXPECT_TRUE(Contains(result.out, "> command ShowHubWindow\nran ShowHubWindow\n> taskbar\noverlay: 0x"))
+        << result.out;
+    EXPECT_TRUE(Contains(result.out, " text \"5\" description \"Missed notifications\"\n")) << result.out;
+}
+
 TEST_F(QuelvoSimTest, TheHubCommandsRefuseWhatTheyCannotDo) {
     expectErrors({
         {"badge 1 2\n", "error: the plug-in serves no IQuelvoHub (load or init first)"},

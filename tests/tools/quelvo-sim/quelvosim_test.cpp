@@ -223,6 +223,19 @@ TEST_F(QuelvoSimTest, DumpsTheDesktopAsJson) {
     EXPECT_TRUE(Contains(result.out, kReleaseLines));
 }
 
+// Each rectangle is one line, and the dump says how many entries each journal let go to
+// keep its last ones.
+TEST_F(QuelvoSimTest, TheDumpShowsEachRectangleOnOneLineAndWhatTheJournalsDropped) {
+    const Result result =
+        runSim({"--quiet", "--plugin", kPlugin}, "start\ncommand ShowHubWindow\ndump\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(HasLine(result.out, "    \"rect\": [770, 202, 1150, 837]")) << result.out;
+    const auto desktop = nlohmann::json::parse(result.out);
+    EXPECT_EQ(desktop["hubWindow"]["rect"], nlohmann::json::parse("[770, 202, 1150, 837]"));
+    EXPECT_EQ(desktop["dropped"], nlohmann::json::parse(R"({"hostEvents": 0, "hostCalls": 0, "log": 0,
+        "desktopCalls": 0, "utilityCalls": 0, "subscriptions": 0})"));
+}
+
 TEST_F(QuelvoSimTest, QuietOutputIsOneJsonDocument) {
     const std::string config = file("start.conf", "# the theme\n ThemeSchema = Dark \n\nUXModel=Modern\n");
     const Result result =
@@ -263,9 +276,12 @@ TEST_F(QuelvoSimTest, TheScriptedLifeCycleStartsSignsInAndStopsCleanly) {
     ASSERT_NE(start, std::string::npos) << result.out;
     const auto desktop = nlohmann::json::parse(result.out.substr(start, end + 2 - start));
     EXPECT_EQ(desktop["hubWindow"]["visible"], true);
+    // Signed in on the wide layout: the hub screen's four commands and the size command.
     EXPECT_EQ(desktop["hostCommands"],
-              nlohmann::json::parse(R"(["RequestLogout", "RequestRelaunch", "ShowHubWindow",
-                                                                   "SwitchRoomChatTabCommand"])"));
+              nlohmann::json::parse(R"(["DisableCreateVoicemail", "EnableCreateVoicemail",
+                                        "HubWindowCreateVoicemail", "HubWindowShowDialpad", "RequestLogout",
+                                        "RequestRelaunch", "ShowHubWindow", "SwitchRoomChatTabCommand",
+                                        "UpdateSizeCmd"])"));
     bool registered = false;
     for (const auto& call : desktop["hostCalls"]) {
         registered = registered || call.get<std::string>().starts_with("IHubHost.RegisterHub(");

@@ -34,7 +34,7 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
          {"  20094 passwordedit length 0 hint \"Password\" enabled visible",
           "framework call: LifeCycle.stop()", "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}},
         {"session-expiring.txt",
-         {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 32 with 12 (Refresh)",
+         {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 33 with 12 (Refresh)",
           "no open message boxes", "framework call: LifeCycle.refreshOAuthSession()"}},
     };
     for (const ScenarioCase& c : cases) {

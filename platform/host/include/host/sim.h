@@ -18,6 +18,7 @@
 #include "host/customstatushost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
+#include "host/hubviewhost.h"
 #include "host/menudrawhost.h"
 #include "host/messageboxdescriptor.h"
 #include "host/messageboxhost.h"
@@ -30,6 +31,7 @@
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
 #include "host/ssosessionhost.h"
+#include "simjournal/boundedjournal.h"
 
 namespace host::sim {
 
@@ -70,6 +72,7 @@ class SimHost final : public IPluginRuntime,
                       public IQuelvoShellMenuEvents,
                       public IMenuDrawHost,
                       public IHubStatusAreaHost,
+                      public IHubViewHost,
                       public IProximityHost,
                       public INotificationCenterHost,
                       public IOptionsDialogHost,
@@ -136,12 +139,15 @@ public:
     void relayShellMenus(bool on);
 
     // --- Observation -----------------------------------------------------------------
-    const std::vector<HostCall>& calls() const { return m_calls; }
+    // The journals keep their last simjournal::kKeptEntries entries each.
+    const simjournal::BoundedJournal<HostCall>& calls() const { return m_calls; }
     std::vector<std::string> callTexts() const;
-    const std::vector<LogLine>& logLines() const { return m_logLines; }
+    const simjournal::BoundedJournal<LogLine>& logLines() const { return m_logLines; }
     const std::vector<MessageBox>& messageBoxes() const { return m_messageBoxes; }
     std::vector<MessageBox> openMessageBoxes() const;  // oldest first
-    const std::vector<std::wstring>& firedEvents() const { return m_firedEvents; }
+    const simjournal::BoundedJournal<std::wstring>& firedEvents() const { return m_firedEvents; }
+    // The id of the hub registered last (IHubHost::RegisterHub); 0 before any.
+    DWORD registeredHubId() const { return m_registeredHubId; }
     // The menus the plug-in reported loaded while the relay was on: id and name.
     const std::map<DWORD, std::wstring>& pluginMenus() const { return m_pluginMenus; }
     ULONG referenceCount() const { return m_references.load(); }
@@ -278,6 +284,11 @@ public:
     // --- IHubStatusAreaHost ----------------------------------------------------------
     HRESULT STDMETHODCALLTYPE SetStatusAreaWindow(HWND window) override;
 
+    // --- IHubViewHost -----------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE RegisterHubView(DWORD viewId, DWORD reserved) override;
+    HRESULT STDMETHODCALLTYPE HubViewReserved4() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnStatusBarItemCreated(DWORD paneId, HVEXAWND__* pane) override;
+
     // --- IProximityHost --------------------------------------------------------------
     HRESULT STDMETHODCALLTYPE AddProximityStatusBar(DWORD id, HWND window, BSTR name) override;
     HRESULT STDMETHODCALLTYPE RemoveProximityStatusBar(DWORD id) override;
@@ -337,10 +348,11 @@ private:
     HRESULT m_showResult = S_OK;
     std::function<void(const std::string&)> m_logSink;
     std::function<void(const HostCall&)> m_callSink;
-    std::vector<HostCall> m_calls;
-    std::vector<LogLine> m_logLines;
+    simjournal::BoundedJournal<HostCall> m_calls;
+    simjournal::BoundedJournal<LogLine> m_logLines;
     std::vector<MessageBox> m_messageBoxes;
-    std::vector<std::wstring> m_firedEvents;
+    simjournal::BoundedJournal<std::wstring> m_firedEvents;
+    DWORD m_registeredHubId = 0;
     std::vector<IID> m_refused;
     bool m_relayShellMenus = false;
     std::size_t m_shutdownRequests = 0;
@@ -354,11 +366,12 @@ class SimProvider final : public IServiceFactoryProvider {
 public:
     explicit SimProvider(QarnUnified::ServiceFactory* factory) : m_factory(factory) {}
     QarnUnified::ServiceFactory* GetServiceFactory(BSTR name) override;
-    const std::vector<std::wstring>& requests() const { return m_requests; }
+    // The names asked for, in order (the last simjournal::kKeptEntries of them).
+    const simjournal::BoundedJournal<std::wstring>& requests() const { return m_requests; }
 
 private:
     QarnUnified::ServiceFactory* m_factory;
-    std::vector<std::wstring> m_requests;
+    simjournal::BoundedJournal<std::wstring> m_requests;
 };
 
 }  // namespace host::sim

@@ -4,16 +4,21 @@
 // the browser, an e-mail address, credentials or a new sign-in come with error lists
 // made by makeError, and each reaches the callback handed to the last start, on the
 // calling thread. A stop keeps that callback, as the framework does: after a sign-out
-// the next request still reaches it. Used by tests and the simulated client, never by
-// the plug-in.
+// the next request still reaches it. What it holds and reports is locked as the
+// framework's own state, so a report may come from another thread while the plug-in
+// starts, stops or reads it. Used by tests and the simulated client, never by the
+// plug-in.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "qarn/lifecycle.h"
+#include "qarn/simcalljournal.h"
 
 namespace QarnUnified::sim {
 
@@ -39,7 +44,7 @@ class SimLifeCycle final : public LifeCycle,
                            public SingleSignOn,
                            public std::enable_shared_from_this<SimLifeCycle> {
 public:
-    explicit SimLifeCycle(std::shared_ptr<std::vector<std::string>> calls);
+    explicit SimLifeCycle(std::shared_ptr<SimCallJournal> calls);
     ~SimLifeCycle() override;
 
     std::shared_ptr<LifeCycleNotifiers> getNotifiers() override;
@@ -115,8 +120,8 @@ public:
 
     // What the framework holds: the callback of the last start, the browser, the
     // prompt callbacks in registration order.
-    const std::shared_ptr<LifeCycleCallback>& callback() const { return m_callback; }
-    const std::shared_ptr<SSOBrowser>& browser() const { return m_browser; }
+    std::shared_ptr<LifeCycleCallback> callback() const;
+    std::shared_ptr<SSOBrowser> browser() const;
     std::vector<std::shared_ptr<SSOSessionExpiryPromptCallback>> sessionExpiryCallbacks() const;
     std::vector<std::shared_ptr<RefreshTokenAboutToExpirePromptCallback>> refreshTokenCallbacks() const;
     std::size_t stateSubscriberCount() const;
@@ -128,22 +133,23 @@ private:
     bool ask(void (LifeCycleCallback::*request)(Parameters...), Arguments&&... arguments);
     bool tellBrowser(void (SSOBrowser::*request)(int), int callerId);
 
-    std::shared_ptr<std::vector<std::string>> m_calls;
+    std::shared_ptr<SimCallJournal> m_calls;
     std::shared_ptr<SimChangeNotifier> m_stateNotifier;
     std::shared_ptr<SimChangeNotifier> m_ssoSessionNotifier;
     std::shared_ptr<SimChangeNotifier> m_cancelNotifier;
     std::unique_ptr<SimCallbackSet<SSOSessionExpiryPromptCallback>> m_sessionExpiryCallbacks;
     std::unique_ptr<SimCallbackSet<RefreshTokenAboutToExpirePromptCallback>> m_refreshTokenCallbacks;
+    mutable std::mutex m_mutex;  // the callback and the browser
     std::shared_ptr<LifeCycleCallback> m_callback;
     std::shared_ptr<SSOBrowser> m_browser;
     std::function<void(bool)> m_resetDataHandler;
     std::function<void(int)> m_stateFollower;
-    LifeCycleStateEnum::LifeCycleState m_state = LifeCycleStateEnum::SIGNEDOUT;
-    int m_ssoSessionState = 0;
-    bool m_cancelled = false;
-    std::int64_t m_sessionRemaining = 0;
-    std::int32_t m_refreshRemaining = 0;
-    int m_signInProviderKey = 0;
+    std::atomic<LifeCycleStateEnum::LifeCycleState> m_state{LifeCycleStateEnum::SIGNEDOUT};
+    std::atomic<int> m_ssoSessionState{0};
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<std::int64_t> m_sessionRemaining{0};
+    std::atomic<std::int32_t> m_refreshRemaining{0};
+    std::atomic<int> m_signInProviderKey{0};
 };
 
 }  // namespace QarnUnified::sim

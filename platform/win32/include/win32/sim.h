@@ -202,6 +202,7 @@ void restartShell();
 
 // One call that reached the desktop or the shell, e.g.
 // ShowWindow(0x10010, SW_MINIMIZE) -> TRUE
+// The journal keeps the last simjournal::kKeptEntries (10,000) calls.
 struct JournalEntry {
     std::string function;
     std::string arguments;
@@ -210,6 +211,8 @@ struct JournalEntry {
 };
 std::vector<JournalEntry> journal();
 std::vector<std::string> journalTexts();
+// How many calls the journal let go to keep the last ones, since the last clear.
+std::size_t droppedJournalEntries();
 void clearJournal();
 
 // Forgets every window, timer, queued message, journal line, registration, icon and

@@ -13,9 +13,9 @@
 #include "browser/ibrowsercontrollerobserver.h"
 #include "lifecycle/ilifecyclescreenfactory.h"
 #include "plekcoreutils/stringutils.h"
-#include "signin/issosigninscreenview.h"
 #include "signin/observableobject.h"
-#include "signin/promptscreens.h"
+#include "signin/prompts/promptscreens.h"
+#include "signin/sso/issosigninscreenview.h"
 
 namespace lifecycletest {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "oq/sim.h"
-#include "plugins/lanterra/signin/manualsettingstest.h"
+#include "plugins/lanterra/signin/advancedsettings/manualsettingstest.h"
 #include "win32/sim.h"
 
 namespace {

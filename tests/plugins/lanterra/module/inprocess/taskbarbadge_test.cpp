@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
+#include <vector>
+
+#include "module/panelbadgecounts.h"
 
 namespace {
 
 TEST(TaskbarBadgeTest, TheTotalSumsThePanelsCapsAt99AndCountsNegativesAsZero) {
     struct Case {
-        std::map<UINT, INT> counts;
+        std::vector<std::pair<UINT, INT>> reports;  // in order
         INT total;
     };
     const Case cases[] = {
@@ -24,10 +28,39 @@ TEST(TaskbarBadgeTest, TheTotalSumsThePanelsCapsAt99AndCountsNegativesAsZero) {
         {{{1, INT_MAX}, {2, INT_MAX}, {3, INT_MAX}}, 99},
         {{{1, 99}}, 99},
         {{{1, 98}, {2, 1}}, 99},
+        // A panel's new count replaces its old one, clamped as it was taken.
+        {{{1, 60}, {2, 50}, {1, 0}}, 50},
+        {{{1, 500}, {2, 5}, {1, 10}}, 15},
+        {{{1, -5}, {2, 4}, {1, 3}}, 7},
+        {{{1, 4}, {1, 4}, {1, 4}}, 4},
+        {{{1, INT_MAX}, {1, INT_MIN}, {2, 1}}, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BadgeTotal(c.counts), c.total) << c.counts.size() << " panels";
+        PanelBadgeCounts counts;
+        for (const auto& [panel, count] : c.reports) {
+            counts.Set(panel, count);
+        }
+        EXPECT_EQ(counts.Total(), c.total) << c.reports.size() << " reports";
     }
+}
+
+// Many panels over the cap: the total comes down below 99 only once enough of them
+// report 0, and clearing starts from nothing.
+TEST(TaskbarBadgeTest, TheTotalFollowsManyPanelsDownAndClearingEmptiesIt) {
+    PanelBadgeCounts counts;
+    for (UINT panel = 0; panel < 10000; ++panel) {
+        counts.Set(panel, 99);
+    }
+    for (UINT panel = 0; panel < 9999; ++panel) {
+        counts.Set(panel, 0);
+    }
+    EXPECT_EQ(counts.Total(), 99);
+    counts.Set(9999, 12);
+    EXPECT_EQ(counts.Total(), 12);
+    counts.Clear();
+    EXPECT_EQ(counts.Total(), 0);
+    counts.Set(9999, 3);
+    EXPECT_EQ(counts.Total(), 3);
 }
 
 TEST(TaskbarBadgeTest, TheFontIsTenSixteenthsOfTheIconWidthInWholePixels) {

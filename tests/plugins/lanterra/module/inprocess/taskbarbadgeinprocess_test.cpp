@@ -2,6 +2,7 @@
 // drawn at run time onto icon 233 and set as the overlay of the hub window's task-bar
 // button, and the docked window's hub button following the total.
 
+#include "common/globalconstants.h"
 #include "module/lasttaskbarbadgenumber.h"
 #include "oq/sim.h"
 #include "plugintest.h"
@@ -9,6 +10,7 @@
 #include "win32/gdiplussim.h"
 #include "win32/iconsim.h"
 #include "win32/metrics.h"
+#include "win32/sim.h"
 
 namespace plugintest {
 namespace {
@@ -48,6 +50,16 @@ protected:
 
     HRESULT Badge(UINT panel, INT number) {
         return As<IQuelvoHub>()->addBadgeToTaskbarIcon(0, number, panel, 0);
+    }
+
+    // The shell made the hub window's button (again) and tells the window, as it does;
+    // with `registered`, the button has registered itself, as the plug-in's does.
+    void ShellMakesTheButton(bool registered = true) {
+        if (registered) {
+            pluginutils::TaskBarExtensions::registerTaskBarButton(m_button);
+        }
+        win32::sim::sendMessage(HubWindow(), TaskbarButtonCreatedMessage(), 0, 0,
+                                win32::sim::kShellProcessId);
     }
 
     OQ::sim::ElementSnapshot DockElement(int id) const {
@@ -161,6 +173,58 @@ TEST_F(TaskbarBadgeInProcessTest, AFailedDrawingIsTriedAgainWithTheSameTotal) {
     pluginutils::TaskBarExtensions::registerTaskBarButton(m_button);
     EXPECT_EQ(Badge(1, 3), S_OK);
     EXPECT_EQ(m_button->overlays, (std::vector<std::wstring>{L"2", L"3"}));
+}
+
+// A total set before the shell made the button shows as soon as the button exists, not
+// only at the next update; a button that the shell makes again (after it restarted)
+// has lost its overlay and gets the total again.
+TEST_F(TaskbarBadgeInProcessTest, TheButtonShowsTheTotalAsSoonAsTheShellMakesIt) {
+    pluginutils::TaskBarExtensions::unregisterTaskBarButton(m_button);
+    EXPECT_EQ(Badge(1, 5), S_OK);
+    EXPECT_TRUE(m_button->overlays.empty());
+
+    ShellMakesTheButton();
+    ASSERT_EQ(m_button->overlays, (std::vector<std::wstring>{L"5"}));
+    EXPECT_EQ(m_button->descriptions.back(), L"Missed notifications");
+    EXPECT_EQ(LastTaskbarBadgeNumber(), 5);
+    EXPECT_EQ(Badge(1, 5), S_OK);
+    EXPECT_EQ(m_button->overlays, (std::vector<std::wstring>{L"5"}));
+
+    ShellMakesTheButton();
+    EXPECT_EQ(m_button->overlays, (std::vector<std::wstring>{L"5", L"5"}));
+    EXPECT_EQ(Calls("TaskBarButton.OnTaskbarButtonCreated"),
+              (std::vector<std::string>(2, "TaskBarButton.OnTaskbarButtonCreated")));
+}
+
+// Nothing is drawn on a new button for the total 0, while the hub is hidden in the
+// notification area, or when the button did not register (a task bar without overlays).
+TEST_F(TaskbarBadgeInProcessTest, ANewButtonGetsNoBadgeWhenThereIsNothingToDraw) {
+    struct Case {
+        const char* name;
+        INT count;
+        bool hidden;
+        bool registered;
+    };
+    const Case cases[] = {
+        {"total 0", 0, false, true},
+        {"hidden in the notification area", 4, true, true},
+        {"button not registered", 4, false, false},
+    };
+    UINT panel = 1;
+    for (const Case& c : cases) {
+        pluginutils::TaskBarExtensions::unregisterTaskBarButton(m_button);
+        Badge(panel, c.count);
+        if (c.hidden) {
+            m_objects->hubWindow->MinimizeToTray();
+        }
+        m_host.clearJournal();
+        ShellMakesTheButton(c.registered);
+        EXPECT_TRUE(m_button->overlays.empty()) << c.name;
+        EXPECT_FALSE(Logged(L"Can't find hubwindow TaskBarButton")) << c.name;
+        Badge(panel++, 0);
+        As<IQuelvoHub>()->showHubWindow(0, 1);
+        m_button->overlays.clear();
+    }
 }
 
 TEST_F(TaskbarBadgeInProcessTest, RemovingTheBadgeWithoutTheButtonFails) {
