@@ -579,12 +579,15 @@ protected:
 
     static constexpr std::chrono::seconds kDeadline{60};
 
+    // The user's runtime folder is the test's own: the automation listener writes its token
+    // file there.
     Session runAtTerminal(std::vector<std::string> arguments, const std::vector<Step>& steps) const {
         arguments.insert(arguments.begin(), QUELVO_SIM_PATH);
         std::vector<char*> argv = ArgumentVector(arguments);
-        std::vector<std::string> variables = {"TERM=dumb"};
+        std::vector<std::string> variables = {"TERM=dumb", "XDG_RUNTIME_DIR=" + m_dir};
         for (char** variable = environ; *variable != nullptr; ++variable) {
-            if (!std::string_view(*variable).starts_with("TERM=")) {
+            const std::string_view text(*variable);
+            if (!text.starts_with("TERM=") && !text.starts_with("XDG_RUNTIME_DIR=")) {
                 variables.emplace_back(*variable);
             }
         }
@@ -728,10 +731,8 @@ TEST_F(QuelvoSimTerminalTest, AnAutomationCommandRunsWhileThePromptWaits) {
     const std::string prompt = "quelvo> ";
     int driver = -1;
     const auto connectDriver = [&] {
-        // The listener's token file is in the user's runtime folder, or in /tmp.
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        const std::string folder = runtime != nullptr && runtime[0] == '/' ? runtime : "/tmp";
-        const std::string token = ReadAll(folder + "/quelvo-automation-" + std::to_string(port) + ".token");
+        // The listener's token file is in the user's runtime folder.
+        const std::string token = ReadAll(m_dir + "/quelvo-automation-" + std::to_string(port) + ".token");
         driver = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
