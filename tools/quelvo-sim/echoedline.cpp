@@ -72,19 +72,22 @@ std::string MaskedCommandLine(const std::string& line) {
 
 }  // namespace
 
-std::string EchoedLine(const std::string& line,
-                       const std::function<bool(const std::string&)>& isPasswordEdit) {
+std::string EchoedLine(const std::string& line, const PasswordEditTest& isPasswordEdit,
+                       const PasswordEditTest& isPasswordElement) {
     const std::vector<std::string> words = SplitCommandLine(line, 2);
     if (words.size() == 3 && words[0] == "type" && isPasswordEdit(words[1])) {
         return "type " + words[1] + " " + Bullets(words[2]);
+    }
+    const std::vector<std::string> typing = SplitCommandLine(line, 3);
+    if (typing.size() == 4 && typing[0] == "element" && typing[1] == "type" && isPasswordElement(typing[2])) {
+        return "element type " + typing[2] + " " + Bullets(typing[3]);
     }
     if (words.size() >= 2 && words[0] == "cmdline") {
         const std::size_t start = line.find("cmdline") + 7;
         return line.substr(0, start) + MaskedCommandLine(line.substr(start));
     }
-    const std::vector<std::string> answer = SplitCommandLine(line, 3);
-    if (answer.size() == 4 && answer[0] == "proxyAnswer" && answer[1] == "ok") {
-        return "proxyAnswer ok " + answer[2] + " " + Bullets(answer[3]);
+    if (typing.size() == 4 && typing[0] == "proxyAnswer" && typing[1] == "ok") {
+        return "proxyAnswer ok " + typing[2] + " " + Bullets(typing[3]);
     }
     return line;
 }

@@ -6,6 +6,7 @@
 #include "desktopdump.h"
 #include "desktopsnapshot.h"
 #include "echoedline.h"
+#include "elementcommands.h"
 #include "host/quelvohub.h"
 #include "host/quelvologin.h"
 #include "host/quelvomessageboxevents.h"
@@ -212,7 +213,9 @@ void SimulatedClient::defineCommands() {
                           }};
 }
 
-std::string SimulatedClient::echoOf(const std::string& line) { return EchoedLine(line, IsPasswordEdit); }
+std::string SimulatedClient::echoOf(const std::string& line) {
+    return EchoedLine(line, IsPasswordEdit, IsPasswordElement);
+}
 
 bool SimulatedClient::run(const std::string& line) {
     if (IsBlankOrComment(line)) {
