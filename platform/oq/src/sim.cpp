@@ -46,6 +46,7 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.image = window.image;
     snapshot.invalidations = window.invalidations;
     snapshot.subclassed = !window.delegates.empty();
+    snapshot.hosted = window.hosted;
     if (window.className == kPasswordEditClass) {
         snapshot.text.assign(window.text.size(), L'\u25CF');
     }

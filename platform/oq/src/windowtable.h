@@ -59,6 +59,8 @@ public:
         std::array<float, 4> margins{};
         std::optional<sim::ElementSnapshot::Image> image;
         int invalidations = 0;
+        // A "dummy" element's hosted native window (VEXAM_HOSTWINDOW); null when none.
+        HWND hosted = nullptr;
         // Made by vexaCreateByObjectID with a factory: its controls' notices come here
         // (a stack panel's plain items pass them on).
         bool objectWindow = false;

@@ -16,12 +16,22 @@ public:
         return *this;
     }
 
+    // Whether the client follows redirects itself (the start: yes). Without, a redirect
+    // is the response: its status, with the address it points to in the response's
+    // getRedirectUrl, so that the caller takes each hop itself.
+    Request& followRedirects(bool follow) {
+        m_followRedirects = follow;
+        return *this;
+    }
+
     const std::string& getUrl() const { return m_url; }
     bool usesSystemProxy() const { return m_useSystemProxy; }
+    bool followsRedirects() const { return m_followRedirects; }
 
 private:
     std::string m_url;
     bool m_useSystemProxy = false;
+    bool m_followRedirects = true;
 };
 
 }  // namespace qarn::http

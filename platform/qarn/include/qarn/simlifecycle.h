@@ -3,12 +3,15 @@
 // framework would: the states pass in the order they are reported, the requests for
 // the browser, an e-mail address, credentials or a new sign-in come with error lists
 // made by makeError, and each reaches the callback handed to the last start, on the
-// calling thread. Used by tests and the simulated client, never by the plug-in.
+// calling thread. The browser set gets the framework's own listener, which keeps every
+// page result; a sign-in through the browser finishes when the page of the finish
+// address loads. Used by tests and the simulated client, never by the plug-in.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qarn/lifecycle.h"
@@ -18,6 +21,14 @@ namespace QarnUnified::sim {
 class SimChangeNotifier;
 template <class Callback>
 class SimCallbackSet;
+
+// A page result that the browser reported to the framework's listener: the result, the
+// address and the page's size in bytes (the page itself is not kept).
+struct SimNavigationResult {
+    int result = 0;
+    std::string url;
+    std::size_t htmlBytes = 0;
+};
 
 // One entry of an error list as the framework would fill it.
 struct SimError {
@@ -49,6 +60,8 @@ public:
     void stop() override;
     void resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) override;
     void cancelSingleSignOn() override;
+    void registerProviderResetDataCallback(std::shared_ptr<ProviderResetDataCallback> callback) override;
+    void unregisterProviderResetDataCallback(const ProviderResetDataCallback* callback) override;
     void renewSSOSession() override;
     void refreshOAuthSession() override;
     std::int64_t getSSOSessionRemainingTime() const override { return m_sessionRemaining; }
@@ -103,6 +116,17 @@ public:
     // the calling thread; whether it held one.
     bool showBrowser(int callerId);
     bool hideBrowser(int callerId);
+    // The framework sends the browser it holds to an address; whether it held one.
+    bool navigateBrowser(const std::string& url, int callerId);
+    // The pages reported to the framework's listener so far, in order.
+    std::vector<SimNavigationResult> navigationResults() const;
+    // The sign-in through the browser finishes when a page of this address (compared
+    // without its query and fragment) loads with success: the framework hides the
+    // browser for the caller of its last request, reports SIGNINGIN and SIGNEDIN, and
+    // tells the callback the user signed in. Empty: no finish address.
+    void finishAt(std::string url);
+    // Whether a reset-data callback is held and still alive.
+    bool holdsResetDataCallback() const;
 
     // What the framework holds: the callback of the last start, the browser, the
     // prompt callbacks in registration order.
@@ -118,6 +142,9 @@ private:
     template <class... Parameters, class... Arguments>
     bool ask(void (LifeCycleCallback::*request)(Parameters...), Arguments&&... arguments);
     bool tellBrowser(void (SSOBrowser::*request)(int), int callerId);
+    void onNavigationResult(int result, std::string_view url, std::size_t htmlBytes);
+
+    class Listener;
 
     std::shared_ptr<std::vector<std::string>> m_calls;
     std::shared_ptr<SimChangeNotifier> m_stateNotifier;
@@ -127,6 +154,11 @@ private:
     std::unique_ptr<SimCallbackSet<RefreshTokenAboutToExpirePromptCallback>> m_refreshTokenCallbacks;
     std::shared_ptr<LifeCycleCallback> m_callback;
     std::shared_ptr<SSOBrowser> m_browser;
+    std::shared_ptr<Listener> m_listener;
+    std::weak_ptr<ProviderResetDataCallback> m_resetDataCallback;
+    const ProviderResetDataCallback* m_resetDataCallbackIdentity = nullptr;
+    std::string m_finishAddress;
+    int m_lastCallerId = 0;
     std::function<void(bool)> m_resetDataHandler;
     LifeCycleStateEnum::LifeCycleState m_state = LifeCycleStateEnum::SIGNEDOUT;
     int m_ssoSessionState = 0;

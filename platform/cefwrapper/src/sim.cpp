@@ -1,0 +1,53 @@
+#include "cefwrapper/sim.h"
+
+#include "browsersim/pagelinks.h"
+#include "browsersim/siteaddress.h"
+#include "cefstate.h"
+#include "simcefbrowser.h"
+
+namespace CefWrapper::sim {
+
+std::vector<BrowserSnapshot> browsers() {
+    std::vector<BrowserSnapshot> snapshots;
+    for (const auto& browser : CefState::instance().live()) {
+        snapshots.push_back(browser->snapshot());
+    }
+    return snapshots;
+}
+
+std::vector<Navigation> navigations() { return CefState::instance().navigations(); }
+
+std::vector<std::string> calls() { return CefState::instance().calls(); }
+
+void clearCalls() { CefState::instance().clearCalls(); }
+
+int cacheResetMarks() { return CefState::instance().cacheResetMarks(); }
+
+std::vector<CookieSnapshot> cookies() {
+    std::vector<CookieSnapshot> snapshots;
+    for (const browsersim::Cookie& cookie : CefState::instance().cookies().all()) {
+        snapshots.push_back({cookie.name, cookie.domain, cookie.hostOnly});
+    }
+    return snapshots;
+}
+
+void setCookie(const std::string& url, const std::string& setCookie) {
+    CefState::instance().cookies().store(browsersim::HostOf(url), setCookie);
+}
+
+void setInitialZoomLevel(double level) { CefState::instance().setInitialZoomLevel(level); }
+
+bool follow(const std::string& url) {
+    const auto live = CefState::instance().live();
+    for (auto browser = live.rbegin(); browser != live.rend(); ++browser) {
+        if (browsersim::PageLinksTo((*browser)->page(), url)) {
+            (*browser)->load(url);
+            return true;
+        }
+    }
+    return false;
+}
+
+void reset() { CefState::instance().reset(); }
+
+}  // namespace CefWrapper::sim

@@ -1,0 +1,246 @@
+#include "simwebbrowser.h"
+
+#include "browsersim/siteaddress.h"
+#include "plekcoreutils/stringutils.h"
+#include "plekcoreutils/threadutils.h"
+#include "webbrowserstate.h"
+#include "win32/activation.h"
+#include "win32/uiqueue.h"
+#include "win32/window.h"
+
+namespace webbrowser {
+
+namespace {
+
+using qarn::http::HttpClientResult;
+
+constexpr wchar_t kWindowClass[] = L"WebBrowserControl";
+constexpr long kInvalidCertificate = static_cast<long>(0x800C0019);
+constexpr long kResourceNotFound = static_cast<long>(0x800C0005);
+constexpr long kRedirectFailed = static_cast<long>(0x800C0014);
+constexpr int kFirstErrorStatus = 400;
+
+void RegisterWindowClass() {
+    WNDCLASSEXW windowClass;
+    windowClass.lpfnWndProc = &DefWindowProcW;
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExW(&windowClass);  // once: a second registration changes nothing
+}
+
+long FailureStatus(HttpClientResult::Result failure) {
+    switch (failure) {
+        case HttpClientResult::TLS_FAILURE:
+            return kInvalidCertificate;
+        case HttpClientResult::TOO_MANY_REDIRECTS:
+            return kRedirectFailed;
+        default:
+            return kResourceNotFound;
+    }
+}
+
+void Record(std::string call) { WebBrowserState::instance().record(std::move(call)); }
+
+}  // namespace
+
+SimWebBrowser::SimWebBrowser() : m_zoom(WebBrowserState::instance().initialZoom()) {}
+
+SimWebBrowser::~SimWebBrowser() { end(); }
+
+bool SimWebBrowser::attach(HWND parent, int /*reserved1*/, int /*reserved2*/) {
+    if (m_window != nullptr || m_ended || IsWindow(parent) == FALSE) {
+        return false;
+    }
+    RegisterWindowClass();
+    m_window = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, parent, nullptr,
+                               nullptr, nullptr);
+    Record("attach()");
+    return m_window != nullptr;
+}
+
+void SimWebBrowser::prepare(int /*reserved*/) { Record("prepare()"); }
+
+void SimWebBrowser::complete_setup(int /*reserved*/) { Record("complete_setup()"); }
+
+void SimWebBrowser::set_event_sink(IWebBrowserEvent* sink) { m_sink = sink; }
+
+void SimWebBrowser::set_focus(bool focus) {
+    Record(std::string("set_focus(") + (focus ? "true" : "false") + ")");
+    if (focus && m_window != nullptr) {
+        SetFocus(m_window);
+    }
+}
+
+void SimWebBrowser::delete_all_cookies() {
+    Record("delete_all_cookies()");
+    WebBrowserState::instance().cookies().clear();
+}
+
+int SimWebBrowser::navigate(const std::string& url, const std::string& /*headers*/, int /*flags*/) {
+    WebBrowserState::instance().recordNavigation(url);
+    if (m_ended || WebBrowserState::instance().takeFailedStart()) {
+        Record("navigate(" + url + ") = 1");
+        return 1;
+    }
+    Record("navigate(" + url + ")");
+    load(url);
+    return 0;
+}
+
+// Every outcome comes back through the UI queue, after the before-navigate event.
+void SimWebBrowser::load(const std::string& url) {
+    const std::uint64_t navigation = ++m_navigation;
+    const std::weak_ptr<SimWebBrowser> self = weak_from_this();
+    win32::uiqueue::post([self, navigation, url] {
+        if (const auto browser = self.lock()) {
+            browser->beforeNavigate(navigation, url);
+        }
+    });
+    if (url == "about:blank") {
+        win32::uiqueue::post([self, navigation, url] {
+            if (const auto browser = self.lock()) {
+                browser->show(navigation, url, 0, {});
+            }
+        });
+        return;
+    }
+    if (!browsersim::IsWebAddress(url)) {
+        win32::uiqueue::post([self, navigation, url] {
+            if (const auto browser = self.lock()) {
+                browser->fail(navigation, url, kResourceNotFound);
+            }
+        });
+        return;
+    }
+    PlekCoreUtils::ThreadUtils::runInThreadPool(
+        [self, navigation, url] {
+            browsersim::FetchedPage page = browsersim::FetchPage(url);
+            win32::uiqueue::post([self, navigation, page = std::move(page)] {
+                if (const auto browser = self.lock()) {
+                    browser->finish(navigation, page);
+                }
+            });
+        },
+        "web browser page");
+}
+
+void SimWebBrowser::beforeNavigate(std::uint64_t navigation, const std::string& url) {
+    if (m_ended || navigation != m_navigation || m_sink == nullptr) {
+        return;
+    }
+    if (m_sink->before_navigate(this, url)) {
+        ++m_navigation;  // cancelled: what the navigation brings counts no more
+    }
+}
+
+void SimWebBrowser::finish(std::uint64_t navigation, const browsersim::FetchedPage& page) {
+    if (m_ended || navigation != m_navigation) {
+        return;
+    }
+    for (const auto& [host, setCookie] : page.cookies) {
+        WebBrowserState::instance().cookies().store(host, setCookie);
+    }
+    if (page.outcome == browsersim::FetchedPage::Outcome::Failed) {
+        fail(navigation, page.url, FailureStatus(page.failure));
+        return;
+    }
+    if (page.status >= kFirstErrorStatus) {
+        m_url = page.url;
+        m_status = page.status;
+        m_page = page.body;
+        if (m_sink != nullptr) {
+            m_sink->navigate_error(this, page.url, page.status);
+        }
+        return;
+    }
+    show(navigation, page.url, page.status, page.body);
+}
+
+void SimWebBrowser::show(std::uint64_t navigation, const std::string& url, int status, std::string page) {
+    if (m_ended || navigation != m_navigation) {
+        return;
+    }
+    m_url = url;
+    m_status = status;
+    m_page = std::move(page);
+    if (m_sink != nullptr) {
+        m_sink->document_complete(this, url);
+    }
+}
+
+void SimWebBrowser::fail(std::uint64_t navigation, const std::string& url, long status) {
+    if (m_ended || navigation != m_navigation) {
+        return;
+    }
+    m_url = url;
+    m_status = 0;
+    m_page.clear();
+    if (m_sink != nullptr) {
+        m_sink->navigate_error(this, url, status);
+    }
+}
+
+std::wstring SimWebBrowser::cookie_text(const std::wstring& url) {
+    return PlekCoreUtils::toWideString(
+        WebBrowserState::instance().cookies().text(PlekCoreUtils::toString(url)));
+}
+
+bool SimWebBrowser::has_cookie(const std::wstring& url, const std::wstring& name) {
+    return WebBrowserState::instance().cookies().has(PlekCoreUtils::toString(url),
+                                                     PlekCoreUtils::toString(name));
+}
+
+void SimWebBrowser::delete_cookies(const std::wstring& url, const std::wstring& name) {
+    const std::string narrowUrl = PlekCoreUtils::toString(url);
+    const std::string narrowName = PlekCoreUtils::toString(name);
+    Record("delete_cookies(" + narrowUrl + ", \"" + narrowName + "\")");
+    WebBrowserState::instance().cookies().erase(narrowUrl, narrowName);
+}
+
+void SimWebBrowser::content_size(int* width, int* height) {
+    const auto [w, h] = WebBrowserState::instance().contentSize();
+    if (width != nullptr) {
+        *width = w;
+    }
+    if (height != nullptr) {
+        *height = h;
+    }
+}
+
+void SimWebBrowser::get_zoom(unsigned int* percent) {
+    if (percent != nullptr) {
+        *percent = m_zoom;
+    }
+}
+
+void SimWebBrowser::set_zoom(const unsigned int& percent) {
+    Record("set_zoom(" + std::to_string(percent) + ")");
+    m_zoom = percent;
+}
+
+void SimWebBrowser::run_script(const std::string& script, const std::string& language) {
+    Record("run_script(" + script + ", " + language + ")");
+}
+
+void SimWebBrowser::end() {
+    if (m_ended) {
+        return;
+    }
+    m_ended = true;
+    m_sink = nullptr;
+    if (m_window != nullptr && IsWindow(m_window) != FALSE) {
+        DestroyWindow(m_window);
+    }
+    m_window = nullptr;
+}
+
+sim::BrowserSnapshot SimWebBrowser::snapshot(std::uint32_t handle) const {
+    return {handle,
+            m_window,
+            m_url,
+            m_status,
+            m_page.size(),
+            m_zoom,
+            m_window != nullptr && GetFocus() == m_window};
+}
+
+}  // namespace webbrowser
