@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/ibrowserhubwindow.h"
 #include "com/comptr.h"
 #include "common/hostlog.h"
 #include "common/subscription.h"
@@ -88,6 +89,7 @@ class CHubWindow : public OQ::CVexaDialogImpl<CHubWindow, ATL::CWindow>,
                    public CTrayIconImpl<CHubWindow>,
                    public IHubWindowView,
                    public ILifecycleViewObserver,
+                   public IBrowserHubWindow,
                    public IAutoLogoutHandler,
                    public quelvoutils::CommandLineObserver,
                    public std::enable_shared_from_this<CHubWindow>,
@@ -289,7 +291,7 @@ public:
 
     // --- What the window's subsystems read of it --------------------------------------------
     IQuelvoPlugin* HostPlugin() const { return m_hostPlugin; }
-    QarnUnified::ServiceFactory* ServiceFactory() const { return m_serviceFactory; }
+    QarnUnified::ServiceFactory* ServiceFactory() const override { return m_serviceFactory; }
     const std::shared_ptr<IHubWindowFactory>& Factory() const { return m_factory; }
     const com::ComPtr<IQuelvoShellMenu>& HostShellMenu() const { return m_shellMenu; }
     const com::ComPtr<IQuelvoShellMenuEvents>& HostShellMenuEvents() const { return m_shellMenuEvents; }

@@ -1,5 +1,7 @@
 #include "lifecycle/lifecyclescreenfactory.h"
 
+#include "browser/browsercontroller.h"
+#include "browser/browserview.h"
 #include "signin/emailscreens.h"
 #include "signin/manualsettingsscreen.h"
 #include "signin/normalauthenticationscreen.h"
@@ -7,8 +9,9 @@
 #include "signin/ssosigninscreen.h"
 #include "signin/waitingscreens.h"
 
-std::shared_ptr<IBrowserController> LifecycleScreenFactory::CreateBrowser(const ScreenInputs&) {
-    return nullptr;
+std::shared_ptr<IBrowserController> LifecycleScreenFactory::CreateBrowser(const ScreenInputs& inputs) {
+    std::shared_ptr<BrowserView> view = BrowserView::Create(inputs.runtime, inputs.logger, m_hubWindow);
+    return BrowserController::Create(std::move(view), inputs.system, inputs.config, inputs.logger);
 }
 
 std::shared_ptr<IEmailScreenController> LifecycleScreenFactory::CreateEmailScreen(

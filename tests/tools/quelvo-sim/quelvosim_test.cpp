@@ -246,8 +246,8 @@ TEST_F(QuelvoSimTest, TheScriptedLifeCycleStartsSignsInAndStopsCleanly) {
     const auto desktop = nlohmann::json::parse(result.out.substr(start, end + 2 - start));
     EXPECT_EQ(desktop["hubWindow"]["visible"], true);
     EXPECT_EQ(desktop["hostCommands"],
-              nlohmann::json::parse(R"(["RequestLogout", "RequestRelaunch", "ShowHubWindow",
-                                                                   "SwitchRoomChatTabCommand"])"));
+              nlohmann::json::parse(R"(["DeleteBrowserCookie", "RequestLogout", "RequestRelaunch",
+                                                                   "ShowHubWindow", "SwitchRoomChatTabCommand"])"));
     bool registered = false;
     for (const auto& call : desktop["hostCalls"]) {
         registered = registered || call.get<std::string>().starts_with("IHubHost.RegisterHub(");
