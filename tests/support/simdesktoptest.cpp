@@ -1,5 +1,6 @@
 #include "support/simdesktoptest.h"
 
+#include "cefwrapper/sim.h"
 #include "com/sim.h"
 #include "netutils/sim.h"
 #include "oq/sim.h"
@@ -9,6 +10,7 @@
 #include "pluginutils/sim.h"
 #include "quelvoutils/sim.h"
 #include "systemmonitor/sim.h"
+#include "webbrowser/sim.h"
 #include "win32/sim.h"
 
 namespace {
@@ -24,6 +26,8 @@ void ResetDesktop() {
     QarnSystemMonitor::sim::reset();
     pluginresources::sim::reset();
     qarn::netutils::sim::reset();
+    webbrowser::sim::reset();
+    CefWrapper::sim::reset();
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // UI queue, a manual clock at 0, an empty registry, the default theme, English, no
 // bootstrap or configuration directory, no saved window placements, timers, commands or
 // relayed command lines, the automation instances stopped, no power-event observers, no
-// icons, no thread-pool tasks (manual pool) and the network utility library's defaults.
+// icons, no thread-pool tasks (manual pool), the network utility library's defaults and
+// no browsers of the two browser engines' libraries.
 
 #include <gtest/gtest.h>
 
