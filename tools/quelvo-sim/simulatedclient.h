@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "browsercommands.h"
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
@@ -41,6 +42,8 @@ public:
     void runPending();
 
     QarnUnified::sim::SimServiceFactory& framework() { return m_framework; }
+    // Relative body files of `serve` are read from this folder (the script's).
+    void setScriptFolder(std::string folder) { m_signInSupport.setBodyFolder(std::move(folder)); }
 
 private:
     struct Command {
@@ -119,6 +122,8 @@ private:
     void defineHubCommands();
     // elementcommands.cpp: the hub window's elements as the user sees and uses them.
     void defineElementCommands();
+    // browsercommands.cpp: the single-sign-on browser and the bootstrap file.
+    void defineBrowserCommands();
 
     std::string m_pluginPath;
     Streams m_streams;
@@ -127,6 +132,9 @@ private:
     LocalConfigCommands m_localConfig;
     QarnUnified::sim::SimServiceFactory m_framework;
     host::sim::SimProvider m_provider{&m_framework};
+    BrowserCommands m_browser{m_framework, [this] {
+                                  runPending();
+                              }};
     std::unique_ptr<host::sim::PluginLibrary> m_library;
     IQuelvoPlugin* m_plugin = nullptr;
     bool m_initialised = false;

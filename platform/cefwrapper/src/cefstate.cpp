@@ -62,6 +62,16 @@ int CefState::cacheResetMarks() const {
     return m_cacheResetMarks;
 }
 
+void CefState::failNextLoad(int errorCode) {
+    std::lock_guard lock(m_mutex);
+    m_loadFailure = errorCode;
+}
+
+std::optional<int> CefState::takeLoadFailure() {
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_loadFailure, std::nullopt);
+}
+
 void CefState::setInitialZoomLevel(double level) {
     std::lock_guard lock(m_mutex);
     m_initialZoomLevel = level;
@@ -81,6 +91,7 @@ void CefState::reset() {
     m_calls.clear();
     m_navigations.clear();
     m_cacheResetMarks = 0;
+    m_loadFailure.reset();
     m_initialZoomLevel = 0.0;
     m_cookies.clear();
 }

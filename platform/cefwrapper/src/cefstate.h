@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     std::vector<sim::Navigation> navigations() const;
     void markCacheReset();
     int cacheResetMarks() const;
+    void failNextLoad(int errorCode);
+    std::optional<int> takeLoadFailure();
     void setInitialZoomLevel(double level);
     double initialZoomLevel() const;
 
@@ -44,6 +47,7 @@ private:
     std::vector<std::string> m_calls;
     std::vector<sim::Navigation> m_navigations;
     int m_cacheResetMarks = 0;
+    std::optional<int> m_loadFailure;
     double m_initialZoomLevel = 0.0;
 };
 

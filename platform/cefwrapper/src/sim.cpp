@@ -35,6 +35,8 @@ void setCookie(const std::string& url, const std::string& setCookie) {
     CefState::instance().cookies().store(browsersim::HostOf(url), setCookie);
 }
 
+void failNextLoad(int errorCode) { CefState::instance().failNextLoad(errorCode); }
+
 void setInitialZoomLevel(double level) { CefState::instance().setInitialZoomLevel(level); }
 
 bool follow(const std::string& url) {

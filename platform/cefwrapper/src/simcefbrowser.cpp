@@ -1,5 +1,6 @@
 #include "simcefbrowser.h"
 
+#include <optional>
 #include <sstream>
 
 #include "browsersim/siteaddress.h"
@@ -47,6 +48,7 @@ void SimFrame::LoadURL(const std::wstring& url) {
     if (const auto browser = m_browser.lock()) {
         const std::string narrow = PlekCoreUtils::toString(url);
         Record("LoadURL(" + narrow + ")");
+        CefState::instance().recordNavigation(narrow);
         browser->load(narrow);
     }
 }
@@ -110,14 +112,15 @@ void SimCefBrowser::load(const std::string& url) {
     if (m_ended) {
         return;
     }
-    CefState::instance().recordNavigation(url);
     const std::uint64_t load = ++m_load;
     const std::weak_ptr<SimCefBrowser> self = weak_from_this();
-    if (url == "about:blank" || !browsersim::IsWebAddress(url)) {
-        const bool blank = url == "about:blank";
-        win32::uiqueue::post([self, load, url, blank] {
+    const std::optional<int> failure = CefState::instance().takeLoadFailure();
+    if (failure || url == "about:blank" || !browsersim::IsWebAddress(url)) {
+        const bool blank = !failure && url == "about:blank";
+        const int errorCode = failure.value_or(kNameNotResolved);
+        win32::uiqueue::post([self, load, url, blank, errorCode] {
             if (const auto browser = self.lock()) {
-                blank ? browser->show(load, url, 0, {}) : browser->fail(load, url, kNameNotResolved);
+                blank ? browser->show(load, url, 0, {}) : browser->fail(load, url, errorCode);
             }
         });
         return;

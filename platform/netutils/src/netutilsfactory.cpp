@@ -2,22 +2,23 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
-
 #include "curlhttpclient.h"
 #include "netstate.h"
 
 namespace qarn::netutils {
 
+namespace {
+
+// libcurl's global set-up (and with it the TLS library's) runs once, when the library
+// is loaded, on the loading thread: the TLS library's clean-up at exit then comes after
+// the clean-up of whatever the process made later, such as a pool whose worker thread
+// used a client and whose thread-local TLS state goes when that thread is joined.
+const bool g_curlAvailable = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+
+}  // namespace
+
 std::shared_ptr<http::HttpClient> NetUtilsFactory::createBasicHttpClient() {
-    if (!NetState::instance().clientAvailable()) {
-        return nullptr;
-    }
-    // libcurl's global set-up runs once, before the first client of any thread.
-    static std::once_flag initialised;
-    static bool available = false;
-    std::call_once(initialised, [] { available = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-    if (!available) {
+    if (!NetState::instance().clientAvailable() || !g_curlAvailable) {
         return nullptr;
     }
     return std::make_shared<CurlHttpClient>();

@@ -23,6 +23,8 @@ void clearCalls() { WebBrowserState::instance().clearCalls(); }
 
 void failNavigationStarts(int count) { WebBrowserState::instance().failStarts(count); }
 
+void failNextPage(long status) { WebBrowserState::instance().failNextPage(status); }
+
 void setContentSize(int width, int height) { WebBrowserState::instance().setContentSize(width, height); }
 
 void setInitialZoom(unsigned int percent) { WebBrowserState::instance().setInitialZoom(percent); }

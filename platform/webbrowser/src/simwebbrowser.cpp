@@ -95,18 +95,13 @@ void SimWebBrowser::load(const std::string& url) {
             browser->beforeNavigate(navigation, url);
         }
     });
-    if (url == "about:blank") {
-        win32::uiqueue::post([self, navigation, url] {
+    const std::optional<long> failure = WebBrowserState::instance().takePageFailure();
+    if (failure || url == "about:blank" || !browsersim::IsWebAddress(url)) {
+        const bool blank = !failure && url == "about:blank";
+        const long status = failure.value_or(kResourceNotFound);
+        win32::uiqueue::post([self, navigation, url, blank, status] {
             if (const auto browser = self.lock()) {
-                browser->show(navigation, url, 0, {});
-            }
-        });
-        return;
-    }
-    if (!browsersim::IsWebAddress(url)) {
-        win32::uiqueue::post([self, navigation, url] {
-            if (const auto browser = self.lock()) {
-                browser->fail(navigation, url, kResourceNotFound);
+                blank ? browser->show(navigation, url, 0, {}) : browser->fail(navigation, url, status);
             }
         });
         return;

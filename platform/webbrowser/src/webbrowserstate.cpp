@@ -72,6 +72,16 @@ void WebBrowserState::failStarts(int count) {
     m_failedStarts = count;
 }
 
+void WebBrowserState::failNextPage(long status) {
+    std::lock_guard lock(m_mutex);
+    m_pageFailure = status;
+}
+
+std::optional<long> WebBrowserState::takePageFailure() {
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_pageFailure, std::nullopt);
+}
+
 void WebBrowserState::setContentSize(int width, int height) {
     std::lock_guard lock(m_mutex);
     m_contentSize = {width, height};
@@ -100,6 +110,7 @@ void WebBrowserState::reset() {
         m_calls.clear();
         m_navigations.clear();
         m_failedStarts = 0;
+        m_pageFailure.reset();
         m_contentSize = {0, 0};
         m_initialZoom = 100;
     }

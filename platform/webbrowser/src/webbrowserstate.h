@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // True, and one fewer to come, while navigations are to fail to start.
     bool takeFailedStart();
     void failStarts(int count);
+    void failNextPage(long status);
+    // The status the next page fails with, once; nothing when it is to load.
+    std::optional<long> takePageFailure();
     void setContentSize(int width, int height);
     std::pair<int, int> contentSize() const;
     void setInitialZoom(unsigned int percent);
@@ -52,6 +56,7 @@ private:
     std::vector<std::string> m_calls;
     std::vector<sim::Navigation> m_navigations;
     int m_failedStarts = 0;
+    std::optional<long> m_pageFailure;
     std::pair<int, int> m_contentSize{0, 0};
     unsigned int m_initialZoom = 100;
 };

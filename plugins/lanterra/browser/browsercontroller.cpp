@@ -2,6 +2,7 @@
 
 #include "browser/browserengine.h"
 #include "browser/browserurls.h"
+#include "browser/cookieurllist.h"
 #include "browser/deletebrowsercookiecommand.h"
 #include "browser/ibrowsercontrollerobserver.h"
 #include "cefwrapper/cefwrapper.h"

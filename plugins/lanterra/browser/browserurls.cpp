@@ -1,7 +1,6 @@
 #include "browser/browserurls.h"
 
 #include "plekcoreutils/stringutils.h"
-#include "quelvoutils/stringutils.h"
 
 namespace {
 
@@ -33,26 +32,22 @@ std::string OriginOfUrl(std::string_view url) {
 
 bool IsStorableOrigin(std::string_view origin) { return origin.find('+') == std::string_view::npos; }
 
-std::string CookieUrlsText(const std::set<std::string>& origins) {
-    std::string text;
-    for (const std::string& origin : origins) {
-        text += origin + "+";
-    }
-    return quelvoutils::trim(text);
-}
-
-std::set<std::string> ParseCookieUrls(std::string_view text) {
-    const std::vector<std::string> pieces = quelvoutils::split(text, "+");
-    return {pieces.begin(), pieces.end()};
-}
-
+// Only a text that begins with a scheme (letters, digits, "+", "-", ".") and ":" shows
+// anything: what comes before any other ":" might be a query or a token.
 std::string UrlForLog(std::string_view url) {
-    const std::size_t schemeEnd = url.find(kSchemeEnd);
-    if (schemeEnd == std::string_view::npos) {
-        const std::size_t colon = url.find(':');
-        return colon == std::string_view::npos ? std::string() : std::string(url.substr(0, colon + 1));
+    const std::size_t colon = url.find(':');
+    const std::string_view scheme = url.substr(0, colon);
+    const bool isScheme =
+        colon != std::string_view::npos && !scheme.empty() &&
+        scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") ==
+            std::string_view::npos;
+    if (!isScheme) {
+        return {};
     }
-    return WithoutUserInformation(url.substr(0, url.find_first_of("/?#", schemeEnd + kSchemeEnd.size())));
+    if (url.substr(colon, kSchemeEnd.size()) != kSchemeEnd) {
+        return std::string(url.substr(0, colon + 1));
+    }
+    return WithoutUserInformation(url.substr(0, url.find_first_of("/?#", colon + kSchemeEnd.size())));
 }
 
 std::wstring UrlForLog(std::wstring_view url) {

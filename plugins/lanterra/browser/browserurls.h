@@ -1,9 +1,8 @@
 #pragma once
 // The browser controller's view of the addresses it is sent to: the origin it remembers
-// for each (so that its cookies can be deleted later), the stored list of origins, and
-// the part of an address that a log line may show. Pure functions over texts.
+// for each (so that its cookies can be deleted later) and the part of an address that a
+// log line may show. Pure functions over texts.
 
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,15 +16,9 @@ std::string OriginOfUrl(std::string_view url);
 // that holds a "+" itself cannot.
 bool IsStorableOrigin(std::string_view origin);
 
-// The stored list: each origin in the set's order followed by "+", without blanks at
-// either end. Empty for no origin.
-std::string CookieUrlsText(const std::set<std::string>& origins);
-
-// The origins of a stored list (its pieces between the "+", as they are).
-std::set<std::string> ParseCookieUrls(std::string_view text);
-
 // What a log line shows of an address: its scheme, host and port ("https://host:8443");
-// for a text without "://" its scheme and ":" ("about:"), or nothing when it has none.
+// for an address without "//" after its scheme, the scheme and ":" ("about:"); nothing
+// for a text that does not begin with a scheme.
 // Queries and paths may carry codes and tokens, and logs leave the machine.
 std::string UrlForLog(std::string_view url);
 std::wstring UrlForLog(std::wstring_view url);

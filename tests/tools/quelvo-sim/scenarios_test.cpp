@@ -46,6 +46,15 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
         {"session-expiring.txt",
          {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 32 with 12 (Refresh)",
           "no open message boxes", "framework call: LifeCycle.refreshOAuthSession()"}},
+        {"sso-discovery.txt",
+         {"framework call: SystemService.clearCredentialsAndSetEmailAddress(\"alice@example.com\")",
+          "browser placement: inside the hub window",
+          "framework sso result 0 https://idp.example.com/saml/login (327 bytes)",
+          "framework sso result 0 https://app.example.com/sso/done (62 bytes)",
+          "    \"[4] CLanterra::OnLoginSuccess: Login Success\",",
+          "browser placement: popped out (BrowserWndClass), visible",
+          "browser placement: popped out (BrowserWndClass), hidden",
+          "framework call: LifeCycle.cancelSingleSignOn()", "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}},
     };
     for (const ScenarioCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -110,7 +119,7 @@ TEST_F(QuelvoSimTest, FrameworkCommandsRefuseWhatTheyCannotPlay) {
         {"start\nframework renew\n",
          "error: usage: framework state STATE | signin STEP | play FILE | calls | sessionExpired | "
          "sessionExpiring "
-         "SECONDS"},
+         "SECONDS | sso ..."},
     });
 }
 

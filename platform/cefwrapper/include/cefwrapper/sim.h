@@ -22,8 +22,8 @@ struct BrowserSnapshot {
 // The live browsers (created and still held), oldest first.
 std::vector<BrowserSnapshot> browsers();
 
-// The addresses loaded in the browsers' frames (LoadURL and the start addresses) and when
-// (the machine's steady clock), in order.
+// The addresses loaded in the browsers' frames (LoadURL, not the start addresses) and
+// when (the machine's steady clock), in order.
 struct Navigation {
     std::string url;
     std::chrono::steady_clock::time_point when;
@@ -47,6 +47,9 @@ struct CookieSnapshot {
 };
 std::vector<CookieSnapshot> cookies();
 void setCookie(const std::string& url, const std::string& setCookie);
+
+// The next address a frame loads fails with this network error, without being fetched.
+void failNextLoad(int errorCode);
 
 // The zoom level of new browsers (0.0 at the start).
 void setInitialZoomLevel(double level);

@@ -40,6 +40,9 @@ void clearCalls();
 
 // The next `count` navigations cannot start (navigate answers 1).
 void failNavigationStarts(int count);
+// The next page a browser loads fails with this status (an HTTP status or the engine's
+// own), without being fetched: navigate_error reports it.
+void failNextPage(long status);
 // The size that browsers' pages ask for from now on (0 by 0 at the start).
 void setContentSize(int width, int height);
 // The zoom of new browsers (100 at the start).

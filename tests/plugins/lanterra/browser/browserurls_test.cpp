@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "browser/cookieurllist.h"
+
 namespace {
 
 TEST(BrowserUrls, TheOriginIsSchemeHostAndPortAsWrittenWithoutUserInformation) {
@@ -47,6 +49,8 @@ TEST(BrowserUrls, ALogLineShowsOnlySchemeHostAndPort) {
         {"about:blank", "about:"},
         {"javascript:alert(document.cookie)", "javascript:"},
         {"no address", ""},
+        {"cb?token=secret://host/x", ""},
+        {"https:x?token=secret", "https:"},
     };
     for (const auto& [url, logged] : cases) {
         EXPECT_EQ(UrlForLog(std::string_view(url)), logged) << url;
