@@ -26,32 +26,6 @@ std::vector<std::shared_ptr<SimCefBrowser>> CefState::live() const {
     return browsers;
 }
 
-void CefState::record(std::string call) {
-    std::lock_guard lock(m_mutex);
-    m_calls.push_back(std::move(call));
-}
-
-std::vector<std::string> CefState::calls() const {
-    std::lock_guard lock(m_mutex);
-    return m_calls;
-}
-
-void CefState::clearCalls() {
-    std::lock_guard lock(m_mutex);
-    m_calls.clear();
-    m_navigations.clear();
-}
-
-void CefState::recordNavigation(const std::string& url) {
-    std::lock_guard lock(m_mutex);
-    m_navigations.push_back({url, std::chrono::steady_clock::now()});
-}
-
-std::vector<sim::Navigation> CefState::navigations() const {
-    std::lock_guard lock(m_mutex);
-    return m_navigations;
-}
-
 void CefState::markCacheReset() {
     std::lock_guard lock(m_mutex);
     ++m_cacheResetMarks;
@@ -88,8 +62,7 @@ void CefState::reset() {
     }
     std::lock_guard lock(m_mutex);
     m_browsers.clear();
-    m_calls.clear();
-    m_navigations.clear();
+    m_records.clear();
     m_cacheResetMarks = 0;
     m_loadFailure.reset();
     m_initialZoomLevel = 0.0;

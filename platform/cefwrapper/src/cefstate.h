@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browsersim/cookiejar.h"
+#include "browsersim/records.h"
 #include "cefwrapper/sim.h"
 
 namespace CefWrapper {
@@ -24,11 +25,7 @@ public:
     std::vector<std::shared_ptr<SimCefBrowser>> live() const;
 
     browsersim::CookieJar& cookies() { return m_cookies; }
-    void record(std::string call);
-    std::vector<std::string> calls() const;
-    void clearCalls();
-    void recordNavigation(const std::string& url);
-    std::vector<sim::Navigation> navigations() const;
+    browsersim::Records& records() { return m_records; }
     void markCacheReset();
     int cacheResetMarks() const;
     void failNextLoad(int errorCode);
@@ -44,8 +41,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::weak_ptr<SimCefBrowser>> m_browsers;
     browsersim::CookieJar m_cookies;
-    std::vector<std::string> m_calls;
-    std::vector<sim::Navigation> m_navigations;
+    browsersim::Records m_records;
     int m_cacheResetMarks = 0;
     std::optional<int> m_loadFailure;
     double m_initialZoomLevel = 0.0;

@@ -15,21 +15,15 @@ std::vector<BrowserSnapshot> browsers() {
     return snapshots;
 }
 
-std::vector<Navigation> navigations() { return CefState::instance().navigations(); }
+std::vector<Navigation> navigations() { return CefState::instance().records().navigations<Navigation>(); }
 
-std::vector<std::string> calls() { return CefState::instance().calls(); }
+std::vector<std::string> calls() { return CefState::instance().records().calls(); }
 
-void clearCalls() { CefState::instance().clearCalls(); }
+void clearCalls() { CefState::instance().records().clear(); }
 
 int cacheResetMarks() { return CefState::instance().cacheResetMarks(); }
 
-std::vector<CookieSnapshot> cookies() {
-    std::vector<CookieSnapshot> snapshots;
-    for (const browsersim::Cookie& cookie : CefState::instance().cookies().all()) {
-        snapshots.push_back({cookie.name, cookie.domain, cookie.hostOnly});
-    }
-    return snapshots;
-}
+std::vector<CookieSnapshot> cookies() { return CefState::instance().cookies().snapshots<CookieSnapshot>(); }
 
 void setCookie(const std::string& url, const std::string& setCookie) {
     CefState::instance().cookies().store(browsersim::HostOf(url), setCookie);

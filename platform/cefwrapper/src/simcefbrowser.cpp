@@ -3,10 +3,10 @@
 #include <optional>
 #include <sstream>
 
-#include "browsersim/siteaddress.h"
+#include "browsersim/browserwindow.h"
+#include "browsersim/pageload.h"
 #include "cefstate.h"
 #include "plekcoreutils/stringutils.h"
-#include "plekcoreutils/threadutils.h"
 #include "win32/activation.h"
 #include "win32/uiqueue.h"
 #include "win32/window.h"
@@ -15,32 +15,12 @@ namespace CefWrapper {
 
 namespace {
 
-using qarn::http::HttpClientResult;
-
 constexpr wchar_t kWindowClass[] = L"CefBrowserWindow";
 constexpr int kCertificateAuthorityInvalid = -202;
 constexpr int kTooManyRedirects = -310;
 constexpr int kNameNotResolved = -105;
 
-void RegisterWindowClass() {
-    WNDCLASSEXW windowClass;
-    windowClass.lpfnWndProc = &DefWindowProcW;
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);  // once: a second registration changes nothing
-}
-
-int ErrorCode(HttpClientResult::Result failure) {
-    switch (failure) {
-        case HttpClientResult::TLS_FAILURE:
-            return kCertificateAuthorityInvalid;
-        case HttpClientResult::TOO_MANY_REDIRECTS:
-            return kTooManyRedirects;
-        default:
-            return kNameNotResolved;
-    }
-}
-
-void Record(std::string call) { CefState::instance().record(std::move(call)); }
+void Record(std::string call) { CefState::instance().records().call(std::move(call)); }
 
 }  // namespace
 
@@ -48,7 +28,7 @@ void SimFrame::LoadURL(const std::wstring& url) {
     if (const auto browser = m_browser.lock()) {
         const std::string narrow = PlekCoreUtils::toString(url);
         Record("LoadURL(" + narrow + ")");
-        CefState::instance().recordNavigation(narrow);
+        CefState::instance().records().navigation(narrow);
         browser->load(narrow);
     }
 }
@@ -72,9 +52,7 @@ void SimCefBrowser::Create(HWND parent, const std::wstring& startUrl, int /*sett
     if (m_window != nullptr || m_ended || IsWindow(parent) == FALSE) {
         return;
     }
-    RegisterWindowClass();
-    m_window = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, parent, nullptr,
-                               nullptr, nullptr);
+    m_window = browsersim::CreateBrowserWindow(kWindowClass, parent);
     m_frame = std::make_shared<SimFrame>(weak_from_this());
     m_startUrl = PlekCoreUtils::toString(startUrl);
     Record("Create(" + m_startUrl + ")");
@@ -115,26 +93,22 @@ void SimCefBrowser::load(const std::string& url) {
     const std::uint64_t load = ++m_load;
     const std::weak_ptr<SimCefBrowser> self = weak_from_this();
     const std::optional<int> failure = CefState::instance().takeLoadFailure();
-    if (failure || url == "about:blank" || !browsersim::IsWebAddress(url)) {
-        const bool blank = !failure && url == "about:blank";
-        const int errorCode = failure.value_or(kNameNotResolved);
-        win32::uiqueue::post([self, load, url, blank, errorCode] {
+    const browsersim::LoadKind kind = browsersim::KindOfLoad(url, failure.has_value());
+    if (kind == browsersim::LoadKind::Fetch) {
+        browsersim::FetchOnPool(url, "cef browser page", [self, load](const browsersim::FetchedPage& page) {
             if (const auto browser = self.lock()) {
-                blank ? browser->show(load, url, 0, {}) : browser->fail(load, url, errorCode);
+                browser->finish(load, page);
             }
         });
         return;
     }
-    PlekCoreUtils::ThreadUtils::runInThreadPool(
-        [self, load, url] {
-            browsersim::FetchedPage page = browsersim::FetchPage(url);
-            win32::uiqueue::post([self, load, page = std::move(page)] {
-                if (const auto browser = self.lock()) {
-                    browser->finish(load, page);
-                }
-            });
-        },
-        "cef browser page");
+    const int errorCode = failure.value_or(kNameNotResolved);
+    win32::uiqueue::post([self, load, url, kind, errorCode] {
+        if (const auto browser = self.lock()) {
+            kind == browsersim::LoadKind::Blank ? browser->show(load, url, 0, {})
+                                                : browser->fail(load, url, errorCode);
+        }
+    });
 }
 
 void SimCefBrowser::finish(std::uint64_t load, const browsersim::FetchedPage& page) {
@@ -145,7 +119,9 @@ void SimCefBrowser::finish(std::uint64_t load, const browsersim::FetchedPage& pa
         CefState::instance().cookies().store(host, setCookie);
     }
     if (page.outcome == browsersim::FetchedPage::Outcome::Failed) {
-        fail(load, page.url, ErrorCode(page.failure));
+        fail(load, page.url,
+             browsersim::FailureCode(page.failure, kCertificateAuthorityInvalid, kTooManyRedirects,
+                                     kNameNotResolved));
         return;
     }
     show(load, page.url, page.status, page.body);
@@ -176,10 +152,7 @@ void SimCefBrowser::end() {
     }
     m_ended = true;
     m_sink = nullptr;
-    if (m_window != nullptr && IsWindow(m_window) != FALSE) {
-        DestroyWindow(m_window);
-    }
-    m_window = nullptr;
+    browsersim::DestroyBrowserWindow(m_window);
 }
 
 sim::BrowserSnapshot SimCefBrowser::snapshot() const {

@@ -15,11 +15,13 @@ std::vector<BrowserSnapshot> browsers() {
     return snapshots;
 }
 
-std::vector<Navigation> navigations() { return WebBrowserState::instance().navigations(); }
+std::vector<Navigation> navigations() {
+    return WebBrowserState::instance().records().navigations<Navigation>();
+}
 
-std::vector<std::string> calls() { return WebBrowserState::instance().calls(); }
+std::vector<std::string> calls() { return WebBrowserState::instance().records().calls(); }
 
-void clearCalls() { WebBrowserState::instance().clearCalls(); }
+void clearCalls() { WebBrowserState::instance().records().clear(); }
 
 void failNavigationStarts(int count) { WebBrowserState::instance().failStarts(count); }
 
@@ -30,11 +32,7 @@ void setContentSize(int width, int height) { WebBrowserState::instance().setCont
 void setInitialZoom(unsigned int percent) { WebBrowserState::instance().setInitialZoom(percent); }
 
 std::vector<CookieSnapshot> cookies() {
-    std::vector<CookieSnapshot> snapshots;
-    for (const browsersim::Cookie& cookie : WebBrowserState::instance().cookies().all()) {
-        snapshots.push_back({cookie.name, cookie.domain, cookie.hostOnly});
-    }
-    return snapshots;
+    return WebBrowserState::instance().cookies().snapshots<CookieSnapshot>();
 }
 
 void setCookie(const std::string& url, const std::string& setCookie) {

@@ -1,8 +1,8 @@
 #include "simwebbrowser.h"
 
-#include "browsersim/siteaddress.h"
+#include "browsersim/browserwindow.h"
+#include "browsersim/pageload.h"
 #include "plekcoreutils/stringutils.h"
-#include "plekcoreutils/threadutils.h"
 #include "webbrowserstate.h"
 #include "win32/activation.h"
 #include "win32/uiqueue.h"
@@ -12,33 +12,13 @@ namespace webbrowser {
 
 namespace {
 
-using qarn::http::HttpClientResult;
-
 constexpr wchar_t kWindowClass[] = L"WebBrowserControl";
 constexpr long kInvalidCertificate = static_cast<long>(0x800C0019);
 constexpr long kResourceNotFound = static_cast<long>(0x800C0005);
 constexpr long kRedirectFailed = static_cast<long>(0x800C0014);
 constexpr int kFirstErrorStatus = 400;
 
-void RegisterWindowClass() {
-    WNDCLASSEXW windowClass;
-    windowClass.lpfnWndProc = &DefWindowProcW;
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);  // once: a second registration changes nothing
-}
-
-long FailureStatus(HttpClientResult::Result failure) {
-    switch (failure) {
-        case HttpClientResult::TLS_FAILURE:
-            return kInvalidCertificate;
-        case HttpClientResult::TOO_MANY_REDIRECTS:
-            return kRedirectFailed;
-        default:
-            return kResourceNotFound;
-    }
-}
-
-void Record(std::string call) { WebBrowserState::instance().record(std::move(call)); }
+void Record(std::string call) { WebBrowserState::instance().records().call(std::move(call)); }
 
 }  // namespace
 
@@ -47,12 +27,10 @@ SimWebBrowser::SimWebBrowser() : m_zoom(WebBrowserState::instance().initialZoom(
 SimWebBrowser::~SimWebBrowser() { end(); }
 
 bool SimWebBrowser::attach(HWND parent, int /*reserved1*/, int /*reserved2*/) {
-    if (m_window != nullptr || m_ended || IsWindow(parent) == FALSE) {
+    if (m_window != nullptr || m_ended) {
         return false;
     }
-    RegisterWindowClass();
-    m_window = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, parent, nullptr,
-                               nullptr, nullptr);
+    m_window = browsersim::CreateBrowserWindow(kWindowClass, parent);
     Record("attach()");
     return m_window != nullptr;
 }
@@ -76,7 +54,7 @@ void SimWebBrowser::delete_all_cookies() {
 }
 
 int SimWebBrowser::navigate(const std::string& url, const std::string& /*headers*/, int /*flags*/) {
-    WebBrowserState::instance().recordNavigation(url);
+    WebBrowserState::instance().records().navigation(url);
     if (m_ended || WebBrowserState::instance().takeFailedStart()) {
         Record("navigate(" + url + ") = 1");
         return 1;
@@ -96,26 +74,23 @@ void SimWebBrowser::load(const std::string& url) {
         }
     });
     const std::optional<long> failure = WebBrowserState::instance().takePageFailure();
-    if (failure || url == "about:blank" || !browsersim::IsWebAddress(url)) {
-        const bool blank = !failure && url == "about:blank";
-        const long status = failure.value_or(kResourceNotFound);
-        win32::uiqueue::post([self, navigation, url, blank, status] {
-            if (const auto browser = self.lock()) {
-                blank ? browser->show(navigation, url, 0, {}) : browser->fail(navigation, url, status);
-            }
-        });
+    const browsersim::LoadKind kind = browsersim::KindOfLoad(url, failure.has_value());
+    if (kind == browsersim::LoadKind::Fetch) {
+        browsersim::FetchOnPool(url, "web browser page",
+                                [self, navigation](const browsersim::FetchedPage& page) {
+                                    if (const auto browser = self.lock()) {
+                                        browser->finish(navigation, page);
+                                    }
+                                });
         return;
     }
-    PlekCoreUtils::ThreadUtils::runInThreadPool(
-        [self, navigation, url] {
-            browsersim::FetchedPage page = browsersim::FetchPage(url);
-            win32::uiqueue::post([self, navigation, page = std::move(page)] {
-                if (const auto browser = self.lock()) {
-                    browser->finish(navigation, page);
-                }
-            });
-        },
-        "web browser page");
+    const long status = failure.value_or(kResourceNotFound);
+    win32::uiqueue::post([self, navigation, url, kind, status] {
+        if (const auto browser = self.lock()) {
+            kind == browsersim::LoadKind::Blank ? browser->show(navigation, url, 0, {})
+                                                : browser->fail(navigation, url, status);
+        }
+    });
 }
 
 void SimWebBrowser::beforeNavigate(std::uint64_t navigation, const std::string& url) {
@@ -135,7 +110,8 @@ void SimWebBrowser::finish(std::uint64_t navigation, const browsersim::FetchedPa
         WebBrowserState::instance().cookies().store(host, setCookie);
     }
     if (page.outcome == browsersim::FetchedPage::Outcome::Failed) {
-        fail(navigation, page.url, FailureStatus(page.failure));
+        fail(navigation, page.url,
+             browsersim::FailureCode(page.failure, kInvalidCertificate, kRedirectFailed, kResourceNotFound));
         return;
     }
     if (page.status >= kFirstErrorStatus) {
@@ -222,10 +198,7 @@ void SimWebBrowser::end() {
     }
     m_ended = true;
     m_sink = nullptr;
-    if (m_window != nullptr && IsWindow(m_window) != FALSE) {
-        DestroyWindow(m_window);
-    }
-    m_window = nullptr;
+    browsersim::DestroyBrowserWindow(m_window);
 }
 
 sim::BrowserSnapshot SimWebBrowser::snapshot(std::uint32_t handle) const {

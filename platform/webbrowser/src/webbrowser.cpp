@@ -19,7 +19,7 @@ std::uint32_t create_web_browser(std::shared_ptr<IWebBrowser>* browser, int /*re
 
 void destroy_web_browser(std::uint32_t handle) {
     if (const auto browser = webbrowser::WebBrowserState::instance().take(handle)) {
-        webbrowser::WebBrowserState::instance().record("destroy()");
+        webbrowser::WebBrowserState::instance().records().call("destroy()");
         browser->end();
     }
 }

@@ -32,32 +32,6 @@ std::vector<std::pair<std::uint32_t, std::shared_ptr<SimWebBrowser>>> WebBrowser
     return {m_browsers.begin(), m_browsers.end()};
 }
 
-void WebBrowserState::record(std::string call) {
-    std::lock_guard lock(m_mutex);
-    m_calls.push_back(std::move(call));
-}
-
-std::vector<std::string> WebBrowserState::calls() const {
-    std::lock_guard lock(m_mutex);
-    return m_calls;
-}
-
-void WebBrowserState::clearCalls() {
-    std::lock_guard lock(m_mutex);
-    m_calls.clear();
-    m_navigations.clear();
-}
-
-void WebBrowserState::recordNavigation(const std::string& url) {
-    std::lock_guard lock(m_mutex);
-    m_navigations.push_back({url, std::chrono::steady_clock::now()});
-}
-
-std::vector<sim::Navigation> WebBrowserState::navigations() const {
-    std::lock_guard lock(m_mutex);
-    return m_navigations;
-}
-
 bool WebBrowserState::takeFailedStart() {
     std::lock_guard lock(m_mutex);
     if (m_failedStarts <= 0) {
@@ -107,8 +81,6 @@ void WebBrowserState::reset() {
     {
         std::lock_guard lock(m_mutex);
         browsers.swap(m_browsers);
-        m_calls.clear();
-        m_navigations.clear();
         m_failedStarts = 0;
         m_pageFailure.reset();
         m_contentSize = {0, 0};
@@ -118,6 +90,7 @@ void WebBrowserState::reset() {
         browser->end();
     }
     m_cookies.clear();
+    m_records.clear();
 }
 
 }  // namespace webbrowser

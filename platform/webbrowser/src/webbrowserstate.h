@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browsersim/cookiejar.h"
+#include "browsersim/records.h"
 #include "webbrowser/sim.h"
 
 namespace webbrowser {
@@ -26,12 +27,7 @@ public:
     std::vector<std::pair<std::uint32_t, std::shared_ptr<SimWebBrowser>>> live() const;
 
     browsersim::CookieJar& cookies() { return m_cookies; }
-
-    void record(std::string call);
-    std::vector<std::string> calls() const;
-    void clearCalls();
-    void recordNavigation(const std::string& url);
-    std::vector<sim::Navigation> navigations() const;
+    browsersim::Records& records() { return m_records; }
 
     // True, and one fewer to come, while navigations are to fail to start.
     bool takeFailedStart();
@@ -53,8 +49,7 @@ private:
     std::map<std::uint32_t, std::shared_ptr<SimWebBrowser>> m_browsers;
     std::uint32_t m_nextHandle = 1;
     browsersim::CookieJar m_cookies;
-    std::vector<std::string> m_calls;
-    std::vector<sim::Navigation> m_navigations;
+    browsersim::Records m_records;
     int m_failedStarts = 0;
     std::optional<long> m_pageFailure;
     std::pair<int, int> m_contentSize{0, 0};

@@ -69,15 +69,8 @@ std::optional<WNDCLASSEXW> Desktop::classInfo(LPCWSTR className) const {
 }
 
 std::optional<WNDPROC> Desktop::classProcedure(LPCWSTR className) const {
-    if (className == nullptr) {
-        return std::nullopt;
-    }
-    std::lock_guard lock(m_mutex);
-    const auto it = m_classes.find(Lower(className));
-    if (it == m_classes.end()) {
-        return std::nullopt;
-    }
-    return it->second.registration.lpfnWndProc;
+    const std::optional<WNDCLASSEXW> found = classInfo(className);
+    return found ? std::optional<WNDPROC>(found->lpfnWndProc) : std::nullopt;
 }
 
 DWORD Desktop::Record::fullStyle() const {

@@ -9,6 +9,8 @@
 #include "netutils/sim.h"
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
+#include "support/poolsettle.h"
+#include "support/recordingwindowclass.h"
 #include "win32/sim.h"
 #include "win32/window.h"
 
@@ -55,14 +57,11 @@ protected:
         qarn::netutils::sim::reset();
         win32::sim::reset();
     }
-    void Settle() {
-        do {
-            win32::sim::pump();
-        } while (PlekCoreUtils::sim::runNextPoolTask());
-        win32::sim::pump();
-    }
+    static void Settle() { SettlePoolAndUiQueue(); }
 
     qarn::netutils::sim::LoopbackServer m_server;
+    RecordingWindowClass m_windows{[](HWND, UINT, WPARAM, LPARAM) {
+    }};
     HWND m_parent = nullptr;
     std::shared_ptr<CefWrapper::IWebBrowser> m_browser;
     Events m_events;

@@ -7,6 +7,8 @@
 #include "netutils/loopbackserver.h"
 #include "netutils/sim.h"
 #include "plekcoreutils/threadpoolsim.h"
+#include "support/poolsettle.h"
+#include "support/recordingwindowclass.h"
 #include "webbrowser/sim.h"
 #include "webbrowser/webbrowser.h"
 #include "win32/sim.h"
@@ -56,17 +58,14 @@ protected:
         qarn::netutils::sim::reset();
         win32::sim::reset();
     }
-    void Settle() {
-        do {
-            win32::sim::pump();
-        } while (PlekCoreUtils::sim::runNextPoolTask());
-        win32::sim::pump();
-    }
+    static void Settle() { SettlePoolAndUiQueue(); }
     void Route(const std::string& url, const std::string& path) {
         qarn::netutils::sim::routeUrl(url, m_server.url(path));
     }
 
     qarn::netutils::sim::LoopbackServer m_server;
+    RecordingWindowClass m_windows{[](HWND, UINT, WPARAM, LPARAM) {
+    }};
     HWND m_parent = nullptr;
     std::shared_ptr<IWebBrowser> m_browser;
     std::uint32_t m_handle = 0;

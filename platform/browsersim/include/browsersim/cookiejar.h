@@ -36,6 +36,16 @@ public:
     void erase(std::string_view url, std::string_view name);
     void clear();
     std::vector<Cookie> all() const;
+    // Every cookie in the stand-in's own record type (name, domain, host-only), never its
+    // value.
+    template <class Snapshot>
+    std::vector<Snapshot> snapshots() const {
+        std::vector<Snapshot> copies;
+        for (const Cookie& cookie : all()) {
+            copies.push_back({cookie.name, cookie.domain, cookie.hostOnly});
+        }
+        return copies;
+    }
 
 private:
     mutable std::mutex m_mutex;

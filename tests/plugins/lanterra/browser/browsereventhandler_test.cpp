@@ -13,6 +13,7 @@
 #include "netutils/sim.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "recordinglistener.h"
+#include "support/poolsettle.h"
 #include "support/recordingwindowclass.h"
 #include "support/simdesktoptest.h"
 #include "webbrowser/sim.h"
@@ -47,12 +48,7 @@ protected:
         qarn::netutils::sim::routeUrl(url, m_server.url(path));
     }
     // The pages fetched on the pool and their events delivered on the UI thread.
-    void Settle() {
-        do {
-            win32::sim::pump();
-        } while (PlekCoreUtils::sim::runNextPoolTask());
-        win32::sim::pump();
-    }
+    static void Settle() { SettlePoolAndUiQueue(); }
     void Load(const std::string& url) {
         m_handler->NavigateTo(url);
         Settle();

@@ -36,7 +36,7 @@ TEST_F(BrowserViewTest, TheWindowIsMadeInTheFrameAndEachEngineMakesItsBrowser) {
     EXPECT_EQ(Take(),
               (std::vector<std::string>{"ie.CreateBrowser(parent, host)", "cef.CreateBrowser(parent, host)",
                                         "wv2.CreateBrowser(parent, host)"}));
-    EXPECT_EQ(GetParent(ie->GetBrowserWindow()), hubWindow);
+    EXPECT_EQ(GetParent(ie->GetBrowserWindow()), frameWindow);
     bool titled = false;
     for (const OQ::sim::ElementSnapshot& element : OQ::sim::elements(frame->GetHandle())) {
         titled = titled || (element.number == 20401 && element.text == L"SSO Login");
@@ -64,7 +64,7 @@ TEST_F(BrowserViewTest, TheBrowsersSizeComesFromTheEngineAndTheDpi) {
                      std::to_string(c.dpi));
         view = std::make_shared<BrowserView>(&host, logger, hubFake, ie, cef, webView);
         AddObserverAs<ISwitchableWindowObserver>(*view, observer);
-        OQ::sim::setDpi(hub, c.dpi);
+        OQ::sim::setDpi(frame->GetHandle(), c.dpi);
         ie->contentWidth = c.reportedWidth;
         ie->contentHeight = c.reportedHeight;
         Ready();
@@ -248,7 +248,7 @@ TEST_F(BrowserViewTest, PoppingInDestroysThePopOutAndEndsWithTheBrowserHidden) {
     view->SetDisplayMode(false);
     EXPECT_FALSE(IsWindow(popout));
     EXPECT_TRUE(view->IsExternalWindowAbsent());
-    EXPECT_EQ(GetParent(ie->GetBrowserWindow()), hubWindow);
+    EXPECT_EQ(GetParent(ie->GetBrowserWindow()), frameWindow);
     EXPECT_FALSE(IsWindowVisible(ie->GetBrowserWindow()));
     SendMessageW(popout, WM_CLOSE, 0, 0);
     EXPECT_EQ(closer->closes, 0);
@@ -260,7 +260,7 @@ TEST_F(BrowserViewTest, TheViewTakesItsPopOutWindowWithIt) {
     view->ShowWindow();
     view.reset();
     EXPECT_FALSE(IsWindow(popout));
-    EXPECT_EQ(GetParent(ie->GetBrowserWindow()), hubWindow);
+    EXPECT_EQ(GetParent(ie->GetBrowserWindow()), frameWindow);
 }
 
 // The pop-out window sizes for the browser: frame and caption around it, centred on the

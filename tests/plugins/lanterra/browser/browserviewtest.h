@@ -1,6 +1,7 @@
 #pragma once
-// The browser view's tests: the library's layout and the hub window's sign-in frame as
-// the view's parent, three engines that write what they are asked into one journal
+// The browser view's tests: the prompts' set-up (the library's layout, the hub window's
+// sign-in frame as the view's parent, the simulated host), three engines that write what they are asked into
+// one journal
 // ("cef.SetZoom(100)") and make a window of their own as their browser, a logger that
 // keeps its lines, and a hub window that records its restores.
 
@@ -12,16 +13,10 @@
 
 #include "browser/browserview.h"
 #include "browser/ibrowserviewobserver.h"
-#include "host/sim.h"
-#include "module/pluginmodule.h"
 #include "oq/sim.h"
 #include "oq/vexaapi.h"
-#include "oq/vexaapp.h"
-#include "oq/wndmsgmap.h"
+#include "plugins/lanterra/signin/prompttest.h"
 #include "signin/iswitchablewindowobserver.h"
-#include "signin/vexawindowhandle.h"
-#include "support/simdesktoptest.h"
-#include "support/testmodule.h"
 #include "win32/window.h"
 
 namespace browsertest {
@@ -116,34 +111,18 @@ public:
     int closes = 0;
 };
 
-class NoHandler final : public OQ::CWndMsgMap {
-public:
-    BOOL ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&, DWORD) override { return FALSE; }
-    void Attach(HVEXAWND) override {}
-};
-
-class BrowserViewTest : public SimDesktopTest {
+class BrowserViewTest : public prompttest::PromptTest {
 protected:
     void SetUp() override {
-        SimDesktopTest::SetUp();
-        m_previousModule = PluginModule::Instance();
-        PluginModule::SetInstance(TestModule());
-        OQ::CVexaApp* app = OQ::CVexaApp::GetCurrentSession();
-        ASSERT_EQ(app->LoadVexaResource(TestModule(), L"VEXARES.XML", 0), TRUE);
-        hub = app->CreateVexaDialog(TestModule(), 20001, nullptr, &m_handler);
-        ASSERT_NE(hub, nullptr);
-        hubWindow = vexaGetHWND(hub);
-        ::ShowWindow(hubWindow, SW_SHOW);
-        frame = std::make_shared<VexaWindowHandle>(vexaGetDlgItem(hub, 20104));
-        host.setProductDisplayName(L"Korvath Quelvo");
+        PromptTest::SetUp();
+        ::ShowWindow(frameWindow, SW_SHOW);
         view = std::make_shared<BrowserView>(&host, logger, hubFake, ie, cef, webView);
         AddObserverAs<ISwitchableWindowObserver>(*view, observer);
         AddObserverAs<IBrowserViewObserver>(*view, closer);
     }
     void TearDown() override {
         view.reset();
-        PluginModule::SetInstance(m_previousModule);
-        SimDesktopTest::TearDown();
+        PromptTest::TearDown();
     }
 
     std::vector<std::string> Take() { return std::exchange(*journal, {}); }
@@ -167,15 +146,7 @@ protected:
     std::shared_ptr<FakeHubWindow> hubFake = std::make_shared<FakeHubWindow>();
     std::shared_ptr<SizeObserver> observer = std::make_shared<SizeObserver>();
     std::shared_ptr<CloseObserver> closer = std::make_shared<CloseObserver>();
-    host::sim::SimHost host;
-    HVEXAWND hub = nullptr;
-    HWND hubWindow = nullptr;
-    std::shared_ptr<VexaWindowHandle> frame;
     std::shared_ptr<BrowserView> view;
-
-private:
-    NoHandler m_handler;
-    HINSTANCE m_previousModule = nullptr;
 };
 
 }  // namespace browsertest

@@ -12,6 +12,7 @@
 #include "netutils/sim.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "recordinglistener.h"
+#include "support/poolsettle.h"
 #include "support/recordingwindowclass.h"
 #include "support/simdesktoptest.h"
 #include "win32/sim.h"
@@ -33,12 +34,7 @@ protected:
         m_handler.reset();
         SimDesktopTest::TearDown();
     }
-    void Settle() {
-        do {
-            win32::sim::pump();
-        } while (PlekCoreUtils::sim::runNextPoolTask());
-        win32::sim::pump();
-    }
+    static void Settle() { SettlePoolAndUiQueue(); }
     bool Logged(const std::wstring& text) const {
         for (const host::sim::LogLine& line : m_host.logLines()) {
             if (line.text == text) {
