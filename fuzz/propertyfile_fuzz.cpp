@@ -4,16 +4,11 @@
 // every value: no line end inside, no blank at either end, and a conversion to wide
 // text that is stable once made.
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzzinput.h"
 #include "plekcoreutils/propertyfileutil.h"
-#include "plekcoreutils/stringutils.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -37,23 +32,19 @@ std::string_view firstKey(std::string_view text) {
 }
 
 void checkValue(const std::string& value) {
-    if (value.find_first_of("\r\n") != std::string::npos) {
-        std::abort();
-    }
-    if (!value.empty() && (kBlanks.find(value.front()) != std::string_view::npos ||
-                           kBlanks.find(value.back()) != std::string_view::npos)) {
-        std::abort();
-    }
+    fuzzinput::Check(value.find_first_of("\r\n") == std::string::npos, "no line end in a value");
+    fuzzinput::Check(value.empty() || (kBlanks.find(value.front()) == std::string_view::npos &&
+                                       kBlanks.find(value.back()) == std::string_view::npos),
+                     "no blank at either end of a value");
     const std::wstring wide = PlekCoreUtils::toWideString(value);
-    if (PlekCoreUtils::toWideString(PlekCoreUtils::toString(wide)) != wide) {
-        std::abort();
-    }
+    fuzzinput::Check(PlekCoreUtils::toWideString(PlekCoreUtils::toString(wide)) == wide,
+                     "the wide form of a value is stable");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = fuzzinput::Text(data, size);
     const PlekCoreUtils::PropertyFileUtil properties = PlekCoreUtils::PropertyFileUtil::fromText(text);
     for (const std::string_view key :
          {std::string_view("UXModel"), std::string_view("BrowserEngineForLogin"),

@@ -4,9 +4,10 @@
 #include <new>
 
 #include "com/unknown.h"
+#include "common/comboundary.h"
+#include "common/pluginmodule.h"
 #include "module/dllexports.h"
 #include "module/pluginfactory.h"
-#include "module/pluginmodule.h"
 #include "win32/module.h"
 
 #define LANTERRA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -43,7 +44,7 @@ __attribute__((destructor)) void OnLibraryUnload() { DllMain(OwnModule(), DLL_PR
 
 }  // namespace
 
-LANTERRA_EXPORT HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** object) {
+LANTERRA_EXPORT HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** object) try {
     if (rclsid != CLSID_Lanterra) {
         return CLASS_E_CLASSNOTAVAILABLE;
     }
@@ -61,6 +62,8 @@ LANTERRA_EXPORT HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** o
     const HRESULT result = factory->QueryInterface(riid, object);
     factory->Release();
     return result;
+} catch (...) {
+    return ComBoundary(nullptr, "DllGetClassObject");
 }
 
 LANTERRA_EXPORT HRESULT DllCanUnloadNow() { return PluginModule::LockCount() == 0 ? S_OK : S_FALSE; }

@@ -2,6 +2,7 @@
 
 #include "cefwrapper/sim.h"
 #include "com/sim.h"
+#include "crypt32/sim.h"
 #include "netutils/sim.h"
 #include "oq/sim.h"
 #include "plekcoreutils/sim.h"
@@ -26,6 +27,7 @@ void ResetDesktop() {
     QarnSystemMonitor::sim::reset();
     pluginresources::sim::reset();
     qarn::netutils::sim::reset();
+    crypt32::sim::reset();
     webbrowser::sim::reset();
     CefWrapper::sim::reset();
 }

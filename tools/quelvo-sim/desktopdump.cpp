@@ -121,7 +121,61 @@ nlohmann::ordered_json Configuration(const QarnUnified::sim::SimServiceFactory& 
     return values;
 }
 
+bool IsNumberList(const nlohmann::ordered_json& value) {
+    return value.is_array() && !value.empty() &&
+           std::all_of(value.begin(), value.end(), [](const auto& item) { return item.is_number(); });
+}
+
+std::string Scalar(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void AppendJson(std::string& text, const nlohmann::ordered_json& value, std::size_t depth) {
+    if (IsNumberList(value)) {
+        std::string separator;
+        text += "[";
+        for (const auto& number : value) {
+            text += separator + Scalar(number);
+            separator = ", ";
+        }
+        text += "]";
+        return;
+    }
+    if (!value.is_structured() || value.empty()) {
+        text += Scalar(value);
+        return;
+    }
+    const std::string inner((depth + 1) * 2, ' ');
+    text += value.is_object() ? "{\n" : "[\n";
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        text += (item == value.begin() ? "" : ",\n") + inner;
+        if (value.is_object()) {
+            text += Scalar(item.key()) + ": ";
+        }
+        AppendJson(text, *item, depth + 1);
+    }
+    text += "\n" + std::string(depth * 2, ' ') + (value.is_object() ? "}" : "]");
+}
+
+// How many entries each journal let go to keep its last ones.
+nlohmann::ordered_json DroppedEntries(const host::sim::SimHost& host) {
+    return {
+        {"hostEvents", host.firedEvents().dropped()},
+        {"hostCalls", host.calls().dropped()},
+        {"log", host.logLines().dropped()},
+        {"desktopCalls", win32::sim::droppedJournalEntries()},
+        {"utilityCalls", pluginutils::sim::droppedJournalEntries()},
+        {"subscriptions", QarnUnified::sim::droppedSubscriptionJournalEntries()},
+    };
+}
+
 }  // namespace
+
+std::string DumpText(const nlohmann::ordered_json& dump) {
+    std::string text;
+    AppendJson(text, dump, 0);
+    return text;
+}
 
 nlohmann::ordered_json DumpDesktop(const DesktopState& state) {
     const host::sim::SimHost& host = *state.host;
@@ -140,5 +194,6 @@ nlohmann::ordered_json DumpDesktop(const DesktopState& state) {
         {"log", LastOf(host.logLines(), [](const host::sim::LogLine& line) { return line.readable(); })},
         {"configuration", Configuration(*state.framework)},
         {"automation", Automation(state.automationMode)},
+        {"dropped", DroppedEntries(host)},
     };
 }

@@ -3,6 +3,7 @@
 // plug-in did to the host.
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "host/sim.h"
 #include "qarn/sim.h"
@@ -17,3 +18,7 @@ struct DesktopState {
 };
 
 nlohmann::ordered_json DumpDesktop(const DesktopState& state);
+
+// The dump as text: indented by two blanks a level, with each array of numbers (a
+// rectangle) on one line: "rect": [770, 202, 1150, 837].
+std::string DumpText(const nlohmann::ordered_json& dump);

@@ -103,7 +103,7 @@ std::string SetPanelBadge(IUnknown* plugin, const host::sim::SimHost& host,
     if (!hub) {
         return kNoHub;
     }
-    const HRESULT result = hub->addBadgeToTaskbarIcon(RegisteredHubId(host), *count, *panel, 0);
+    const HRESULT result = hub->addBadgeToTaskbarIcon(host.registeredHubId(), *count, *panel, 0);
     out << "IQuelvoHub::addBadgeToTaskbarIcon(" << *count << ", " << *panel << "): " << HResultName(result)
         << "\n";
     return {};
@@ -115,7 +115,7 @@ std::string FlashHub(IUnknown* plugin, const host::sim::SimHost& host, std::ostr
     if (!hub) {
         return kNoHub;
     }
-    const HRESULT result = hub->flashTaskbarIcon(RegisteredHubId(host));
+    const HRESULT result = hub->flashTaskbarIcon(host.registeredHubId());
     out << "IQuelvoHub::flashTaskbarIcon: " << result << (result == 1 ? " (flashing)" : " (not flashing)")
         << "\n";
     return {};
@@ -164,7 +164,7 @@ std::string ShowHub(IUnknown* plugin, const host::sim::SimHost& host, const std:
     if (!hub) {
         return kNoHub;
     }
-    const HRESULT result = hub->showHubWindow(RegisteredHubId(host), *number);
+    const HRESULT result = hub->showHubWindow(host.registeredHubId(), *number);
     out << "IQuelvoHub::showHubWindow(" << *number << "): " << HResultName(result) << "\n";
     return {};
 }
@@ -193,7 +193,7 @@ std::string HubTab(IUnknown* plugin, const host::sim::SimHost& host,
     if (!hub) {
         return kNoHub;
     }
-    const DWORD hubId = RegisteredHubId(host);
+    const DWORD hubId = host.registeredHubId();
     if (add) {
         return AddTab(hub.get(), hubId, *tabId, words, out);
     }

@@ -35,16 +35,6 @@ bool ParseNumber(const std::string& text, int& number) {
     }
 }
 
-// The hub id: the first id the plug-in took from the runtime.
-DWORD HubId(const host::sim::SimHost& host) {
-    for (const host::sim::HostCall& call : host.calls()) {
-        if (call.interfaceName == "IPluginRuntime" && call.operation == "NewId") {
-            return static_cast<DWORD>(std::stoul(call.arguments));
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::string RaiseForcedLogout(QarnUnified::sim::SimServiceFactory& framework, const std::string& reason,
@@ -120,7 +110,7 @@ std::string SuspendAutoLogout(IUnknown* plugin, const host::sim::SimHost& host, 
         return "the plug-in is not loaded";
     }
     const com::Bstr text(PlekCoreUtils::toWideString(reason));
-    const HRESULT result = hub->suspendAutoLogout(HubId(host), text.Get(), suspend);
+    const HRESULT result = hub->suspendAutoLogout(host.registeredHubId(), text.Get(), suspend);
     hub->Release();
     out << "IQuelvoHub::suspendAutoLogout(\"" << reason << "\", " << (suspend ? "true" : "false")
         << "): " << HResultName(result) << "\n";

@@ -5,7 +5,6 @@
 
 #include "signoutcommands.h"
 
-#include <charconv>
 #include <optional>
 
 #include "host/quelvohub.h"
@@ -61,17 +60,6 @@ nlohmann::ordered_json FirstRunTour() {
 }
 
 }  // namespace
-
-DWORD RegisteredHubId(const host::sim::SimHost& host) {
-    constexpr std::string_view kRegistration = "IHubHost.RegisterHub(";
-    DWORD id = 0;
-    for (const std::string& call : host.callTexts()) {
-        if (call.starts_with(kRegistration)) {
-            std::from_chars(call.data() + kRegistration.size(), call.data() + call.size(), id);
-        }
-    }
-    return id;
-}
 
 void AddSignOutDump(nlohmann::ordered_json& desktop, QarnUnified::sim::SimServiceFactory& framework) {
     nlohmann::ordered_json signOuts = nlohmann::ordered_json::array();
@@ -176,7 +164,7 @@ bool SimulatedClient::autoLogout(const std::string& action, const std::string& r
     }
     auto* hub = static_cast<IQuelvoHub*>(object);
     const com::Bstr text(std::wstring_view(PlekCoreUtils::toWideString(reason)));
-    const HRESULT result = hub->suspendAutoLogout(RegisteredHubId(m_host), text.Get(), action == "suspend");
+    const HRESULT result = hub->suspendAutoLogout(m_host.registeredHubId(), text.Get(), action == "suspend");
     hub->Release();
     m_streams.transcript << "IQuelvoHub::suspendAutoLogout(" << reason << ", " << (action == "suspend")
                          << "): " << HResultName(result) << "\n";

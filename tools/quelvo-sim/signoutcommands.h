@@ -11,8 +11,5 @@
 #include "host/sim.h"
 #include "qarn/sim.h"
 
-// The hub id the plug-in registered its hub under (0 before it did).
-DWORD RegisteredHubId(const host::sim::SimHost& host);
-
 // Adds "signOut", "proxyCredentials", "automationQueue" and "firstRunTour" to the dump.
 void AddSignOutDump(nlohmann::ordered_json& desktop, QarnUnified::sim::SimServiceFactory& framework);

@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include "desktopdump.h"
+#include "desktopsnapshot.h"
+#include "echoedline.h"
+#include "elementcommands.h"
 #include "host/quelvohub.h"
 #include "host/quelvologin.h"
 #include "host/quelvomessageboxevents.h"
@@ -15,9 +18,11 @@
 #include "host/quelvotoolbar.h"
 #include "hresultnames.h"
 #include "hubcommands.h"
+#include "hubscreencommands.h"
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
+#include "screencontrolcommands.h"
 #include "settingscommands.h"
 #include "signinlistenercommands.h"
 #include "signoutcommands.h"
@@ -94,6 +99,8 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineMenuCommands();
     defineHubCommands();
     defineElementCommands();
+    defineCertificateCommands();
+    defineHubScreenCommands();
     defineBrowserCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
     m_host.relayShellMenus(true);
@@ -116,10 +123,13 @@ void SimulatedClient::registerServices() {
     GiveHostIcons(m_host);
 }
 
+// The pool's worker thread, started for the plug-in's downloads, is joined with the
+// client, before the process's exit handlers end the libraries it used.
 SimulatedClient::~SimulatedClient() {
     if (m_library) {
         unload();
     }
+    PlekCoreUtils::sim::setThreadPoolMode(PlekCoreUtils::sim::ThreadPoolMode::Manual);
 }
 
 void SimulatedClient::defineSignInSupportCommands() {
@@ -149,6 +159,12 @@ void SimulatedClient::defineSignInSupportCommands() {
         [this, answered](const auto& args) {
             return answered(m_signInSupport.serve(args, m_streams.transcript));
         }};
+    m_commands["connection"] = {
+        "connection [account TYPE NAME [default] [current] [LABEL=ADDRESS ...]]",
+        "the framework's account types and servers for the advanced settings; what it holds", 0, 1,
+        [this, answered](const auto& args) {
+            return answered(m_connection.run(args.empty() ? std::string() : args[0], m_streams.transcript));
+        }};
     m_commands["settings"] = {"settings", "print the advanced settings dialog's rows while it is open", 0, 0,
                               [this](const auto&) {
                                   PrintManualSettings(m_streams.transcript);
@@ -177,6 +193,11 @@ void SimulatedClient::defineCommands() {
                           [this](const auto& args) {
                               return dump(args.empty() ? std::string() : args[0]);
                           }};
+    m_commands["snapshot"] = {
+        "snapshot FILE", "draw the simulated desktop as it stands into FILE (SVG)", 1, 1,
+        [this](const auto& args) {
+            return answered(WriteDesktopSnapshot(m_host, args[0], m_streams.transcript));
+        }};
     m_commands["windows"] = {"windows", "list the simulated desktop's windows, each under its parent", 0, 0,
                              [this](const auto&) {
                                  return windows();
@@ -193,6 +214,10 @@ void SimulatedClient::defineCommands() {
                               m_quit = true;
                               return true;
                           }};
+}
+
+std::string SimulatedClient::echoOf(const std::string& line) {
+    return EchoedLine(line, IsPasswordEdit, IsPasswordElement);
 }
 
 bool SimulatedClient::run(const std::string& line) {
@@ -212,7 +237,38 @@ bool SimulatedClient::run(const std::string& line) {
     }
     const bool done = definition.action(words);
     runPending();
+    reportAnswers();
     return done;
+}
+
+bool SimulatedClient::runPostedWork() {
+    runPending();
+    reportAnswers();
+    m_streams.transcript.flush();
+    return !m_quit;
+}
+
+// What the plug-in did since the last report, the certificate prompts' answers among it,
+// and the session's end when the plug-in asked for it.
+void SimulatedClient::reportAnswers() {
+    m_reactions.report(m_streams.transcript);
+    m_certificates.reportAnswers(m_streams.transcript);
+    shutDownIfAsked();
+}
+
+// The client ends the session when the plug-in asks it to (Exit, the notification
+// icon's Exit, a power-down): the plug-in is unloaded and released and its library
+// closed, as at the client's end.
+void SimulatedClient::shutDownIfAsked() {
+    if (m_host.shutdownRequests() == m_shutdownRequestsSeen) {
+        return;
+    }
+    m_shutdownRequestsSeen = m_host.shutdownRequests();
+    m_streams.transcript << "the plug-in asked the client to shut down: the session ends\n";
+    if (m_library) {
+        unload();
+    }
+    m_quit = true;
 }
 
 void SimulatedClient::runPending() {
@@ -309,6 +365,18 @@ bool SimulatedClient::unload() {
     if (!PlekCoreUtils::sim::waitForPoolIdle(kPoolIdleTimeout)) {
         return error("a task of the plug-in still runs on the pool; the library stays open");
     }
+    // As a host does, the library is closed only when it says it may be: what it left on
+    // the UI queue runs first. The framework keeps the plug-in's life-cycle callback after
+    // a stop; its code goes with the library, which a client closes only as its process
+    // ends.
+    runPending();
+    if (m_library->DllCanUnloadNow() != S_OK) {
+        return error("the library still has steps on the UI queue; it stays open");
+    }
+    if (const auto system = std::dynamic_pointer_cast<QarnUnified::sim::SimSystemService>(
+            m_framework.getService(QarnUnified::SystemService::TypeName))) {
+        system->lifeCycle()->releaseCallback();
+    }
     m_library.reset();
     m_streams.transcript << "unloaded\n";
     return true;
@@ -346,12 +414,13 @@ bool SimulatedClient::dump(const std::string& path) {
     auto desktop =
         DumpDesktop({m_plugin != nullptr, m_automationMode, &m_host, &m_framework, presence.get()});
     AddSignOutDump(desktop, m_framework);
+    desktop["hubScreen"] = HubScreenDump();
     if (path.empty()) {
-        m_streams.dumps << desktop.dump(2) << "\n";
+        m_streams.dumps << DumpText(desktop) << "\n";
         return true;
     }
     std::ofstream file(path);
-    file << desktop.dump(2) << "\n";
+    file << DumpText(desktop) << "\n";
     file.close();
     if (!file) {
         return error("cannot write " + path);

@@ -1,5 +1,6 @@
-// SimHost: the host interfaces that the hub window asks the runtime for (the drawing of
-// owner-drawn menus, the status area, the proximity panel and the notification centre;
+// SimHost: the host interfaces that the hub window and its hub screen ask the runtime
+// for (the drawing of owner-drawn menus, the status area, the hub screen's view and
+// status-bar panes, the proximity panel and the notification centre;
 // the shell menus are in simhost_shellmenus.cpp). Each call is recorded and succeeds.
 
 #include "callformat.h"
@@ -31,6 +32,18 @@ HRESULT SimHost::MenuChar(WPARAM wParam, LPARAM, LRESULT*, BOOL* handled) {
 
 HRESULT SimHost::SetStatusAreaWindow(HWND window) {
     record("IHubStatusAreaHost", "SetStatusAreaWindow", Handle(window));
+    return S_OK;
+}
+
+// --- IHubViewHost -------------------------------------------------------------------
+
+HRESULT SimHost::RegisterHubView(DWORD viewId, DWORD reserved) {
+    record("IHubViewHost", "RegisterHubView", Arguments(viewId, reserved));
+    return S_OK;
+}
+
+HRESULT SimHost::OnStatusBarItemCreated(DWORD paneId, HVEXAWND__* pane) {
+    record("IHubViewHost", "OnStatusBarItemCreated", Arguments(paneId, Handle(pane)));
     return S_OK;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,12 @@ std::size_t TakeHeader(char* data, std::size_t size, std::size_t count, void* ta
     response.addHeader(line.substr(0, colon),
                        hasValue ? line.substr(valueStart, valueEnd + 1 - valueStart) : std::string());
     return bytes;
+}
+
+// libcurl's transfer-progress callback, called again and again while the transfer runs:
+// a non-zero answer ends it with CURLE_ABORTED_BY_CALLBACK.
+int AbortWhenCancelled(void* request, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const http::Request*>(request)->isCancelled() ? 1 : 0;
 }
 
 // The rules every request keeps, whatever it asks.
@@ -143,6 +150,23 @@ int StatusCode(CURL* handle) {
     return static_cast<int>(status);
 }
 
+// What the request gives before anything is sent: an address that is no http or https
+// address, a client that cannot be made, or a request cancelled already.
+std::optional<HttpClientResult::Result> RefusedBeforeSending(const http::Request& request,
+                                                             const std::string& target,
+                                                             const EasyHandle& handle) {
+    if (!IsHttpUrl(target)) {
+        return HttpClientResult::INVALID_URL;
+    }
+    if (!handle) {
+        return HttpClientResult::FAILED;
+    }
+    if (request.isCancelled()) {
+        return HttpClientResult::CANCELLED;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 HttpClientResult::Result CurlHttpClient::execute(const http::Request& request, http::Response& response) {
@@ -153,14 +177,17 @@ HttpClientResult::Result CurlHttpClient::execute(const http::Request& request, h
     sim::ExecutedRequest record{request.getUrl(), route.value_or(std::string()), request.usesSystemProxy(),
                                 m_edgePolicy};
     const EasyHandle handle(IsHttpUrl(target) ? curl_easy_init() : nullptr);
-    if (!handle) {
-        record.result = IsHttpUrl(target) ? HttpClientResult::FAILED : HttpClientResult::INVALID_URL;
+    if (const auto refused = RefusedBeforeSending(request, target, handle)) {
+        record.result = *refused;
         NetState::instance().record(record);
         return record.result;
     }
     Body body;
     SetRules(handle.get(), settings, request, body, response);
     curl_easy_setopt(handle.get(), CURLOPT_URL, target.c_str());
+    curl_easy_setopt(handle.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle.get(), CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
+    curl_easy_setopt(handle.get(), CURLOPT_XFERINFODATA, &request);
     const CURLcode code = curl_easy_perform(handle.get());
     record.result = body.tooLarge ? HttpClientResult::REPLY_TOO_LARGE : ResultForCurlCode(code);
     record.statusCode = StatusCode(handle.get());

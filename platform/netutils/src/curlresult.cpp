@@ -36,6 +36,8 @@ HttpClientResult::Result ResultForCurlCode(CURLcode code) {
         case CURLE_WRITE_ERROR:
         case CURLE_FILESIZE_EXCEEDED:
             return HttpClientResult::REPLY_TOO_LARGE;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return HttpClientResult::CANCELLED;
         default:
             return HttpClientResult::FAILED;
     }

@@ -209,6 +209,11 @@ bool LoopbackServer::waitForRequests(std::size_t count, std::chrono::millisecond
     return m_changed.wait_for(lock, timeout, [this, count] { return m_requests.size() >= count; });
 }
 
+std::size_t LoopbackServer::holding() const {
+    std::lock_guard lock(m_mutex);
+    return m_holding;
+}
+
 void LoopbackServer::serve() {
     while (true) {
         pollfd watched[2] = {{m_listener, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
@@ -270,7 +275,10 @@ ScriptedReply LoopbackServer::replyFor(const std::string& target) const {
 
 bool LoopbackServer::waitOut(std::chrono::milliseconds delay) {
     std::unique_lock lock(m_mutex);
-    return !m_changed.wait_for(lock, delay, [this] { return m_stopping; });
+    ++m_holding;
+    const bool stopped = m_changed.wait_for(lock, delay, [this] { return m_stopping; });
+    --m_holding;
+    return !stopped;
 }
 
 }  // namespace qarn::netutils::sim

@@ -1,6 +1,7 @@
 #include "dialogfactory.h"
 
 #include "appstate.h"
+#include "elementhosts.h"
 #include "geometry.h"
 #include "messagerouter.h"
 #include "win32/messages.h"
@@ -40,6 +41,7 @@ HVEXAWND CreateDialogFromTemplate(const LayoutElement& layout, HINSTANCE module,
         table.removeTree(top);
         return nullptr;
     }
+    CreateElementHosts(top);
     SendMessageW(native, WM_INITDIALOG, 0, 0);
     return IsWindow(native) ? top : nullptr;
 }

@@ -16,9 +16,9 @@ void LetGo(HWND window) {
 }  // namespace
 
 LRESULT HostWindow(HVEXAWND element, const WindowTable::Window& host, HWND window) {
-    const HWND previous = host.hosted;
+    const HWND previous = host.hostedWindow;
     WindowTable::instance().update(element,
-                                   [window](WindowTable::Window& record) { record.hosted = window; });
+                                   [window](WindowTable::Window& record) { record.hostedWindow = window; });
     if (previous != nullptr && previous != window) {
         LetGo(previous);
     }

@@ -20,8 +20,20 @@ struct LayoutElement {
     VEXARECTF rect;
     bool visible = true;
     bool enabled = true;
-    // Left, top, right and bottom layout margins.
+    // Left, top, right and bottom layout margins, and the paddings inside the element.
     std::array<float, 4> margins{};
+    std::array<float, 4> padding{};
+    // How the element is laid out in its parent ("#41" in the layout: 0x41); 0 when the
+    // layout gives none.
+    UINT layoutCode = 0;
+    // The font as the layout names it ("Segoe UI:13"); empty for the parent's.
+    std::wstring font;
+    // The background picture and a button's fore picture with its size (0: none).
+    UINT background = 0;
+    UINT forePicture = 0;
+    SIZE forePictureSize{0, 0};
+    // The element has a native window of its own, which the host can fill.
+    bool native = false;
     std::wstring text;
     std::wstring hint;
     std::wstring accText;

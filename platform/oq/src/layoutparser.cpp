@@ -15,8 +15,10 @@ namespace OQ {
 
 namespace {
 
-constexpr std::array<const char*, 10> kAttributes = {"number", "id",   "class",   "rect",    "visible",
-                                                     "text",   "hint", "acctext", "margins", "enabled"};
+constexpr std::array<const char*, 17> kAttributes = {
+    "number",     "id",          "class",           "rect",    "visible", "text",
+    "hint",       "acctext",     "margins",         "enabled", "padding", "layout",
+    "background", "forepicture", "forepicturesize", "native",  "font"};
 
 constexpr std::string_view kBlanks = " \t\r\n";
 
@@ -91,6 +93,46 @@ std::optional<bool> BoolValue(std::string_view text) {
     return std::nullopt;
 }
 
+// Two numbers separated by a comma, each 0 or more: a width and a height.
+std::optional<SIZE> SizeValue(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<unsigned> width = DecimalValue(Trimmed(text.substr(0, comma)));
+    const std::optional<unsigned> height = DecimalValue(Trimmed(text.substr(comma + 1)));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return SIZE{static_cast<LONG>(*width), static_cast<LONG>(*height)};
+}
+
+// "#" and hexadecimal digits: "#41" is 0x41.
+std::optional<UINT> LayoutCodeValue(std::string_view text) {
+    if (text.size() < 2 || text.front() != '#') {
+        return std::nullopt;
+    }
+    UINT value = 0;
+    const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), value, 16);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A face and a size above 0, separated by a colon: "Segoe UI:13".
+std::optional<std::wstring> FontValue(std::string_view text) {
+    const auto colon = text.rfind(':');
+    if (colon == 0 || colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<unsigned> size = DecimalValue(text.substr(colon + 1));
+    if (!size || *size == 0) {
+        return std::nullopt;
+    }
+    return PlekCoreUtils::toWideString(std::string(text));
+}
+
 std::optional<UINT> PositiveNumber(std::string_view text) {
     const std::optional<UINT> value = DecimalValue(text);
     if (!value || *value == 0) {
@@ -141,6 +183,13 @@ public:
                            ReadOptional(node, "visible", BoolValue, element.visible) &&
                            ReadOptional(node, "enabled", BoolValue, element.enabled) &&
                            ReadOptional(node, "margins", FourValues, element.margins) &&
+                           ReadOptional(node, "padding", FourValues, element.padding) &&
+                           ReadOptional(node, "layout", LayoutCodeValue, element.layoutCode) &&
+                           ReadOptional(node, "font", FontValue, element.font) &&
+                           ReadOptional(node, "background", PositiveNumber, element.background) &&
+                           ReadOptional(node, "forepicture", PositiveNumber, element.forePicture) &&
+                           ReadOptional(node, "forepicturesize", SizeValue, element.forePictureSize) &&
+                           ReadOptional(node, "native", BoolValue, element.native) &&
                            children(node, "element", element.children);
         if (!valid) {
             return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "elementclasses.h"
+#include "oq/gxfont.h"
 #include "oq/vexamessages.h"
 #include "windowtable.h"
 
@@ -40,6 +41,28 @@ LRESULT Margins(HVEXAWND element, UINT message, LPARAM lParam) {
     });
 }
 
+LRESULT SetPadding(HVEXAWND element, LPARAM lParam) {
+    const auto* values = reinterpret_cast<const float*>(lParam);
+    if (values == nullptr) {
+        return FALSE;
+    }
+    return Update(element, [&](WindowTable::Window& window) {
+        std::copy_n(values, window.padding.size(), window.padding.begin());
+    });
+}
+
+LRESULT SetFont(HVEXAWND element, WPARAM wParam, LPARAM redraw) {
+    const auto* font = reinterpret_cast<const GXFont*>(wParam);
+    if (font == nullptr) {
+        return FALSE;
+    }
+    const std::wstring text = FontText(*font);
+    return Update(element, [&](WindowTable::Window& window) {
+        window.font = text;
+        window.invalidations += redraw != 0 ? 1 : 0;
+    });
+}
+
 }  // namespace
 
 std::optional<LRESULT> LookProcessing(HVEXAWND element, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,6 +72,19 @@ std::optional<LRESULT> LookProcessing(HVEXAWND element, UINT message, WPARAM wPa
                 window.picture = static_cast<UINT>(wParam);
                 window.pictureModule = reinterpret_cast<HINSTANCE>(lParam);
             });
+        case VEXAM_SETFOREPICTURE:
+            return Update(element, [&](WindowTable::Window& window) {
+                window.forePicture = static_cast<UINT>(wParam);
+                window.forePictureModule = reinterpret_cast<HINSTANCE>(lParam);
+            });
+        case VEXAM_SETFOREPICTURESIZE:
+            return Update(element, [&](WindowTable::Window& window) {
+                window.forePictureSize = SIZE{static_cast<LONG>(wParam), static_cast<LONG>(lParam)};
+            });
+        case VEXAM_SETPADDING:
+            return SetPadding(element, lParam);
+        case VEXAM_SETFONT:
+            return SetFont(element, wParam, lParam);
         case VEXAM_SETCOLOR:
             return SetColor(element, wParam, lParam);
         case VEXAM_SETMARGINS:

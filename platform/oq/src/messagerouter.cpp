@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "defaultprocessing.h"
+#include "nativeclass.h"
 #include "objectfactory.h"
 #include "win32/messages.h"
 #include "win32/window.h"
@@ -65,13 +66,8 @@ LRESULT DialogProcedure(HWND native, UINT message, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 LPCWSTR DialogClassName() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass;
-        windowClass.lpfnWndProc = DialogProcedure;
-        windowClass.lpszClassName = kDialogClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    return registered ? kDialogClass : nullptr;
+    static const LPCWSTR name = RegisterNativeClass(kDialogClass, DialogProcedure);
+    return name;
 }
 
 bool RouteToDelegates(HVEXAWND window, HWND host, UINT message, WPARAM wParam, LPARAM lParam,

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "appstate.h"
+#include "elementhosts.h"
 #include "layoutstore.h"
 #include "messagerouter.h"
 #include "win32/messages.h"
@@ -34,9 +35,11 @@ void Forget(HVEXAWND window) {
             AppState::instance().setFocus(nullptr);
         }
     }
+    const std::vector<HWND> hosts = ElementHostsBelow(window);
     for (CWndMsgMap* delegate : WindowTable::instance().removeTree(window)) {
         delegate->Attach(nullptr);
     }
+    DestroyElementHosts(hosts);
 }
 
 void SendDestroy(HVEXAWND window) {
@@ -62,6 +65,7 @@ HVEXAWND CreateObjectWindow(HVEXAWND parent, UINT objectId, HINSTANCE module, CW
     if (window == nullptr) {
         return nullptr;
     }
+    CreateElementHosts(window);
     if (factory != nullptr) {
         factory->Attach(window);
     }

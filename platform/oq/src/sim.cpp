@@ -43,10 +43,17 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.frameWidth = window.frameWidth;
     snapshot.frameColor = window.frameColor;
     snapshot.margins = window.margins;
+    snapshot.padding = window.padding;
+    snapshot.layoutCode = window.layoutCode;
+    snapshot.font = window.font;
+    snapshot.forePicture = window.forePicture;
+    snapshot.forePictureModule = window.forePictureModule;
+    snapshot.forePictureSize = window.forePictureSize;
+    snapshot.host = window.host;
     snapshot.image = window.image;
     snapshot.invalidations = window.invalidations;
     snapshot.subclassed = !window.delegates.empty();
-    snapshot.hosted = window.hosted;
+    snapshot.hosted = window.hostedWindow;
     if (window.className == kPasswordEditClass) {
         snapshot.text.assign(window.text.size(), L'\u25CF');
     }
@@ -70,6 +77,10 @@ bool setDpi(HVEXAWND window, int dpi) { return WindowTable::instance().setDpi(wi
 void setSystemDpi(int dpi) { AppState::instance().setSystemDpi(dpi); }
 
 HVEXAWND findDialog(UINT templateId) { return WindowTable::instance().firstDialog(templateId); }
+
+HVEXAWND hostedWindow(HWND native) {
+    return native != nullptr ? WindowTable::instance().firstHostedBy(native) : nullptr;
+}
 
 std::vector<ElementSnapshot> elements(HVEXAWND window) {
     std::vector<ElementSnapshot> result;

@@ -36,6 +36,8 @@ void SkinColorUtils::SetCurrentTheme(ThemeType type) {
 
 bool SkinColorUtils::IsDefaultTheme() { return GetCurrentTheme() == Default; }
 
+bool SkinColorUtils::IsDistinctTheme() { return GetCurrentTheme() == Distinct; }
+
 std::wstring SkinColorUtils::GetCurrentThemeSkinRes() {
     std::wstring name = GetThemeNameFromType(GetCurrentTheme());
     std::transform(name.begin(), name.end(), name.begin(),

@@ -24,7 +24,10 @@ int vexaGetDPI(HVEXAWND window) {
 
 HWND vexaGetHWND(HVEXAWND window) {
     const auto found = WindowTable::instance().find(window);
-    return found ? found->native : nullptr;
+    if (!found) {
+        return nullptr;
+    }
+    return found->host != nullptr ? found->host : found->native;
 }
 
 LRESULT vexaSendMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,7 @@
 // The library's flat window API, continued: making windows from layout objects inside
 // other windows, destroying them, styles and drawing requests.
 
+#include "elementhosts.h"
 #include "objectfactory.h"
 #include "oq/vexaapi.h"
 #include "win32/messages.h"
@@ -37,14 +38,13 @@ BOOL vexaSetStyle(HVEXAWND window, DWORD style) {
     if (!found || found->top == window) {
         return FALSE;
     }
-    return WindowTable::instance().update(window,
-                                          [style](WindowTable::Window& record) {
-                                              record.visible = (style & WS_VISIBLE) != 0;
-                                              record.enabled = (style & WS_DISABLED) == 0;
-                                              record.style = style & ~(WS_VISIBLE | WS_DISABLED);
-                                          })
-               ? TRUE
-               : FALSE;
+    WindowTable::instance().update(window, [style](WindowTable::Window& record) {
+        record.visible = (style & WS_VISIBLE) != 0;
+        record.enabled = (style & WS_DISABLED) == 0;
+        record.style = style & ~(WS_VISIBLE | WS_DISABLED);
+    });
+    OQ::SyncElementHosts(window);
+    return TRUE;
 }
 
 BOOL vexaInvalidateRect(HVEXAWND window, const VEXARECTF* /*rect*/, BOOL /*erase*/) {

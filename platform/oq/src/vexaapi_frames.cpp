@@ -1,4 +1,4 @@
-// The frame layout and the application object of a window.
+// The frame layout, the layout codes and the application object of a window.
 
 #include "framechanges.h"
 #include "oq/vexaapi.h"
@@ -15,4 +15,16 @@ BOOL vexaChangeFrame(HVEXAWND frame, UINT flags) {
 
 OQ::CVexaApp* vexaGetApp20190619(HVEXAWND window) {
     return OQ::WindowTable::instance().find(window) ? OQ::CVexaApp::GetCurrentSession() : nullptr;
+}
+
+BOOL vexaSetLayOut(HVEXAWND window, UINT code) {
+    return OQ::WindowTable::instance().update(
+               window, [code](OQ::WindowTable::Window& record) { record.layoutCode = code; })
+               ? TRUE
+               : FALSE;
+}
+
+UINT vexaGetLayOut(HVEXAWND window) {
+    const auto found = OQ::WindowTable::instance().find(window);
+    return found ? found->layoutCode : 0;
 }

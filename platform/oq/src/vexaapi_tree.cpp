@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "elementhosts.h"
 #include "messagerouter.h"
 #include "oq/vexaapi.h"
 #include "win32/messages.h"
@@ -168,5 +169,6 @@ BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND /*insertAfter*/, int x, int y, i
             record.visible = false;
         }
     });
+    OQ::SyncElementHosts(window);
     return TRUE;
 }

@@ -17,4 +17,13 @@ void CVexaButtonT::SetTextColor(WPARAM state, DWORD color) const {
     vexaSendMessage(GetHandle(), VEXAM_SETCOLOR, state, static_cast<LPARAM>(color));
 }
 
+void CVexaButtonT::SetForePic(UINT pictureId, HINSTANCE module) const {
+    vexaSendMessage(GetHandle(), VEXAM_SETFOREPICTURE, pictureId, reinterpret_cast<LPARAM>(module));
+}
+
+void CVexaButtonT::SetForePicSize(int width, int height) const {
+    vexaSendMessage(GetHandle(), VEXAM_SETFOREPICTURESIZE, static_cast<WPARAM>(width),
+                    static_cast<LPARAM>(height));
+}
+
 }  // namespace OQ

@@ -36,6 +36,15 @@ HVEXAWND WindowTable::addElement(const LayoutElement& layout, HVEXAWND parent, H
     window.visible = layout.visible;
     window.enabled = layout.enabled;
     window.margins = layout.margins;
+    window.padding = layout.padding;
+    window.layoutCode = layout.layoutCode;
+    window.font = layout.font;
+    window.picture = layout.background;
+    window.pictureModule = layout.background != 0 ? module : nullptr;
+    window.forePicture = layout.forePicture;
+    window.forePictureModule = layout.forePicture != 0 ? module : nullptr;
+    window.forePictureSize = layout.forePictureSize;
+    window.hosted = layout.native;
     window.module = module;
     window.text = layout.text;
     window.hint = layout.hint;
@@ -99,6 +108,16 @@ HVEXAWND WindowTable::firstDialog(UINT templateId) const {
     const std::lock_guard lock(m_lock);
     for (const auto& [handle, window] : m_windows) {
         if (window.templateId == templateId && window.top == handle) {
+            return handle;
+        }
+    }
+    return nullptr;
+}
+
+HVEXAWND WindowTable::firstHostedBy(HWND native) const {
+    const std::lock_guard lock(m_lock);
+    for (const auto& [handle, window] : m_windows) {
+        if (window.native == native && window.top == handle) {
             return handle;
         }
     }
@@ -233,6 +252,7 @@ std::vector<CWndMsgMap*> WindowTable::removeTree(HVEXAWND root) {
         }
         m_windows.erase(handle);
     }
+    std::reverse(delegates.begin(), delegates.end());
     return delegates;
 }
 

@@ -57,10 +57,22 @@ public:
         int frameWidth = 0;
         DWORD frameColor = 0;
         std::array<float, 4> margins{};
+        std::array<float, 4> padding{};
+        UINT layoutCode = 0;
+        std::wstring font;
+        // A button's fore picture: number, module and size.
+        UINT forePicture = 0;
+        HINSTANCE forePictureModule = nullptr;
+        SIZE forePictureSize{0, 0};
+        // The layout gives the element a native window of its own; `host` is that window
+        // once it is made (ElementHosts), null before.
+        bool hosted = false;
+        HWND host = nullptr;
         std::optional<sim::ElementSnapshot::Image> image;
         int invalidations = 0;
-        // A "dummy" element's hosted native window (VEXAM_HOSTWINDOW); null when none.
-        HWND hosted = nullptr;
+        // A "dummy" element's hosted native window of another library (VEXAM_HOSTWINDOW);
+        // null when none.
+        HWND hostedWindow = nullptr;
         // Made by vexaCreateByObjectID with a factory: its controls' notices come here
         // (a stack panel's plain items pass them on).
         bool objectWindow = false;
@@ -89,6 +101,8 @@ public:
     HVEXAWND dialogOf(HWND native) const;
     // The first live dialog made from the template, or null.
     HVEXAWND firstDialog(UINT templateId) const;
+    // The first top of a tree hosted by the native window, or null.
+    HVEXAWND firstHostedBy(HWND native) const;
 
     std::optional<Window> find(HVEXAWND handle) const;
     // Changes the window's record under the lock; false when it is no window.
@@ -107,7 +121,9 @@ public:
     bool isSubclassedBy(HVEXAWND handle, CWndMsgMap* delegate) const;
 
     // Forgets the window and every window below it, taking it off its parent's children;
-    // returns the message maps that subclassed them.
+    // returns the message maps that subclassed them, those of the windows further down
+    // first, in the order to detach them: an object that goes when it is detached (a
+    // reference-counted window object) may own the maps of windows below its own.
     std::vector<CWndMsgMap*> removeTree(HVEXAWND root);
     // The nearest window above the element that was made with a factory, or null.
     HVEXAWND noticeTarget(HVEXAWND element) const;

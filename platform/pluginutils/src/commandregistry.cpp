@@ -19,6 +19,7 @@ sim::CommandRun RunRecord(const std::string& name, const QuelvoSelectionContextS
         run.textArguments.emplace(key.Str(), value.Str());
     }
     run.numberArguments = context->numberArguments;
+    run.contextFlag = context->flag;
     return run;
 }
 

@@ -16,7 +16,12 @@ void Journal::record(std::string line) {
 
 std::vector<std::string> Journal::lines() const {
     std::lock_guard lock(m_mutex);
-    return m_lines;
+    return m_lines.toVector();
+}
+
+std::size_t Journal::dropped() const {
+    std::lock_guard lock(m_mutex);
+    return m_lines.dropped();
 }
 
 void Journal::clear() {

@@ -12,6 +12,10 @@ constexpr int kDeleteImageClickX = -4;
 
 std::vector<OwnerDrawnMenu> shownOwnerDrawnMenus() { return OwnerDrawnMenuRecords::instance().shown(); }
 
+std::size_t shownOwnerDrawnMenuCount() { return OwnerDrawnMenuRecords::instance().count(); }
+
+std::optional<OwnerDrawnMenu> lastShownOwnerDrawnMenu() { return OwnerDrawnMenuRecords::instance().last(); }
+
 win32::sim::PopupMenuScript deleteImageClick(UINT commandId) {
     win32::sim::PopupMenuScript script;
     script.commandId = commandId;

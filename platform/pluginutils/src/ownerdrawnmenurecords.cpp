@@ -14,7 +14,20 @@ void OwnerDrawnMenuRecords::add(sim::OwnerDrawnMenu menu) {
 
 std::vector<sim::OwnerDrawnMenu> OwnerDrawnMenuRecords::shown() const {
     std::lock_guard lock(m_mutex);
-    return m_shown;
+    return m_shown.toVector();
+}
+
+std::size_t OwnerDrawnMenuRecords::count() const {
+    std::lock_guard lock(m_mutex);
+    return m_shown.size() + m_shown.dropped();
+}
+
+std::optional<sim::OwnerDrawnMenu> OwnerDrawnMenuRecords::last() const {
+    std::lock_guard lock(m_mutex);
+    if (m_shown.empty()) {
+        return std::nullopt;
+    }
+    return m_shown.back();
 }
 
 void OwnerDrawnMenuRecords::reset() {

@@ -25,6 +25,8 @@ bool WindowPlacement::operator==(const WindowPlacement& other) const {
 
 std::vector<std::string> journal() { return Journal::instance().lines(); }
 
+std::size_t droppedJournalEntries() { return Journal::instance().dropped(); }
+
 void clearJournal() { Journal::instance().clear(); }
 
 void preloadWindowInfo(const std::wstring& name, const RECT& rect, IZizurWindowInfo::WindowState state) {

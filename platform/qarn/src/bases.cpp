@@ -59,13 +59,16 @@ TelephonyDeviceNotifiers::~TelephonyDeviceNotifiers() = default;
 UnifiedCallback::~UnifiedCallback() = default;
 std::string UnifiedCallback::getName() const { return "UnifiedCallback"; }
 
-#define QARN_CALLBACK_BASE_NAME(Name) \
-    Name::~Name() = default;          \
-    std::string Name::getName() const { return #Name; }
-
-QARN_CALLBACK_BASE_NAME(InvalidCertificateCallback)
-
-#undef QARN_CALLBACK_BASE_NAME
+InvalidCertificateResponse::~InvalidCertificateResponse() = default;
+InvalidCertificateCallback::~InvalidCertificateCallback() = default;
+std::string InvalidCertificateCallback::getName() const { return "InvalidCertificateCallback"; }
+void InvalidCertificateCallback::OnInvalidCert(std::string /*requestId*/, std::string /*displayName*/,
+                                               std::string /*hostName*/, std::string /*reasonText*/,
+                                               std::shared_ptr<std::vector<std::int32_t>> /*statuses*/,
+                                               std::string /*certificateData*/,
+                                               std::shared_ptr<InvalidCertificateConnection> /*connection*/,
+                                               bool /*allowAccept*/, bool /*storeOnAccept*/,
+                                               std::shared_ptr<InvalidCertificateResponse> /*response*/) {}
 
 ProxyCallback::~ProxyCallback() = default;
 std::string ProxyCallback::getName() const { return "ProxyCallback"; }

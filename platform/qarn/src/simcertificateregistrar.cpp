@@ -2,7 +2,7 @@
 
 namespace QarnUnified::sim {
 
-SimCertificateRegistrar::SimCertificateRegistrar(std::shared_ptr<std::vector<std::string>> calls)
+SimCertificateRegistrar::SimCertificateRegistrar(std::shared_ptr<SimCallJournal> calls)
     : m_callbacks(std::move(calls), "InvalidCertificateCallbackRegistrar") {}
 
 void SimCertificateRegistrar::addCallback(std::shared_ptr<InvalidCertificateCallback> callback) {

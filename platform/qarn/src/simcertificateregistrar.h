@@ -12,14 +12,12 @@ namespace QarnUnified::sim {
 // The system service's certificate-callback registrar; its journal is the service's.
 class SimCertificateRegistrar final : public InvalidCertificateCallbackRegistrar {
 public:
-    explicit SimCertificateRegistrar(std::shared_ptr<std::vector<std::string>> calls);
+    explicit SimCertificateRegistrar(std::shared_ptr<SimCallJournal> calls);
 
     void addCallback(std::shared_ptr<InvalidCertificateCallback> callback) override;
     void removeCallback(std::shared_ptr<InvalidCertificateCallback> callback) override;
 
-    const std::vector<std::shared_ptr<InvalidCertificateCallback>>& held() const {
-        return m_callbacks.held();
-    }
+    std::vector<std::shared_ptr<InvalidCertificateCallback>> held() const { return m_callbacks.held(); }
 
 private:
     SimCallbackSet<InvalidCertificateCallback> m_callbacks;

@@ -12,6 +12,7 @@ SimChangeNotifier::SimChangeNotifier(std::string name) : m_name(std::move(name))
 std::weak_ptr<Connection> SimChangeNotifier::connect(std::function<void()> callback) {
     RecordSubscription("connect " + m_name);
     auto connection = std::make_shared<SimConnection>(weak_from_this(), m_name, std::move(callback));
+    const std::lock_guard lock(m_mutex);
     m_connections.push_back(connection);
     return connection;
 }
@@ -20,18 +21,34 @@ std::weak_ptr<Connection> SimChangeNotifier::connect(std::function<void()> callb
 // thread, each only if it is still connected when its turn comes (subscribers may
 // disconnect one another, or themselves).
 void SimChangeNotifier::notify() {
-    const std::vector<std::weak_ptr<SimConnection>> subscribers(m_connections.begin(), m_connections.end());
-    for (const auto& weak : subscribers) {
+    for (const auto& weak : subscribers()) {
         if (const auto connection = weak.lock()) {
             connection->call();
         }
     }
 }
 
-std::size_t SimChangeNotifier::connectedCount() const { return m_connections.size(); }
+std::vector<std::weak_ptr<SimConnection>> SimChangeNotifier::subscribers() const {
+    const std::lock_guard lock(m_mutex);
+    return {m_connections.begin(), m_connections.end()};
+}
 
+std::size_t SimChangeNotifier::connectedCount() const {
+    const std::lock_guard lock(m_mutex);
+    return m_connections.size();
+}
+
+// The connection goes only once the lock is released: its destruction may release what
+// its subscriber holds.
 void SimChangeNotifier::remove(const SimConnection* connection) {
-    std::erase_if(m_connections, [connection](const auto& held) { return held.get() == connection; });
+    std::shared_ptr<SimConnection> removed;
+    const std::lock_guard lock(m_mutex);
+    const auto held = std::find_if(m_connections.begin(), m_connections.end(),
+                                   [connection](const auto& each) { return each.get() == connection; });
+    if (held != m_connections.end()) {
+        removed = std::move(*held);
+        m_connections.erase(held);
+    }
 }
 
 }  // namespace QarnUnified::sim

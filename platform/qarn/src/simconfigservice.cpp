@@ -68,6 +68,7 @@ SimConfigService::SimConfigService() = default;
 SimConfigService::~SimConfigService() = default;
 
 std::shared_ptr<SimConfigValue> SimConfigService::valueOf(const std::wstring& key) {
+    const std::lock_guard lock(m_mutex);
     auto& value = m_values[key];
     if (!value) {
         value = std::make_shared<SimConfigValue>(key);
@@ -76,10 +77,18 @@ std::shared_ptr<SimConfigValue> SimConfigService::valueOf(const std::wstring& ke
 }
 
 std::shared_ptr<ConfigValue> SimConfigService::getConfigValue(const std::wstring& key) {
-    if (std::find(m_keysUsed.begin(), m_keysUsed.end(), key) == m_keysUsed.end()) {
-        m_keysUsed.push_back(key);
+    {
+        const std::lock_guard lock(m_mutex);
+        if (std::find(m_keysUsed.begin(), m_keysUsed.end(), key) == m_keysUsed.end()) {
+            m_keysUsed.push_back(key);
+        }
     }
     return valueOf(key);
+}
+
+std::vector<std::wstring> SimConfigService::keysUsed() const {
+    const std::lock_guard lock(m_mutex);
+    return m_keysUsed;
 }
 
 void SimConfigService::setConfigValue(const std::wstring& key, const std::wstring& value) {
@@ -108,6 +117,7 @@ SimConfigService::FileLoad SimConfigService::loadFile(const std::string& path) {
 }
 
 std::map<std::wstring, std::wstring> SimConfigService::values() const {
+    const std::lock_guard lock(m_mutex);
     std::map<std::wstring, std::wstring> result;
     for (const auto& [key, value] : m_values) {
         if (value->isDefined()) {
@@ -118,6 +128,7 @@ std::map<std::wstring, std::wstring> SimConfigService::values() const {
 }
 
 std::size_t SimConfigService::subscriberCount(const std::wstring& key) const {
+    const std::lock_guard lock(m_mutex);
     const auto it = m_values.find(key);
     return it == m_values.end() ? 0 : it->second->subscriberCount();
 }
@@ -129,17 +140,29 @@ SimServiceFactory::SimServiceFactory() : m_config(std::make_shared<SimConfigServ
 SimServiceFactory::~SimServiceFactory() = default;
 
 std::shared_ptr<UnifiedService> SimServiceFactory::getService(const std::string& typeName) {
+    const std::lock_guard lock(m_mutex);
     m_requests.push_back(typeName);
     const auto it = m_services.find(typeName);
     return it == m_services.end() ? nullptr : it->second;
 }
 
 void SimServiceFactory::setService(const std::string& typeName, std::shared_ptr<UnifiedService> service) {
+    const std::lock_guard lock(m_mutex);
     if (!service) {
         m_services.erase(typeName);
         return;
     }
     m_services[typeName] = std::move(service);
+}
+
+simjournal::BoundedJournal<std::string> SimServiceFactory::requests() const {
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void SimServiceFactory::clearRequests() {
+    const std::lock_guard lock(m_mutex);
+    m_requests.clear();
 }
 
 }  // namespace QarnUnified::sim

@@ -29,16 +29,29 @@ SimConfigValue::SimConfigValue(const std::wstring& key)
 
 std::shared_ptr<ConfigValueNotifiers> SimConfigValue::getNotifiers() { return shared_from_this(); }
 
-std::wstring SimConfigValue::getValue() const { return m_value.value_or(std::wstring()); }
+std::wstring SimConfigValue::getValue() const {
+    const std::lock_guard lock(m_mutex);
+    return m_value.value_or(std::wstring());
+}
 
-bool SimConfigValue::isDefined() const { return m_value.has_value(); }
+bool SimConfigValue::isDefined() const {
+    const std::lock_guard lock(m_mutex);
+    return m_value.has_value();
+}
+
+bool SimConfigValue::change(std::optional<std::wstring> value) {
+    const std::lock_guard lock(m_mutex);
+    if (m_value == value) {
+        return false;
+    }
+    m_value = std::move(value);
+    return true;
+}
 
 void SimConfigValue::setValue(const std::wstring& value) {
-    if (m_value == value) {
-        return;
+    if (change(value)) {
+        m_notifier->notify();
     }
-    m_value = value;
-    m_notifier->notify();
 }
 
 bool SimConfigValue::equals(const std::wstring& value) const {
@@ -51,11 +64,9 @@ bool SimConfigValue::equals(const std::wstring& value) const {
 std::shared_ptr<ChangeNotifier> SimConfigValue::getValueChangedNotifier() { return m_notifier; }
 
 void SimConfigValue::unset() {
-    if (!m_value) {
-        return;
+    if (change(std::nullopt)) {
+        m_notifier->notify();
     }
-    m_value.reset();
-    m_notifier->notify();
 }
 
 std::size_t SimConfigValue::subscriberCount() const { return m_notifier->connectedCount(); }

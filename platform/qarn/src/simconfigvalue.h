@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,9 @@
 
 namespace QarnUnified::sim {
 
-// One in-memory configuration value; every change of its text is notified.
+// One in-memory configuration value; every change of its text is notified. Any thread may
+// read or change it: the text is locked, and the subscribers are notified without the
+// lock.
 class SimConfigValue final : public ConfigValue,
                              public ConfigValueNotifiers,
                              public std::enable_shared_from_this<SimConfigValue> {
@@ -28,6 +31,10 @@ public:
     std::size_t subscriberCount() const;
 
 private:
+    // Replaces the text; false when it was that already.
+    bool change(std::optional<std::wstring> value);
+
+    mutable std::mutex m_mutex;
     std::optional<std::wstring> m_value;
     std::shared_ptr<SimChangeNotifier> m_notifier;
 };

@@ -10,10 +10,9 @@ SimConnection::SimConnection(std::weak_ptr<SimChangeNotifier> notifier, std::str
     : m_notifier(std::move(notifier)), m_name(std::move(name)), m_callback(std::move(callback)) {}
 
 void SimConnection::disconnect() {
-    if (!m_connected) {
+    if (!m_connected.exchange(false)) {
         return;
     }
-    m_connected = false;
     RecordSubscription("disconnect " + m_name);
     if (auto notifier = m_notifier.lock()) {
         notifier->remove(this);  // may destroy this connection: nothing touches it afterwards

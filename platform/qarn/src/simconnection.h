@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +11,8 @@ namespace QarnUnified::sim {
 
 class SimChangeNotifier;
 
-// One subscription: the notifier owns it; subscribers hold it weakly.
+// One subscription: the notifier owns it; subscribers hold it weakly. A notice that a
+// thread delivers while another disconnects may still reach the subscriber once.
 class SimConnection final : public Connection {
 public:
     SimConnection(std::weak_ptr<SimChangeNotifier> notifier, std::string name,
@@ -24,7 +26,7 @@ private:
     std::weak_ptr<SimChangeNotifier> m_notifier;
     std::string m_name;
     std::function<void()> m_callback;
-    bool m_connected = true;
+    std::atomic<bool> m_connected{true};
 };
 
 }  // namespace QarnUnified::sim

@@ -74,7 +74,7 @@ ServiceEventList makeErrorList(const std::vector<SimError>& errors) {
     return list;
 }
 
-SimLifeCycle::SimLifeCycle(std::shared_ptr<std::vector<std::string>> calls)
+SimLifeCycle::SimLifeCycle(std::shared_ptr<SimCallJournal> calls)
     : m_calls(std::move(calls)),
       m_stateNotifier(std::make_shared<SimChangeNotifier>("LifeCycle.state")),
       m_ssoSessionNotifier(std::make_shared<SimChangeNotifier>("LifeCycle.ssoSessionState")),
@@ -93,31 +93,44 @@ std::shared_ptr<SingleSignOn> SimLifeCycle::getSingleSignOn() { return shared_fr
 // A new browser gets the framework's listener; one let go is only dropped (it holds the
 // listener weakly).
 void SimLifeCycle::setSSOBrowser(std::shared_ptr<SSOBrowser> browser) {
-    m_calls->push_back("LifeCycle.setSSOBrowser(" + Named(browser) + ")");
-    const std::shared_ptr<SSOBrowser> previous = std::exchange(m_browser, browser);
-    if (!browser || previous == browser) {
-        return;
+    m_calls->record("LifeCycle.setSSOBrowser(" + Named(browser) + ")");
+    const std::shared_ptr<SSOBrowser> added = browser;
+    std::shared_ptr<Listener> listener;
+    {
+        const std::lock_guard lock(m_mutex);
+        std::swap(m_browser, browser);
+        if (!added || added == browser) {
+            return;
+        }
+        if (!m_listener) {
+            m_listener = std::make_shared<Listener>(weak_from_this());
+        }
+        listener = m_listener;
     }
-    if (!m_listener) {
-        m_listener = std::make_shared<Listener>(weak_from_this());
-    }
-    browser->RegisterListener(m_listener);
+    added->RegisterListener(listener);
 }
 
 void SimLifeCycle::start(std::shared_ptr<LifeCycleCallback> callback) {
-    m_calls->push_back("LifeCycle.start(" + Named(callback) + ")");
-    m_callback = std::move(callback);
+    m_calls->record("LifeCycle.start(" + Named(callback) + ")");
+    const std::lock_guard lock(m_mutex);
+    std::swap(m_callback, callback);
 }
 
-void SimLifeCycle::stop() {
-    m_calls->push_back("LifeCycle.stop()");
-    m_callback.reset();
+// The callback stays: the framework asks it again at its next request, after a
+// sign-out too, until the next start replaces it.
+void SimLifeCycle::stop() { m_calls->record("LifeCycle.stop()"); }
+
+// The callback goes after the lock is released: its destructor is the plug-in's code.
+void SimLifeCycle::releaseCallback() {
+    std::shared_ptr<LifeCycleCallback> released;
+    const std::lock_guard lock(m_mutex);
+    std::swap(m_callback, released);
 }
 
 void SimLifeCycle::resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) {
-    m_calls->push_back("LifeCycle.resetData(" + Named(callback) + ", " +
-                       (keepCertificate ? "true" : "false") + ")");
-    if (const std::shared_ptr<ProviderResetDataCallback> provider = m_resetDataCallback.lock()) {
+    m_calls->record("LifeCycle.resetData(" + Named(callback) + ", " + (keepCertificate ? "true" : "false") +
+                    ")");
+    if (const std::shared_ptr<ProviderResetDataCallback> provider = resetDataCallback()) {
         provider->InvokeResetData(keepCertificate);
     }
     if (m_resetDataHandler) {
@@ -126,30 +139,35 @@ void SimLifeCycle::resetData(std::shared_ptr<LifeCycleCallback> callback, bool k
 }
 
 void SimLifeCycle::registerProviderResetDataCallback(std::shared_ptr<ProviderResetDataCallback> callback) {
-    m_calls->push_back("LifeCycle.registerProviderResetDataCallback(" + Named(callback) + ")");
+    m_calls->record("LifeCycle.registerProviderResetDataCallback(" + Named(callback) + ")");
+    const std::lock_guard lock(m_mutex);
     m_resetDataCallback = callback;
     m_resetDataCallbackIdentity = callback.get();
 }
 
 void SimLifeCycle::unregisterProviderResetDataCallback(const ProviderResetDataCallback* callback) {
-    m_calls->push_back("LifeCycle.unregisterProviderResetDataCallback()");
+    m_calls->record("LifeCycle.unregisterProviderResetDataCallback()");
+    const std::lock_guard lock(m_mutex);
     if (callback != nullptr && callback == m_resetDataCallbackIdentity) {
         m_resetDataCallback.reset();
         m_resetDataCallbackIdentity = nullptr;
     }
 }
 
-bool SimLifeCycle::holdsResetDataCallback() const { return !m_resetDataCallback.expired(); }
+bool SimLifeCycle::holdsResetDataCallback() const {
+    const std::lock_guard lock(m_mutex);
+    return !m_resetDataCallback.expired();
+}
 
 void SimLifeCycle::onResetData(std::function<void(bool keepCertificate)> handler) {
     m_resetDataHandler = std::move(handler);
 }
 
-void SimLifeCycle::cancelSingleSignOn() { m_calls->push_back("LifeCycle.cancelSingleSignOn()"); }
+void SimLifeCycle::cancelSingleSignOn() { m_calls->record("LifeCycle.cancelSingleSignOn()"); }
 
-void SimLifeCycle::renewSSOSession() { m_calls->push_back("LifeCycle.renewSSOSession()"); }
+void SimLifeCycle::renewSSOSession() { m_calls->record("LifeCycle.renewSSOSession()"); }
 
-void SimLifeCycle::refreshOAuthSession() { m_calls->push_back("LifeCycle.refreshOAuthSession()"); }
+void SimLifeCycle::refreshOAuthSession() { m_calls->record("LifeCycle.refreshOAuthSession()"); }
 
 void SimLifeCycle::addSSOSessionExpiryPromptCallback(
     std::shared_ptr<SSOSessionExpiryPromptCallback> callback) {
@@ -179,7 +197,14 @@ std::shared_ptr<ChangeNotifier> SimLifeCycle::getCancelNotifier() { return m_can
 
 void SimLifeCycle::reportState(int state) {
     m_state = static_cast<LifeCycleStateEnum::LifeCycleState>(state);
+    if (m_stateFollower) {
+        m_stateFollower(state);
+    }
     m_stateNotifier->notify();
+}
+
+void SimLifeCycle::followStates(std::function<void(int state)> follower) {
+    m_stateFollower = std::move(follower);
 }
 
 void SimLifeCycle::reportStates(const std::vector<int>& states) {
@@ -206,7 +231,7 @@ void SimLifeCycle::setRemainingTime(std::int64_t sessionMicroseconds, std::int32
 // The callback is held during the call: a start from inside it may replace it.
 template <class... Parameters, class... Arguments>
 bool SimLifeCycle::ask(void (LifeCycleCallback::*request)(Parameters...), Arguments&&... arguments) {
-    const std::shared_ptr<LifeCycleCallback> callback = m_callback;
+    const std::shared_ptr<LifeCycleCallback> callback = this->callback();
     if (callback) {
         ((*callback).*request)(std::forward<Arguments>(arguments)...);
     }
@@ -260,8 +285,7 @@ std::size_t SimLifeCycle::sessionExpiring(std::int32_t seconds) {
 
 // The browser is held during the call: the browser may be replaced from inside it.
 bool SimLifeCycle::tellBrowser(void (SSOBrowser::*request)(int), int callerId) {
-    const std::shared_ptr<SSOBrowser> browser = m_browser;
-    m_lastCallerId = callerId;
+    const std::shared_ptr<SSOBrowser> browser = browserFor(callerId);
     if (browser) {
         ((*browser).*request)(callerId);
     }
@@ -273,8 +297,7 @@ bool SimLifeCycle::showBrowser(int callerId) { return tellBrowser(&SSOBrowser::S
 bool SimLifeCycle::hideBrowser(int callerId) { return tellBrowser(&SSOBrowser::Hide, callerId); }
 
 bool SimLifeCycle::navigateBrowser(const std::string& url, int callerId) {
-    const std::shared_ptr<SSOBrowser> browser = m_browser;
-    m_lastCallerId = callerId;
+    const std::shared_ptr<SSOBrowser> browser = browserFor(callerId);
     if (browser) {
         browser->NavigateTo(url, callerId);
     }
@@ -282,22 +305,57 @@ bool SimLifeCycle::navigateBrowser(const std::string& url, int callerId) {
 }
 
 std::vector<SimNavigationResult> SimLifeCycle::navigationResults() const {
-    return m_listener ? m_listener->results() : std::vector<SimNavigationResult>{};
+    std::shared_ptr<Listener> listener;
+    {
+        const std::lock_guard lock(m_mutex);
+        listener = m_listener;
+    }
+    return listener ? listener->results() : std::vector<SimNavigationResult>{};
 }
 
-void SimLifeCycle::finishAt(std::string url) { m_finishAddress = std::move(url); }
+void SimLifeCycle::finishAt(std::string url) {
+    const std::lock_guard lock(m_mutex);
+    m_finishAddress = std::move(url);
+}
 
 // The finish page ends the sign-in as the framework ends it after the identity
 // provider's answer: the browser may go, the states pass and the user is signed in.
 void SimLifeCycle::onNavigationResult(int result, std::string_view url, std::size_t /*htmlBytes*/) {
-    if (result != NavigationResultEnum::SUCCESS || m_finishAddress.empty() ||
-        WithoutQuery(url) != WithoutQuery(m_finishAddress)) {
-        return;
+    int callerId = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (result != NavigationResultEnum::SUCCESS || m_finishAddress.empty() ||
+            WithoutQuery(url) != WithoutQuery(m_finishAddress)) {
+            return;
+        }
+        m_finishAddress.clear();
+        callerId = m_lastCallerId;
     }
-    m_finishAddress.clear();
-    hideBrowser(m_lastCallerId);
+    hideBrowser(callerId);
     reportStates({LifeCycleStateEnum::SIGNINGIN, LifeCycleStateEnum::SIGNEDIN});
     signedIn();
+}
+
+std::shared_ptr<LifeCycleCallback> SimLifeCycle::callback() const {
+    const std::lock_guard lock(m_mutex);
+    return m_callback;
+}
+
+std::shared_ptr<SSOBrowser> SimLifeCycle::browser() const {
+    const std::lock_guard lock(m_mutex);
+    return m_browser;
+}
+
+// The browser held now, for a request of that caller.
+std::shared_ptr<SSOBrowser> SimLifeCycle::browserFor(int callerId) {
+    const std::lock_guard lock(m_mutex);
+    m_lastCallerId = callerId;
+    return m_browser;
+}
+
+std::shared_ptr<ProviderResetDataCallback> SimLifeCycle::resetDataCallback() const {
+    const std::lock_guard lock(m_mutex);
+    return m_resetDataCallback.lock();
 }
 
 std::vector<std::shared_ptr<SSOSessionExpiryPromptCallback>> SimLifeCycle::sessionExpiryCallbacks() const {

@@ -19,7 +19,8 @@ SimLoggerService::SimLoggerService() : m_capability(std::make_shared<SimLogLevel
 SimLoggerService::~SimLoggerService() = default;
 
 void SimLoggerService::addObserver(std::weak_ptr<LoggerServiceObserver> observer) {
-    m_calls.emplace_back("addObserver");
+    m_calls.record("addObserver");
+    const std::lock_guard lock(m_mutex);
     const bool held = std::any_of(m_observers.begin(), m_observers.end(),
                                   [&observer](const auto& each) { return SameObserver(each, observer); });
     if (!held && !observer.expired()) {
@@ -28,31 +29,32 @@ void SimLoggerService::addObserver(std::weak_ptr<LoggerServiceObserver> observer
 }
 
 void SimLoggerService::removeObserver(std::weak_ptr<LoggerServiceObserver> observer) {
-    m_calls.emplace_back("removeObserver");
+    m_calls.record("removeObserver");
+    const std::lock_guard lock(m_mutex);
     std::erase_if(m_observers, [&observer](const auto& each) { return SameObserver(each, observer); });
 }
 
 LoggerService::LogLevel SimLoggerService::getLogLevel() const { return m_level; }
 
 void SimLoggerService::setLogLevel(LogLevel level) {
-    m_calls.push_back("setLogLevel(" + std::to_string(level) + ")");
+    m_calls.record("setLogLevel(" + std::to_string(level) + ")");
     changeLogLevel(level);
 }
 
 std::shared_ptr<LogLevelCapability> SimLoggerService::getLogLevelCapability() const { return m_capability; }
 
-void SimLoggerService::onApplicationExit() { m_calls.emplace_back("onApplicationExit"); }
+void SimLoggerService::onApplicationExit() { m_calls.record("onApplicationExit"); }
 
 void SimLoggerService::flushLogs(std::shared_ptr<FlushResultCallback> callback) {
-    m_calls.emplace_back("flushLogs");
+    m_calls.record("flushLogs");
+    const std::lock_guard lock(m_mutex);
     m_pendingFlushes.push_back(std::move(callback));
 }
 
 void SimLoggerService::changeLogLevel(LogLevel level) {
-    if (m_level == level) {
+    if (m_level.exchange(level) == level) {
         return;
     }
-    m_level = level;
     notifyObservers(&LoggerServiceObserver::OnLogLevelChanged);
 }
 
@@ -65,7 +67,11 @@ void SimLoggerService::setLevelChangeAllowed(bool allowed) {
 }
 
 std::size_t SimLoggerService::completeFlushes(bool succeeded) {
-    const auto answered = std::exchange(m_pendingFlushes, {});
+    std::vector<std::shared_ptr<FlushResultCallback>> answered;
+    {
+        const std::lock_guard lock(m_mutex);
+        answered = std::exchange(m_pendingFlushes, {});
+    }
     for (const auto& callback : answered) {
         if (callback) {
             callback->OnFlushCompleted(succeeded);
@@ -77,7 +83,13 @@ std::size_t SimLoggerService::completeFlushes(bool succeeded) {
     return answered.size();
 }
 
+std::size_t SimLoggerService::pendingFlushes() const {
+    const std::lock_guard lock(m_mutex);
+    return m_pendingFlushes.size();
+}
+
 std::size_t SimLoggerService::observerCount() const {
+    const std::lock_guard lock(m_mutex);
     return static_cast<std::size_t>(std::count_if(m_observers.begin(), m_observers.end(),
                                                   [](const auto& each) { return !each.expired(); }));
 }
@@ -85,7 +97,11 @@ std::size_t SimLoggerService::observerCount() const {
 // Each observer alive when the notice is raised hears it, on the calling thread.
 template <class Notice>
 void SimLoggerService::notifyObservers(Notice notice) {
-    const auto observers = m_observers;
+    std::vector<std::weak_ptr<LoggerServiceObserver>> observers;
+    {
+        const std::lock_guard lock(m_mutex);
+        observers = m_observers;
+    }
     for (const auto& weak : observers) {
         if (const auto observer = weak.lock()) {
             ((*observer).*notice)();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "qarn/loglevelcapability.h"
 
 namespace QarnUnified::sim {
@@ -11,7 +13,7 @@ public:
     void setAllowed(bool allowed) { m_allowed = allowed; }
 
 private:
-    bool m_allowed = true;
+    std::atomic<bool> m_allowed{true};
 };
 
 }  // namespace QarnUnified::sim

@@ -24,7 +24,7 @@ SimManualServer::SimManualServer(SettingsJournal journal, std::string label, std
 
 void SimManualServer::SetAddress(const std::string& address) {
     m_address = address;
-    m_journal->push_back("ManualServer.SetAddress(" + Quoted(m_label) + ", " + Quoted(address) + ")");
+    m_journal->record("ManualServer.SetAddress(" + Quoted(m_label) + ", " + Quoted(address) + ")");
 }
 
 SimManualAccount::SimManualAccount(SettingsJournal journal, std::int32_t type, std::string name,
@@ -36,8 +36,8 @@ SimManualAccount::SimManualAccount(SettingsJournal journal, std::int32_t type, s
 
 void SimManualAccount::SetUseDefaultServers(bool useDefault) {
     m_usesDefaultServers = useDefault;
-    m_journal->push_back("ManualAccount.SetUseDefaultServers(" + std::to_string(m_type) + ", " +
-                         (useDefault ? "true" : "false") + ")");
+    m_journal->record("ManualAccount.SetUseDefaultServers(" + std::to_string(m_type) + ", " +
+                      (useDefault ? "true" : "false") + ")");
 }
 
 std::shared_ptr<ManualAccount::Servers> SimManualAccount::GetServers() const {
@@ -52,12 +52,11 @@ std::shared_ptr<SimManualServer> SimManualAccount::addServer(std::string label, 
     return server;
 }
 
-SimManualConnectionSettings::SimManualConnectionSettings()
-    : m_journal(std::make_shared<std::vector<std::string>>()) {}
+SimManualConnectionSettings::SimManualConnectionSettings() : m_journal(std::make_shared<SimCallJournal>()) {}
 
 void SimManualConnectionSettings::SetCurrentAccount(std::shared_ptr<ManualAccount> account) {
-    m_journal->push_back("ManualConnectionSettings.SetCurrentAccount(" +
-                         (account ? std::to_string(account->GetType()) : std::string("(none)")) + ")");
+    m_journal->record("ManualConnectionSettings.SetCurrentAccount(" +
+                      (account ? std::to_string(account->GetType()) : std::string("(none)")) + ")");
     m_current = std::move(account);
 }
 

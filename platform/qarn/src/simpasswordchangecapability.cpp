@@ -12,10 +12,9 @@ std::shared_ptr<PasswordChangeCapabilityNotifiers> SimPasswordChangeCapability::
 std::shared_ptr<ChangeNotifier> SimPasswordChangeCapability::getChangeNotifier() { return m_notifier; }
 
 void SimPasswordChangeCapability::setAllowed(bool allowed) {
-    if (m_allowed == allowed) {
+    if (m_allowed.exchange(allowed) == allowed) {
         return;
     }
-    m_allowed = allowed;
     m_notifier->notify();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
     std::size_t subscriberCount() const { return m_notifier->connectedCount(); }
 
 private:
-    bool m_allowed = true;
+    std::atomic<bool> m_allowed{true};
     std::shared_ptr<SimChangeNotifier> m_notifier;
 };
 

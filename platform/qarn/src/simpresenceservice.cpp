@@ -31,7 +31,7 @@ bool IsCustom(const std::shared_ptr<PresenceOption>& option, std::int32_t state,
 }  // namespace
 
 SimPresenceService::SimPresenceService()
-    : m_calls(std::make_shared<std::vector<std::string>>()),
+    : m_calls(std::make_shared<SimCallJournal>()),
       m_own(MakeOption(Presence::AVAILABLE, {}, false)),
       m_options{MakeOption(Presence::AVAILABLE, {}, false), MakeOption(Presence::AWAY, {}, false),
                 MakeOption(Presence::DO_NOT_DISTURB, {}, false)},
@@ -49,12 +49,12 @@ std::shared_ptr<PresenceService::PresenceOptions> SimPresenceService::getPresenc
 }
 
 void SimPresenceService::setPresence(std::int32_t state, const std::string& text) {
-    m_calls->push_back(Call("setPresence", state, text));
+    m_calls->record(Call("setPresence", state, text));
     setOwnPresence(state, text);
 }
 
 void SimPresenceService::deleteCustomStatus(std::int32_t state, const std::string& text) {
-    m_calls->push_back(Call("deleteCustomStatus", state, text));
+    m_calls->record(Call("deleteCustomStatus", state, text));
     removeCustomStatus(state, text);
 }
 
@@ -67,12 +67,12 @@ void SimPresenceService::removeForcedLogoutCallback(std::shared_ptr<ForcedLogout
 }
 
 void SimPresenceService::setIsPresenceVisibleOnClient(bool visible) {
-    m_calls->push_back(std::string("setIsPresenceVisibleOnClient(") + (visible ? "true" : "false") + ")");
+    m_calls->record(std::string("setIsPresenceVisibleOnClient(") + (visible ? "true" : "false") + ")");
 }
 
 void SimPresenceService::setPresenceCapability(int capability, bool supported) {
-    m_calls->push_back("setPresenceCapability(" + std::to_string(capability) + ", " +
-                       (supported ? "true" : "false") + ")");
+    m_calls->record("setPresenceCapability(" + std::to_string(capability) + ", " +
+                    (supported ? "true" : "false") + ")");
 }
 
 void SimPresenceService::setOwnPresence(std::int32_t state, std::string text) {
@@ -112,7 +112,7 @@ std::vector<SimPresenceService::Option> SimPresenceService::presenceOptions() co
     return options;
 }
 
-const std::vector<std::shared_ptr<ForcedLogoutCallback>>& SimPresenceService::forcedLogoutCallbacks() const {
+std::vector<std::shared_ptr<ForcedLogoutCallback>> SimPresenceService::forcedLogoutCallbacks() const {
     return m_forcedLogoutCallbacks->held();
 }
 

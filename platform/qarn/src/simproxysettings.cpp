@@ -16,7 +16,7 @@ void Wipe(std::string& text) {
 
 }  // namespace
 
-SimProxySettings::SimProxySettings(std::shared_ptr<std::vector<std::string>> calls)
+SimProxySettings::SimProxySettings(std::shared_ptr<SimCallJournal> calls)
     : m_calls(calls), m_callbacks(std::move(calls), "ProxySettings") {}
 
 SimProxySettings::~SimProxySettings() { Wipe(m_password); }
@@ -30,15 +30,15 @@ void SimProxySettings::removeProxyCallback(std::shared_ptr<ProxyCallback> callba
 }
 
 void SimProxySettings::setProxyCredentials(std::string userName, std::string_view password) {
-    m_calls->push_back("ProxySettings.setProxyCredentials(\"" + userName + "\", " +
-                       (password.empty() ? "no password" : "a password") + ")");
+    m_calls->record("ProxySettings.setProxyCredentials(\"" + userName + "\", " +
+                    (password.empty() ? "no password" : "a password") + ")");
     m_userName = std::move(userName);
     Wipe(m_password);
     m_password.assign(password);
 }
 
 void SimProxySettings::onSystemProxySettingsChanged() {
-    m_calls->push_back("ProxySettings.onSystemProxySettingsChanged()");
+    m_calls->record("ProxySettings.onSystemProxySettingsChanged()");
 }
 
 bool SimProxySettings::passwordEquals(std::string_view password) const { return m_password == password; }

@@ -16,7 +16,7 @@ namespace QarnUnified::sim {
 // or the settings go, and never written to the journal.
 class SimProxySettings final : public ProxySettings {
 public:
-    explicit SimProxySettings(std::shared_ptr<std::vector<std::string>> calls);
+    explicit SimProxySettings(std::shared_ptr<SimCallJournal> calls);
     ~SimProxySettings() override;
     SimProxySettings(const SimProxySettings&) = delete;
     SimProxySettings& operator=(const SimProxySettings&) = delete;
@@ -26,12 +26,12 @@ public:
     void setProxyCredentials(std::string userName, std::string_view password) override;
     void onSystemProxySettingsChanged() override;
 
-    const std::vector<std::shared_ptr<ProxyCallback>>& held() const { return m_callbacks.held(); }
+    std::vector<std::shared_ptr<ProxyCallback>> held() const { return m_callbacks.held(); }
     const std::optional<std::string>& userName() const { return m_userName; }
     bool passwordEquals(std::string_view password) const;
 
 private:
-    std::shared_ptr<std::vector<std::string>> m_calls;
+    std::shared_ptr<SimCallJournal> m_calls;
     SimCallbackSet<ProxyCallback> m_callbacks;
     std::optional<std::string> m_userName;
     std::string m_password;

@@ -25,9 +25,9 @@ void SimSystemService::setStoredCredentials(std::uint32_t authenticatorId,
 
 void SimSystemService::signInWithPassword(const std::string& userName, std::string_view password,
                                           std::uint32_t authenticatorId, bool verified) {
-    m_calls->push_back("SystemService.signInWithPassword(\"" + userName + "\", " +
-                       (password.empty() ? "no password" : "a password") + ", " +
-                       std::to_string(authenticatorId) + ", " + (verified ? "true" : "false") + ")");
+    m_calls->record("SystemService.signInWithPassword(\"" + userName + "\", " +
+                    (password.empty() ? "no password" : "a password") + ", " +
+                    std::to_string(authenticatorId) + ", " + (verified ? "true" : "false") + ")");
     ++m_typedPasswordSignIns;
     WipeSignInPassword();
     m_signInPassword.assign(password);
@@ -35,8 +35,8 @@ void SimSystemService::signInWithPassword(const std::string& userName, std::stri
 
 void SimSystemService::signInWithStoredPassword(const std::string& userName, std::uint32_t authenticatorId,
                                                 bool verified) {
-    m_calls->push_back("SystemService.signInWithStoredPassword(\"" + userName + "\", " +
-                       std::to_string(authenticatorId) + ", " + (verified ? "true" : "false") + ")");
+    m_calls->record("SystemService.signInWithStoredPassword(\"" + userName + "\", " +
+                    std::to_string(authenticatorId) + ", " + (verified ? "true" : "false") + ")");
 }
 
 bool SimSystemService::signInPasswordEquals(std::string_view password) const {

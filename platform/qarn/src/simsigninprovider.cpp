@@ -22,7 +22,7 @@ private:
 }  // namespace
 
 void SimSystemService::clearCredentialsAndSetEmailAddress(const std::string& emailAddress) {
-    m_calls->push_back("SystemService.clearCredentialsAndSetEmailAddress(\"" + emailAddress + "\")");
+    m_calls->record("SystemService.clearCredentialsAndSetEmailAddress(\"" + emailAddress + "\")");
     m_storedCredentials.clear();
     m_emailAddress = emailAddress;
 }

@@ -24,7 +24,7 @@ private:
 }  // namespace
 
 SimSystemService::SimSystemService()
-    : m_calls(std::make_shared<std::vector<std::string>>()),
+    : m_calls(std::make_shared<SimCallJournal>()),
       m_product(std::make_shared<SimProduct>()),
       m_passwordCapability(std::make_shared<SimPasswordChangeCapability>()),
       m_certificateRegistrar(std::make_shared<SimCertificateRegistrar>(m_calls)),
@@ -32,7 +32,17 @@ SimSystemService::SimSystemService()
       m_proxySettings(std::make_shared<SimProxySettings>(m_calls)),
       m_passwordResetCallbacks(
           std::make_unique<SimCallbackSet<PasswordResetCallback>>(m_calls, "SystemService")),
-      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)) {}
+      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)) {
+    // The account is signed in from the life cycle's SIGNEDIN on, out from its SIGNEDOUT.
+    m_lifeCycle->followStates([product = std::weak_ptr<SimProduct>(m_product)](int state) {
+        const std::shared_ptr<SimProduct> account = product.lock();
+        if (account && state == LifeCycleStateEnum::SIGNEDIN) {
+            account->setSignInState(SIGNED_IN);
+        } else if (account && state == LifeCycleStateEnum::SIGNEDOUT) {
+            account->setSignInState(SignInState{0});
+        }
+    });
+}
 
 SimSystemService::~SimSystemService() { WipeSignInPassword(); }
 
@@ -60,7 +70,7 @@ std::shared_ptr<ConfigurationFetcher> SimSystemService::getConfigurationFetcher(
 }
 
 void SimSystemService::signOut(bool fastLogin) {
-    m_calls->push_back(std::string("SystemService.signOut(") + (fastLogin ? "true" : "false") + ")");
+    m_calls->record(std::string("SystemService.signOut(") + (fastLogin ? "true" : "false") + ")");
 }
 
 std::shared_ptr<ProxySettings> SimSystemService::getProxySettings() { return m_proxySettings; }
@@ -133,6 +143,25 @@ std::size_t SimSystemService::raiseProxyNotification(const std::string& text) {
         callback->OnProxyNotification(text);
     }
     return callbacks.size();
+}
+
+SimCertificateQuestion SimSystemService::askAboutCertificate(const SimCertificateRequest& request) {
+    SimCertificateQuestion question;
+    if (request.withResponse) {
+        question.response = std::make_shared<SimInvalidCertificateResponse>(m_calls);
+    }
+    const auto callbacks = m_certificateRegistrar->held();
+    for (const auto& callback : callbacks) {
+        callback->OnInvalidCert(
+            "request", request.displayName, "server.example.com", "not trusted",
+            request.withStatuses ? std::make_shared<std::vector<std::int32_t>>(request.statuses) : nullptr,
+            request.certificateData,
+            std::make_shared<InvalidCertificateConnection>(
+                InvalidCertificateConnection{"server.example.com", 443}),
+            request.allowAccept, request.storeOnAccept, question.response);
+    }
+    question.asked = callbacks.size();
+    return question;
 }
 
 std::vector<std::shared_ptr<InvalidCertificateCallback>> SimSystemService::certificateCallbacks() const {

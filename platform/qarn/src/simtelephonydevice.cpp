@@ -10,10 +10,9 @@ std::shared_ptr<TelephonyDeviceNotifiers> SimTelephonyDevice::getNotifiers() { r
 std::shared_ptr<ChangeNotifier> SimTelephonyDevice::getSecurePhoneNotifier() { return m_securePhone; }
 
 void SimTelephonyDevice::setSecureMode(bool secure) {
-    if (m_secureMode == secure) {
+    if (m_secureMode.exchange(secure) == secure) {
         return;
     }
-    m_secureMode = secure;
     m_securePhone->notify();
 }
 

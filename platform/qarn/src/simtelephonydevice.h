@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
     std::size_t subscriberCount() const { return m_securePhone->connectedCount(); }
 
 private:
-    bool m_secureMode = false;
+    std::atomic<bool> m_secureMode{false};
     std::shared_ptr<SimChangeNotifier> m_securePhone;
 };
 

@@ -25,7 +25,7 @@ std::shared_ptr<TelephonyDevice> SimTelephonyService::getDevice(int index) {
 }
 
 void SimTelephonyService::setVideoBackgroundMode(VideoBackgroundMode mode) {
-    m_calls.push_back("setVideoBackgroundMode(" + std::to_string(mode) + ")");
+    m_calls.record("setVideoBackgroundMode(" + std::to_string(mode) + ")");
 }
 
 namespace {
@@ -37,7 +37,8 @@ std::string ObserverName(const std::shared_ptr<TelephonyPRTObserver>& observer) 
 }  // namespace
 
 void SimTelephonyService::RegisterTelephonyPRTObserver(std::shared_ptr<TelephonyPRTObserver> observer) {
-    m_calls.push_back("RegisterTelephonyPRTObserver(" + ObserverName(observer) + ")");
+    m_calls.record("RegisterTelephonyPRTObserver(" + ObserverName(observer) + ")");
+    const std::lock_guard lock(m_observersMutex);
     if (observer &&
         std::find(m_prtObservers.begin(), m_prtObservers.end(), observer) == m_prtObservers.end()) {
         m_prtObservers.push_back(std::move(observer));
@@ -45,13 +46,23 @@ void SimTelephonyService::RegisterTelephonyPRTObserver(std::shared_ptr<Telephony
 }
 
 void SimTelephonyService::UnregisterTelephonyPRTObserver(std::shared_ptr<TelephonyPRTObserver> observer) {
-    m_calls.push_back("UnregisterTelephonyPRTObserver(" + ObserverName(observer) + ")");
+    m_calls.record("UnregisterTelephonyPRTObserver(" + ObserverName(observer) + ")");
+    const std::lock_guard lock(m_observersMutex);
     std::erase_if(m_prtObservers, [&observer](const auto& held) { return observer && held == observer; });
 }
 
 // A copy: an observer may be unregistered while the others hear the request.
+std::size_t SimTelephonyService::prtObserverCount() const {
+    const std::lock_guard lock(m_observersMutex);
+    return m_prtObservers.size();
+}
+
 std::size_t SimTelephonyService::requestProblemReport() {
-    const std::vector<std::shared_ptr<TelephonyPRTObserver>> held = m_prtObservers;
+    std::vector<std::shared_ptr<TelephonyPRTObserver>> held;
+    {
+        const std::lock_guard lock(m_observersMutex);
+        held = m_prtObservers;
+    }
     for (const std::shared_ptr<TelephonyPRTObserver>& observer : held) {
         observer->onPRTStart();
     }

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "qarn/sim.h"
+#include "simjournal/boundedjournal.h"
 
 namespace QarnUnified::sim {
 namespace {
 
 struct SubscriptionJournal {
     std::mutex mutex;
-    std::vector<std::string> lines;
+    simjournal::BoundedJournal<std::string> lines;
 };
 
 SubscriptionJournal& Journal() {
@@ -29,7 +30,13 @@ void RecordSubscription(std::string line) {
 std::vector<std::string> subscriptionJournal() {
     SubscriptionJournal& journal = Journal();
     const std::lock_guard lock(journal.mutex);
-    return journal.lines;
+    return journal.lines.toVector();
+}
+
+std::size_t droppedSubscriptionJournalEntries() {
+    SubscriptionJournal& journal = Journal();
+    const std::lock_guard lock(journal.mutex);
+    return journal.lines.dropped();
 }
 
 void clearSubscriptionJournal() {

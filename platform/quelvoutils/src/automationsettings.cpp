@@ -18,7 +18,7 @@ std::string AutomationSettings::tokenDirectory() const {
         }
     }
     const char* runtimeDirectory = std::getenv("XDG_RUNTIME_DIR");
-    return runtimeDirectory != nullptr && runtimeDirectory[0] == '/' ? runtimeDirectory : "/tmp";
+    return runtimeDirectory != nullptr && runtimeDirectory[0] == '/' ? runtimeDirectory : "";
 }
 
 void AutomationSettings::setTokenDirectory(std::string directory) {

@@ -14,7 +14,8 @@ public:
 
     static AutomationSettings& instance();
 
-    // The directory set, or else $XDG_RUNTIME_DIR, or else /tmp.
+    // The directory set, or else $XDG_RUNTIME_DIR (an absolute path); empty without
+    // either, which asks for a private directory of the token's own.
     std::string tokenDirectory() const;
     void setTokenDirectory(std::string directory);
     std::chrono::milliseconds tokenTimeout() const;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -69,6 +70,16 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// A new directory that only the current user can enter, or the empty text.
+std::string MakePrivateDirectory(std::string& error) {
+    std::string pattern = "/tmp/quelvo-automation-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        error = std::string("cannot create a private directory: ") + std::strerror(errno);
+        return {};
+    }
+    return pattern;
+}
+
 }  // namespace
 
 std::optional<AutomationToken> AutomationToken::create(const std::string& directory, std::uint32_t port,
@@ -78,16 +89,25 @@ std::optional<AutomationToken> AutomationToken::create(const std::string& direct
         error = "no random source";
         return std::nullopt;
     }
-    const std::string path = directory + (directory.ends_with('/') ? "" : "/") + fileName(port);
+    const std::string privateDirectory = directory.empty() ? MakePrivateDirectory(error) : std::string();
+    const std::string& parent = directory.empty() ? privateDirectory : directory;
+    if (parent.empty()) {
+        secureEraseString(text);
+        return std::nullopt;
+    }
+    const std::string path = parent + (parent.ends_with('/') ? "" : "/") + fileName(port);
     RemoveStaleFile(path);
     const UniqueFd file(
         open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file) {
         error = "cannot create " + path + ": " + std::strerror(errno);
         secureEraseString(text);
+        if (!privateDirectory.empty()) {
+            rmdir(privateDirectory.c_str());
+        }
         return std::nullopt;
     }
-    AutomationToken token(std::move(text), path);
+    AutomationToken token(std::move(text), path, privateDirectory);
     std::string line = token.m_text + "\n";
     const bool written = fchmod(file.get(), S_IRUSR | S_IWUSR) == 0 && WriteAll(file.get(), line);
     secureEraseString(line);
@@ -102,18 +122,23 @@ std::string AutomationToken::fileName(std::uint32_t port) {
     return "quelvo-automation-" + std::to_string(port) + ".token";
 }
 
-AutomationToken::AutomationToken(std::string text, std::string path)
-    : m_text(std::move(text)), m_path(std::move(path)) {}
+AutomationToken::AutomationToken(std::string text, std::string path, std::string privateDirectory)
+    : m_text(std::move(text)), m_path(std::move(path)), m_privateDirectory(std::move(privateDirectory)) {}
 
 AutomationToken::~AutomationToken() {
     if (!m_path.empty()) {
         unlink(m_path.c_str());
     }
+    if (!m_privateDirectory.empty()) {
+        rmdir(m_privateDirectory.c_str());
+    }
     secureEraseString(m_text);
 }
 
 AutomationToken::AutomationToken(AutomationToken&& other) noexcept
-    : m_text(std::exchange(other.m_text, {})), m_path(std::exchange(other.m_path, {})) {}
+    : m_text(std::exchange(other.m_text, {})),
+      m_path(std::exchange(other.m_path, {})),
+      m_privateDirectory(std::exchange(other.m_privateDirectory, {})) {}
 
 bool AutomationToken::matches(std::string_view line) const {
     if (line.size() != m_text.size()) {

@@ -1,11 +1,8 @@
 #include "peersession.h"
 
-#include <utility>
-
 #include "automationcommandline.h"
 #include "automationlog.h"
 #include "automationtoken.h"
-#include "linereader.h"
 #include "listenerstate.h"
 #include "quelvoutils/secureerasestring.h"
 
@@ -13,55 +10,79 @@ namespace quelvoutils {
 namespace {
 
 constexpr const char* kMethod = "quelvoutils::AutomationListener";
+constexpr const char* kNotTheToken = "its first line is not the token";
 
 }  // namespace
 
-PeerSession::PeerSession(UniqueFd peer, int stopEvent, ListenerState& state, const AutomationToken& token,
-                         std::chrono::milliseconds tokenTimeout)
-    : m_peer(std::move(peer)),
-      m_stopEvent(stopEvent),
-      m_state(state),
-      m_token(token),
-      m_tokenTimeout(tokenTimeout) {}
+// Until the token came, no line may be longer than the token with a carriage return.
+PeerSession::PeerSession(ListenerState& state, const AutomationToken& token, Clock::time_point deadline)
+    : m_state(state), m_token(token), m_deadline(deadline), m_reader(token.length() + 1) {}
 
-bool PeerSession::run() {
-    LineReader reader(m_peer.get(), m_stopEvent, MaxLineLength);
-    std::string line;
-    line.reserve(MaxLineLength + 1);
-    LineReader::Result result = admit(reader, line) ? LineReader::Result::Line : LineReader::Result::End;
-    while (result == LineReader::Result::Line) {
-        result = reader.next(line, std::nullopt);
-        if (result == LineReader::Result::Line) {
-            handle(line);
+PeerSession::~PeerSession() {
+    secureEraseString(m_line);
+    m_state.countSessionEnded();
+}
+
+bool PeerSession::take(std::string_view bytes) {
+    m_reader.append(bytes);
+    return drain();
+}
+
+void PeerSession::ended() {
+    m_reader.end();
+    drain();
+}
+
+void PeerSession::refuse(const std::string& reason) {
+    if (m_admitted || m_refused) {
+        return;
+    }
+    m_refused = true;
+    m_state.countRefused();
+    AutomationLog::instance().post(AutomationLog::Warning, kMethod, "Automation peer refused: " + reason);
+}
+
+bool PeerSession::drain() {
+    for (;;) {
+        switch (m_reader.next(m_line)) {
+            case LineReader::Result::NeedMore:
+                return true;
+            case LineReader::Result::Line:
+                if (m_admitted) {
+                    HandleCommandLine(m_state, m_line);
+                } else if (!admit()) {
+                    return false;
+                }
+                break;
+            case LineReader::Result::TooLong:
+                secureEraseString(m_line);
+                if (m_admitted) {
+                    AutomationLog::instance().post(AutomationLog::Warning, kMethod,
+                                                   "Automation peer dropped: a line longer than 65536 bytes");
+                }
+                refuse(kNotTheToken);
+                return false;
+            case LineReader::Result::End:
+                refuse(kNotTheToken);
+                return false;
         }
     }
-    secureEraseString(line);
-    if (result == LineReader::Result::TooLong) {
-        AutomationLog::instance().post(AutomationLog::Warning, kMethod,
-                                       "Automation peer dropped: a line longer than 65536 bytes");
-    }
-    m_state.countSessionEnded();
-    return result != LineReader::Result::Stopped;
 }
 
-bool PeerSession::admit(LineReader& reader, std::string& line) {
-    const LineReader::Result result = reader.next(line, std::chrono::steady_clock::now() + m_tokenTimeout);
-    const bool admitted = result == LineReader::Result::Line && m_token.matches(line);
-    secureEraseString(line);
-    if (admitted) {
-        AutomationLog::instance().post(AutomationLog::Info, kMethod, "Automation peer admitted");
-        return true;
+// The token line is wiped whatever it held, as every line is once handled, so a line
+// that grows never leaves a copy behind; an admitted peer's lines may be as long as any
+// command.
+bool PeerSession::admit() {
+    const bool matches = m_token.matches(m_line);
+    secureEraseString(m_line);
+    if (!matches) {
+        refuse(kNotTheToken);
+        return false;
     }
-    if (result != LineReader::Result::Stopped) {
-        m_state.countRefused();
-        AutomationLog::instance().post(AutomationLog::Warning, kMethod,
-                                       result == LineReader::Result::TimedOut
-                                           ? "Automation peer refused: no token in time"
-                                           : "Automation peer refused: its first line is not the token");
-    }
-    return false;
+    m_admitted = true;
+    m_reader.widen(MaxLineLength);
+    AutomationLog::instance().post(AutomationLog::Info, kMethod, "Automation peer admitted");
+    return true;
 }
-
-void PeerSession::handle(std::string& line) { HandleCommandLine(m_state, line); }
 
 }  // namespace quelvoutils

@@ -66,6 +66,36 @@ std::uint32_t toUnsignedLong(std::wstring_view text) {
     return static_cast<std::uint32_t>(value);
 }
 
+int parseInt(std::wstring_view text, int defaultValue) {
+    const std::size_t start = text.find_first_not_of(L" \t");
+    if (start == std::wstring_view::npos) {
+        return defaultValue;
+    }
+    std::wstring_view rest = text.substr(start, text.find_last_not_of(L" \t") - start + 1);
+    const bool negative = rest.front() == L'-';
+    if (negative || rest.front() == L'+') {
+        rest.remove_prefix(1);
+    }
+    if (rest.empty()) {
+        return defaultValue;
+    }
+    std::int64_t value = 0;
+    for (const wchar_t c : rest) {
+        if (c < L'0' || c > L'9') {
+            return defaultValue;
+        }
+        value = value * 10 + (c - L'0');
+        if (value > static_cast<std::int64_t>(std::numeric_limits<int>::max()) + 1) {
+            return defaultValue;
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int>::max()) {
+        return defaultValue;
+    }
+    return static_cast<int>(value);
+}
+
 std::string toString(bool value) { return value ? "true" : "false"; }
 
 std::string toString(std::wstring_view text) { return PlekCoreUtils::toString(text); }
@@ -89,5 +119,16 @@ std::vector<std::string> split(std::string_view text, std::string_view delimiter
 }
 
 std::wstring toWideString(unsigned int value) { return std::to_wstring(value); }
+
+std::string hexToString(const std::vector<unsigned char>& bytes) {
+    constexpr const char* kDigits = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
+    }
+    return text;
+}
 
 }  // namespace quelvoutils

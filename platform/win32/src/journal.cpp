@@ -14,7 +14,12 @@ void Journal::record(std::string function, std::string arguments, std::string re
 
 std::vector<sim::JournalEntry> Journal::entries() const {
     std::lock_guard lock(m_mutex);
-    return m_entries;
+    return m_entries.toVector();
+}
+
+std::size_t Journal::dropped() const {
+    std::lock_guard lock(m_mutex);
+    return m_entries.dropped();
 }
 
 void Journal::clear() {

@@ -301,7 +301,7 @@ void RegistryTree::limitAccess(const std::wstring& path, REGSAM granted) {
 
 std::vector<sim::RegistryOpening> RegistryTree::openings() const {
     std::lock_guard lock(m_lock);
-    return m_openings;
+    return m_openings.toVector();
 }
 
 void RegistryTree::reset() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "simjournal/boundedjournal.h"
 #include "win32/registry.h"
 #include "win32/registrysim.h"
 
@@ -112,7 +113,7 @@ private:
     Key m_root;
     std::map<HKEY, OpenKey> m_open;
     std::uintptr_t m_nextHandle = 0x1000;
-    std::vector<sim::RegistryOpening> m_openings;
+    simjournal::BoundedJournal<sim::RegistryOpening> m_openings;
     std::vector<Notification> m_notifications;
 };
 

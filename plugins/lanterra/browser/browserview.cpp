@@ -8,7 +8,7 @@
 #include "browser/wv2browsereventhandler.h"
 #include "com/bstrholder.h"
 #include "common/hostlog.h"
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "oq/vexaapp.h"
 #include "pluginresources/iconsutils.h"
 #include "pluginutils/scopedlogger.h"

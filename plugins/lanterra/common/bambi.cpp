@@ -1,12 +1,15 @@
 #include "common/bambi.h"
 
+#include "common/comboundary.h"
+
 namespace {
 // The host reports the answer later through IQuelvoMessageBoxEvents, not through a
 // result variable.
 constexpr int kAnswerByEvent = 1;
 }  // namespace
 
-Bambi::Bambi(IMessageBoxHost* host, IUnknown* outer) : m_host(host), m_outer(outer) {}
+Bambi::Bambi(IMessageBoxHost* host, IUnknown* outer, IPluginRuntime* runtime)
+    : m_host(host), m_outer(outer), m_runtime(runtime) {}
 
 // The host reference goes first, then the callbacks still waiting.
 Bambi::~Bambi() { m_host.Reset(); }
@@ -52,7 +55,7 @@ void Bambi::ShowMessageBox(UINT boxId, const MessageBoxRequest& request) {
     }
 }
 
-HRESULT Bambi::OnMessageBoxResult(UINT boxId, MESSAGE_RET_CODES result) {
+HRESULT Bambi::OnMessageBoxResult(UINT boxId, MESSAGE_RET_CODES result) try {
     const auto entry = m_callbacks.find(boxId);
     if (entry == m_callbacks.end()) {
         return S_OK;
@@ -63,6 +66,8 @@ HRESULT Bambi::OnMessageBoxResult(UINT boxId, MESSAGE_RET_CODES result) {
     m_callbacks.erase(entry);
     callback(result);
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "Bambi::OnMessageBoxResult");
 }
 
 HRESULT Bambi::CloseMessageBox(UINT boxId, MESSAGE_RET_CODES result) {

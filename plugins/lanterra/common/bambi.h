@@ -15,12 +15,15 @@
 #include "com/comptr.h"
 #include "common/ibambi.h"
 #include "host/messageboxhost.h"
+#include "host/pluginruntime.h"
 
 class Bambi final : public IBambi {
 public:
     // `outer` is the owning object, which outlives the broker's use by the host and is
     // held without a reference; without one, the broker answers only its own interface.
-    Bambi(IMessageBoxHost* host, IUnknown* outer);
+    // The runtime (not counted, may be null) writes the line of an exception that a
+    // callback lets escape, which the host never sees.
+    Bambi(IMessageBoxHost* host, IUnknown* outer, IPluginRuntime* runtime);
     ~Bambi();
     Bambi(const Bambi&) = delete;
     Bambi& operator=(const Bambi&) = delete;
@@ -46,5 +49,6 @@ private:
     std::map<UINT, Waiting> m_callbacks;
     com::ComPtr<IMessageBoxHost> m_host;
     IUnknown* m_outer = nullptr;
+    IPluginRuntime* m_runtime = nullptr;
     std::uint64_t m_lastSerial = 0;
 };

@@ -1,15 +1,13 @@
 #include "common/configchangelistener.h"
 
+#include "common/uithreaddispatch.h"
+
 std::shared_ptr<ConfigChangeListener> ConfigChangeListener::create(
     const std::wstring& key, const std::shared_ptr<QarnUnified::ConfigService>& config, Callback callback) {
     auto listener = std::make_shared<ConfigChangeListener>(Token{}, std::move(callback));
     listener->m_value = config->getConfigValue(key);
     listener->m_subscription = listener->m_value->getNotifiers()->getValueChangedNotifier()->connect(
-        [weak = listener->weak_from_this()] {
-            if (const auto alive = weak.lock()) {
-                alive->onValueChanged();
-            }
-        });
+        MakeUiThreadCallback(listener->weak_from_this(), &ConfigChangeListener::onValueChanged));
     listener->onValueChanged();
     return listener;
 }

@@ -3,6 +3,12 @@
 // and again after every change, for as long as the listener lives. The notifier holds
 // only a weak reference to the listener, so its owner alone decides its life; the
 // subscription ends when the listener is destroyed.
+//
+// Threads: the listener is made on the UI thread, and the first call happens there,
+// before create returns. Every change, on whatever thread the framework reports it, is
+// posted to the UI queue through the dispatch helper, so the callback always runs on the
+// UI thread and no caller can forget to move there; a change whose listener is gone by
+// the time it runs does nothing.
 
 #include <functional>
 #include <memory>
@@ -26,6 +32,7 @@ public:
     ConfigChangeListener(const ConfigChangeListener&) = delete;
     ConfigChangeListener& operator=(const ConfigChangeListener&) = delete;
 
+    // Calls the callback with the value; on the UI thread.
     void onValueChanged();
 
 private:

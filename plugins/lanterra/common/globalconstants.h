@@ -28,6 +28,11 @@ inline constexpr const wchar_t* ArgumentFastLogin = L"ArgumentFastLogin";
 inline constexpr const wchar_t* RoomChatTabShow = L"RoomChatTabShow";
 inline constexpr const wchar_t* URISchemeContent = L"URISchemeContent";
 inline constexpr const wchar_t* PopulateString = L"PopulateString";
+inline constexpr const wchar_t* needResetDialpad = L"needResetDialpad";
+inline constexpr const wchar_t* area_type = L"area_type";
+inline constexpr const wchar_t* logical_width = L"logical_width";
+inline constexpr const wchar_t* logical_height = L"logical_height";
+inline constexpr const wchar_t* ParentWindowHandle = L"ParentWindowHandle";
 }  // namespace CommandArguments
 
 // Local event names: COM strings fired through the host runtime and compared, character

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <locale>
 
-#include "module/pluginmodule.h"
+#include "common/pluginmodule.h"
 #include "win32/module.h"
 
 namespace {
@@ -29,6 +29,5 @@ void WriteHostLog(const LogSite& site, const std::wstring& text) {
     wchar_t moduleFile[kModuleFileCapacity];
     const DWORD length = GetModuleFileNameW(PluginModule::Instance(), moduleFile, kModuleFileCapacity);
     moduleFile[std::min(length, kModuleFileCapacity - 1)] = L'\0';
-    site.runtime->Log(site.level, site.where.file_name(), moduleFile, static_cast<int>(site.where.line()),
-                      site.method, text.c_str());
+    site.runtime->Log(site.level, site.file, moduleFile, site.line, site.method, text.c_str());
 }

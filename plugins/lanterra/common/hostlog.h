@@ -12,7 +12,6 @@
 #include <charconv>
 #include <concepts>
 #include <iterator>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -29,16 +28,19 @@ inline constexpr int Detail = 6;
 }  // namespace LogLevel
 
 // Where a line comes from: the runtime that writes it (may be null: nothing is written),
-// its level and method, and the caller's source file and line.
+// its level and method, and the caller's source file and line, which the compiler fills
+// in at the call (as std::source_location does, on every compiler the project builds
+// with, clang 14 of the fuzz targets among them).
 struct LogSite {
     LogSite(IPluginRuntime* logRuntime, int logLevel, const char* logMethod,
-            std::source_location caller = std::source_location::current())
-        : runtime(logRuntime), level(logLevel), method(logMethod), where(caller) {}
+            const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE())
+        : runtime(logRuntime), level(logLevel), method(logMethod), file(callerFile), line(callerLine) {}
 
     IPluginRuntime* runtime;
     int level;
     const char* method;
-    std::source_location where;
+    const char* file;
+    int line;
 };
 
 bool IsHostLogEnabled(const LogSite& site);

@@ -12,7 +12,7 @@ namespace SafeXml {
 namespace {
 
 // No network, no diagnostics on stderr; substitution, DTD loading and the huge mode
-// stay off.
+// stay off (a document type declaration stops the parse in any case).
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
@@ -24,6 +24,19 @@ void RefuseExternalEntities() {
     std::call_once(installed, [] { xmlSetExternalEntityLoader(RefuseExternalEntity); });
 }
 
+struct ParserContextFreer {
+    void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
+};
+using ParserContext = std::unique_ptr<xmlParserCtxt, ParserContextFreer>;
+
+// Called where "<!DOCTYPE" and its name have been read, before its internal subset: the
+// parse ends there, and the text is marked refused.
+void StopAtDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    *static_cast<bool*>(parser->_private) = true;
+    xmlStopParser(parser);
+}
+
 }  // namespace
 
 void DocumentFreer::operator()(xmlDoc* document) const { xmlFreeDoc(document); }
@@ -33,8 +46,19 @@ Document ParseMemory(std::string_view text) {
         return nullptr;
     }
     RefuseExternalEntities();
-    return Document(
-        xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions));
+    const ParserContext context(xmlNewParserCtxt());
+    if (!context) {
+        return nullptr;
+    }
+    bool declaresType = false;
+    context->_private = &declaresType;
+    context->sax->internalSubset = StopAtDocumentType;
+    Document document(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), nullptr,
+                                        nullptr, kParseOptions));
+    if (declaresType || (document && document->intSubset != nullptr)) {
+        return nullptr;
+    }
+    return document;
 }
 
 Document ParseFile(const std::string& path) {

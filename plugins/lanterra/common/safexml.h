@@ -1,10 +1,14 @@
 #pragma once
 // The one way the plug-in reads XML that comes from outside (a local configuration file,
-// a server's reply). Documents are parsed with libxml2 without network access, without
-// entity substitution, without loading a DTD and within libxml2's default size limits,
-// under an external-entity loader that refuses every request; a text larger than
-// MaxBytes is refused before it reaches the parser. A refused or malformed text gives
-// no document, and nothing is reported.
+// a server's reply). Neither needs a document type declaration, so a text that has one is
+// refused: the parser stops where the declaration begins, before any entity of it is
+// declared, and no entity other than the five predefined ones can ever be expanded (an
+// entity repeated inside another would make a small text grow without bound where its
+// value is read). Documents are parsed with libxml2 without network access, without
+// entity substitution and within libxml2's default size limits, under an
+// external-entity loader that refuses every request; a text larger than MaxBytes is
+// refused before it reaches the parser. A refused or malformed text gives no document,
+// and nothing is reported.
 
 #include <libxml/tree.h>
 
@@ -22,7 +26,7 @@ struct DocumentFreer {
 };
 using Document = std::unique_ptr<xmlDoc, DocumentFreer>;
 
-// The document of the text, or none.
+// The document of the text, or none (also for a text with a document type declaration).
 Document ParseMemory(std::string_view text);
 // The document of a regular file of at most MaxBytes, or none.
 Document ParseFile(const std::string& path);

@@ -17,6 +17,11 @@ void TaskGate::Leave() {
     m_left.notify_all();
 }
 
+bool TaskGate::IsClosed() const {
+    const std::lock_guard lock(m_mutex);
+    return m_closed;
+}
+
 void TaskGate::Close() {
     std::unique_lock lock(m_mutex);
     m_closed = true;

@@ -19,6 +19,12 @@ constexpr const wchar_t* kCancelledProperty = L"IsCancled";
 
 }  // namespace
 
+std::shared_ptr<HttpProxyAuthenticateRequiredCallbackImpl> HttpProxyAuthenticateRequiredCallbackImpl::Create(
+    QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, DialogMaker makeDialog) {
+    return MakeUiThreadOwned<HttpProxyAuthenticateRequiredCallbackImpl>(serviceFactory, runtime,
+                                                                        std::move(makeDialog));
+}
+
 HttpProxyAuthenticateRequiredCallbackImpl::HttpProxyAuthenticateRequiredCallbackImpl(
     QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, DialogMaker makeDialog)
     : m_serviceFactory(serviceFactory), m_runtime(runtime), m_makeDialog(std::move(makeDialog)) {}

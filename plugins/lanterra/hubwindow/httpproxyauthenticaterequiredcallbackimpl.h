@@ -9,7 +9,9 @@
 // Until the user answers, the dialog counts as cancelled: a callback destroyed while its
 // dialog is open (the window went) closes the dialog and reports it cancelled with empty
 // fields, never what was half typed. Posted steps hold the callback weakly and do nothing
-// once it is gone.
+// once it is gone. The callback owns a window, so it is always destroyed on the UI
+// thread: the framework may drop the last reference on its own thread, when it was still
+// calling the callback as the window let go of it (see Create).
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,11 @@ public:
     // Makes the dialog for a request's text; an empty reference when there is none.
     using DialogMaker = std::function<std::shared_ptr<IProxyCredentialsDialog>(
         IPluginRuntime* runtime, std::string message, IProxyCredentialsDialog::ResultCallable onClosed)>;
+
+    // A callback whose destruction happens on the UI thread, wherever its last reference
+    // goes (MakeUiThreadOwned).
+    static std::shared_ptr<HttpProxyAuthenticateRequiredCallbackImpl> Create(
+        QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, DialogMaker makeDialog);
 
     // None of the pointers is owned; both outlive the callback.
     HttpProxyAuthenticateRequiredCallbackImpl(QarnUnified::ServiceFactory* serviceFactory,

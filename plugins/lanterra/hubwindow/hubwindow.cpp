@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindowfactory.h"
-#include "hubwindow/traytooltip.h"
-#include "module/pluginmodule.h"
+#include "hubwindow/tray/traytooltip.h"
 #include "oq/vexalocalizationhelper.h"
 #include "signin/iobserverobject.h"
 
@@ -26,12 +26,19 @@ CHubWindow::CHubWindow(std::shared_ptr<IHubWindowFactory> factory) : m_factory(s
 
 // The window is destroyed by then (WM_DESTROY undid what it set up); the members go in
 // reverse order, then the notification-icon base removes the icon if it is still there.
+// A window that outlives the object keeps no panel of it.
 CHubWindow::~CHubWindow() {
     m_runtime = nullptr;
     m_hostPlugin = nullptr;
+    m_plugin = nullptr;
+    for (const std::shared_ptr<CContentBasePanel>& panel : {m_contentPanel, m_innerPanel}) {
+        if (panel) {
+            panel->UnsubclassWindow();
+        }
+    }
 }
 
-void CHubWindow::Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin,
+void CHubWindow::Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, IHubWindowPlugin* plugin,
                       QarnUnified::ServiceFactory* serviceFactory, DWORD hubId) {
     m_runtime = runtime;
     m_positionMonitor.SetRuntime(runtime);
@@ -39,6 +46,7 @@ void CHubWindow::Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin,
         m_taskBarButton->SetRuntime(runtime);
     }
     m_hostPlugin = hostPlugin;
+    m_plugin = plugin;
     m_serviceFactory = serviceFactory;
     m_hubId = hubId;
     if (runtime != nullptr) {

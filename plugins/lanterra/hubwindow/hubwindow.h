@@ -57,20 +57,26 @@
 #include "host/quelvoselectioncontextstruct.h"
 #include "host/quelvoshellmenu.h"
 #include "host/quelvoshellmenuevents.h"
+#include "hubscreen/contentbasepanel.h"
 #include "hubscreen/ihubscreenview.h"
-#include "hubwindow/hubmenucommands.h"
-#include "hubwindow/hubsigninstate.h"
+#include "hubscreen/ihubwindowsizing.h"
+#include "hubwindow/automation/ihubautomationowner.h"
 #include "hubwindow/hubwindowpositionmonitor.h"
-#include "hubwindow/iautologouthandler.h"
 #include "hubwindow/ihubwindowfactory.h"
+#include "hubwindow/ihubwindowplugin.h"
 #include "hubwindow/ihubwindowview.h"
-#include "hubwindow/statusicons.h"
+#include "hubwindow/keys/ihubwindowshortcutsowner.h"
+#include "hubwindow/menus/hubmenucommands.h"
+#include "hubwindow/menus/ihubmenusowner.h"
 #include "hubwindow/trackingsizes.h"
-#include "hubwindow/trayiconimpl.h"
-#include "lifecycle/iautomaticlogoutcontroller.h"
+#include "hubwindow/tray/hubsigninstate.h"
+#include "hubwindow/tray/statusicons.h"
+#include "hubwindow/tray/trayiconimpl.h"
 #include "lifecycle/ilifecycleview.h"
 #include "lifecycle/ilifecycleviewobserver.h"
-#include "lifecycle/ipasswordlistener.h"
+#include "lifecycle/listeners/iautologouthandler.h"
+#include "lifecycle/listeners/iautomaticlogoutcontroller.h"
+#include "lifecycle/listeners/ipasswordlistener.h"
 #include "oq/vexadialogimpl.h"
 #include "pluginresources/iconsutils.h"
 #include "pluginutils/ftemetadata.h"
@@ -91,6 +97,10 @@ class CHubWindow : public OQ::CVexaDialogImpl<CHubWindow, ATL::CWindow>,
                    public ILifecycleViewObserver,
                    public IBrowserHubWindow,
                    public IAutoLogoutHandler,
+                   public IHubWindowSizing,
+                   public IHubMenusOwner,
+                   public IHubWindowShortcutsOwner,
+                   public IHubAutomationOwner,
                    public quelvoutils::CommandLineObserver,
                    public std::enable_shared_from_this<CHubWindow>,
                    public pluginutils::ZizurManageWindow<CHubWindow> {
@@ -114,11 +124,11 @@ public:
     CHubWindow& operator=(const CHubWindow&) = delete;
 
     // Once, right after construction and before the window is created: keeps the runtime,
-    // the plug-in object, the service factory and the hub id (none owned), asks the
-    // runtime for the host interfaces, gives the 23 menu commands their labels, ids and
-    // names, and looks up the services it keeps.
-    void Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
-              DWORD hubId);
+    // the plug-in object as the host knows it and as the window reaches it, the service
+    // factory and the hub id (none owned), asks the runtime for the host interfaces, gives
+    // the 23 menu commands their labels, ids and names, and looks up the services it keeps.
+    void Init(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, IHubWindowPlugin* plugin,
+              QarnUnified::ServiceFactory* serviceFactory, DWORD hubId);
     // Registers the window as observer of the life-cycle view. Throws std::bad_weak_ptr
     // when the window is not in shared ownership.
     void RegisterLifecycleObserver(const std::shared_ptr<ILifecycleView>& view);
@@ -138,7 +148,9 @@ public:
     // Opens the change-password dialog (the menu command, and the password listener).
     void OnChangePassword();
     // A menu command's label, id and name, as the menus contribute them to the host.
-    const HubMenuCommandEntry& MenuCommand(HubMenuCommand command) const { return m_menuCommands[command]; }
+    const HubMenuCommandEntry& MenuCommand(HubMenuCommand command) const override {
+        return m_menuCommands[command];
+    }
 
     // One of the two shell menus of the menu model, as the host knows it.
     struct ShellMenu {
@@ -155,7 +167,7 @@ public:
     // The detailed-logging item of the hub menu (the logger service's level changed).
     void AddEnableDetailedLogging();
     // The settings menu under the settings button that the current view shows.
-    void ShowSettingsMenuFromButton();
+    void ShowSettingsMenuFromButton() override;
     // The tab shortcuts on the hub screen, once it is made again.
     void RegisterTabShortcuts();
     // Removes the notification-centre status bar and the proximity panel and name strip.
@@ -186,13 +198,13 @@ public:
     void OnCredentialsRequired();
     // Makes the hub screen inside the content panel, when the panel exists.
     void CreateHubScreenView();
-    const std::shared_ptr<IHubScreenView>& GetHubScreen() const { return m_hubScreen; }
+    const std::shared_ptr<IHubScreenView>& GetHubScreen() const override { return m_hubScreen; }
     // One window (true) or classic: handed to the hub screen when it is made.
-    void SetOneWindowMode(bool oneWindow) { m_oneWindowMode = oneWindow; }
+    void SetOneWindowMode(bool oneWindow) { m_layout.oneWindowMode = oneWindow; }
 
     // --- Placement ------------------------------------------------------------------------
-    int GetMinTrackWidth() const;
-    int GetMinTrackHeight() const;
+    int GetMinTrackWidth() const override;
+    int GetMinTrackHeight() const override;
     int GetSignInMinTrackWidth() const;
     int GetSignInMinTrackHeight() const;
     // Sets the layout minimum and the size for the hub layout (true) or the sign-in layout.
@@ -215,7 +227,7 @@ public:
     void ExitApplication() override;
     void RestoreFromTray() override;
     void bringWindowToForeground();
-    bool getIsForeground() const;
+    bool getIsForeground() const override;
     // A minimised or hidden window is restored and its task-bar button flashed.
     void RestoreAndFlash();
     // Flashes the task-bar button, unless the window is in front and `force` is false;
@@ -259,6 +271,13 @@ public:
     // The sign-out request with the login-time clean-up.
     void Logout();
 
+    // --- The sizes that "UpdateSizeCmd" reads and changes (IHubWindowSizing) -------------------
+    void SetAreaSize(Area area, SIZE size) override;
+    SIZE GetLastSize() const override { return m_lastSize; }
+    bool IsResizedByUser() const override { return m_resizedByUser; }
+    void ClearResizedByUser() override { m_resizedByUser = false; }
+    void ResizeWindow(int width, int height) override;
+
     // --- The automatic logout (IAutoLogoutHandler) ------------------------------------------
     void suspendAutomaticLogout(std::string reason) override;
     void resumeAutomaticLogoutControl(std::string reason) override;
@@ -290,15 +309,28 @@ public:
     }
 
     // --- What the window's subsystems read of it --------------------------------------------
-    IQuelvoPlugin* HostPlugin() const { return m_hostPlugin; }
+    IQuelvoPlugin* HostPlugin() const override { return m_hostPlugin; }
+    // The plug-in object's message-box broker; empty without a plug-in object.
+    std::shared_ptr<IBambi> MessageBoxBroker() const override;
     QarnUnified::ServiceFactory* ServiceFactory() const override { return m_serviceFactory; }
     const std::shared_ptr<IHubWindowFactory>& Factory() const { return m_factory; }
-    const com::ComPtr<IQuelvoShellMenu>& HostShellMenu() const { return m_shellMenu; }
-    const com::ComPtr<IQuelvoShellMenuEvents>& HostShellMenuEvents() const { return m_shellMenuEvents; }
-    const com::ComPtr<IHubHost>& HostHub() const { return m_hubHost; }
-    DWORD HubId() const { return m_hubId; }
-    bool IsSignInViewShown() const { return m_signInViewShown; }
-    bool IsOneWindowMode() const { return m_oneWindowMode; }
+    const com::ComPtr<IQuelvoShellMenu>& HostShellMenu() const override { return m_shellMenu; }
+    const com::ComPtr<IQuelvoShellMenuEvents>& HostShellMenuEvents() const override {
+        return m_shellMenuEvents;
+    }
+    const com::ComPtr<IHubHost>& HostHub() const override { return m_hubHost; }
+    DWORD HubId() const override { return m_hubId; }
+    bool IsSignInViewShown() const override { return m_signInViewShown; }
+    bool IsOneWindowMode() const override { return m_layout.oneWindowMode; }
+    HWND NativeWindow() const override { return m_hWnd; }
+    HVEXAWND VexaWindow() const override { return m_hVexaWnd; }
+    // The dialogs the menu commands open, from the window's factory.
+    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin,
+                                                    QarnUnified::ServiceFactory* serviceFactory,
+                                                    std::function<void()> onClosed) override;
+    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(
+        IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+        HWND parent) override;
 
     // --- Bases ------------------------------------------------------------------------------
     BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
@@ -354,6 +386,7 @@ private:
 
     // hubwindow_caption.cpp
     void SetupCaption();
+    std::shared_ptr<CContentBasePanel> SubclassContentPanel(int elementId);
     void ChangeStyle(DWORD added, DWORD removed);
     void InitTrayIcon();
     void SetWindowIcons();
@@ -495,6 +528,7 @@ private:
     std::array<HubMenuCommandEntry, kHubMenuCommandCount> m_menuCommands;
     IPluginRuntime* m_runtime = nullptr;    // not owned
     IQuelvoPlugin* m_hostPlugin = nullptr;  // not owned
+    IHubWindowPlugin* m_plugin = nullptr;   // not owned
     com::ComPtr<IQuelvoShellMenuEvents> m_shellMenuEvents;
     com::ComPtr<IQuelvoShellMenu> m_shellMenu;
     com::ComPtr<IHubHost> m_hubHost;
@@ -547,7 +581,9 @@ private:
     bool m_resizedByUser = false;
     int m_menuTimerId = 0;
     std::shared_ptr<IHubScreenView> m_hubScreen;
-    bool m_oneWindowMode = false;
+    // The content area 20103 and the inner panel 20104, in which the hub screen is made.
+    std::shared_ptr<CContentBasePanel> m_contentPanel;
+    std::shared_ptr<CContentBasePanel> m_innerPanel;
     bool m_prelogoutDone = false;
     // "&Settings" went into the hub pop-up menu of the menus the window holds.
     bool m_settingsItemInserted = false;

@@ -2,6 +2,7 @@
 // notification-area icon, and the growth of the window for a sign-in screen that needs
 // more room.
 
+#include "common/refwindowptr.h"
 #include "hubwindow/hubwindow.h"
 #include "pluginutils/windowutils.h"
 #include "quelvoutils/commandlinehelper.h"
@@ -13,6 +14,8 @@ constexpr const wchar_t* kMainIconName = L"MainIcon";
 constexpr int kFitMargin = 10;
 constexpr double kFitMaxFraction = 0.9;
 constexpr UINT kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr int kContentArea = 20103;
+constexpr int kInnerPanel = 20104;
 
 LONG Width(const RECT& rect) { return rect.right - rect.left; }
 LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
@@ -22,12 +25,21 @@ LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
 void CHubWindow::SetupCaption() {
     InitTrayIcon();
     m_menus = m_factory->CreateMenus(weak_from_this());
+    m_contentPanel = SubclassContentPanel(kContentArea);
+    m_innerPanel = SubclassContentPanel(kInnerPanel);
     m_taskBarIcon = m_factory->CreateTaskBarIcon(m_hWnd, m_runtime);
     SetWindowIcons();
     ListenForCommandLine();
     ChangeStyle(0, WS_MAXIMIZEBOX);
     RestoreWindowPlacement();
     SetWindowTextW(m_hWnd, LocalizedText(kTitleString, {ProductDisplayName()}).c_str());
+}
+
+// A plain panel over the element, when the layout has it.
+std::shared_ptr<CContentBasePanel> CHubWindow::SubclassContentPanel(int elementId) {
+    auto panel = MakeRefWindow<CContentBasePanel>();
+    panel->SubclassWindow(vexaGetDlgItem(m_hVexaWnd, elementId));
+    return panel;
 }
 
 void CHubWindow::ChangeStyle(DWORD added, DWORD removed) {

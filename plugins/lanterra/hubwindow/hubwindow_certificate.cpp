@@ -1,9 +1,9 @@
 // CHubWindow: the handler of the framework's invalid-certificate callbacks, made when the
 // window is created and removed when it is destroyed or the plug-in unloads.
 
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
-#include "module/pluginmodule.h"
 #include "pluginutils/quelvologger.h"
 
 namespace {

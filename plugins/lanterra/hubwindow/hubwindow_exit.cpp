@@ -2,10 +2,10 @@
 // restoring and flashing it, and the hub window's items of the jump list.
 
 #include "common/globalconstants.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
-#include "hubwindow/foregroundwindow.h"
 #include "hubwindow/hubwindow.h"
-#include "module/pluginmodule.h"
+#include "hubwindow/tray/foregroundwindow.h"
 #include "pluginutils/processutils.h"
 #include "win32/activation.h"
 

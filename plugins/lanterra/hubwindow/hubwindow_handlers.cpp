@@ -3,15 +3,15 @@
 
 #include "common/globalconstants.h"
 #include "common/servicelookup.h"
+#include "common/uithreaddispatch.h"
 #include "hubwindow/hittest.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowhotkeys.h"
+#include "hubwindow/keys/hubwindowhotkeys.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexaapp.h"
 #include "oq/vexaappext.h"
 #include "pluginutils/commandmanager.h"
 #include "quelvoutils/stringutils.h"
-#include "quelvoutils/windowsmessagequeuehelper.h"
 #include "text/displayhelpers.h"
 #include "win32/metrics.h"
 #include "win32/rect.h"
@@ -211,7 +211,7 @@ void CHubWindow::RestoreFocusTarget() {
     if (OQ::CVexaApp::GetCurrentSession()->GetFocus() != nullptr || m_focusTarget == nullptr) {
         return;
     }
-    quelvoutils::WindowsMessageQueueHelper::dispatchForExecution([target = m_focusTarget] {
+    PostToUiThread([target = m_focusTarget] {
         if ((vexaGetStyle(target) & WS_VISIBLE) != 0 && vexaGetHWND(target) != nullptr) {
             OQ::CVexaApp::GetCurrentSession()->SetFocus(target);
         }

@@ -1,6 +1,7 @@
 // CHubWindow: the 23 menu commands run by id, and what the window hands to its menus.
 
 #include "common/globalconstants.h"
+#include "common/ibambi.h"
 #include "hubwindow/hubwindow.h"
 
 namespace {
@@ -171,8 +172,25 @@ void CHubWindow::AddEnableDetailedLogging() {
 void CHubWindow::ShowSettingsMenuFromButton() {
     int button = kCaptionSettingsButton;
     if (!m_signInViewShown && m_hubScreen) {
-        button = m_oneWindowMode ? kTwoPaneSettingsButton : kOnePaneSettingsButton;
+        button = m_layout.oneWindowMode ? kTwoPaneSettingsButton : kOnePaneSettingsButton;
     }
     const POINT point = GetSettingsButtonPoint(button);
     ShowSettingsMenu(POINT{static_cast<short>(point.x), static_cast<short>(point.y)});
+}
+
+std::shared_ptr<IBambi> CHubWindow::MessageBoxBroker() const {
+    return m_plugin != nullptr ? m_plugin->MessageBoxBroker() : nullptr;
+}
+
+std::shared_ptr<IAboutDialog> CHubWindow::CreateAboutDialog(IPluginRuntime* runtime,
+                                                            IQuelvoPlugin* hostPlugin,
+                                                            QarnUnified::ServiceFactory* serviceFactory,
+                                                            std::function<void()> onClosed) {
+    return m_factory->CreateAboutDialog(runtime, hostPlugin, serviceFactory, std::move(onClosed));
+}
+
+std::shared_ptr<IChangePasswordDialog> CHubWindow::CreateChangePasswordDialog(
+    IPluginRuntime* runtime, IQuelvoPlugin* hostPlugin, QarnUnified::ServiceFactory* serviceFactory,
+    HWND parent) {
+    return m_factory->CreateChangePasswordDialog(runtime, hostPlugin, serviceFactory, parent);
 }

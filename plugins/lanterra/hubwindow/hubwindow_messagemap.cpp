@@ -8,7 +8,7 @@
 #include "hubwindow/hittest.h"
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/hubwindowmessages.h"
-#include "hubwindow/itaskbarbadgeowner.h"
+#include "hubwindow/ihubwindowplugin.h"
 #include "hubwindow/sizingclamp.h"
 #include "oq/vexaaccessibilityutils.h"
 #include "oq/vexaappext.h"
@@ -116,9 +116,8 @@ BOOL CHubWindow::ProcessTaskBarMessage(UINT message, WPARAM wParam, LRESULT& res
 // The plug-in object draws its badge on the new button; on a system whose task bar has
 // no overlays the button is not registered, and there is nothing to draw on.
 void CHubWindow::NotifyTaskbarBadgeOwner() const {
-    auto* const owner = dynamic_cast<ITaskbarBadgeOwner*>(m_hostPlugin);
-    if (owner != nullptr && pluginutils::TaskBarExtensions::getTaskBarButton(m_hWnd)) {
-        owner->OnTaskbarButtonCreated();
+    if (m_plugin != nullptr && pluginutils::TaskBarExtensions::getTaskBarButton(m_hWnd)) {
+        m_plugin->OnTaskbarButtonCreated();
     }
 }
 

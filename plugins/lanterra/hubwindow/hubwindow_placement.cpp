@@ -61,6 +61,13 @@ int CHubWindow::GetSignInMinTrackHeight() const {
     return SignInMinTrackHeight(WindowDpi(), CurrentFrameMetrics());
 }
 
+// Written by "UpdateSizeCmd", read by the minimum sizes.
+void CHubWindow::SetAreaSize(Area area, SIZE size) {
+    (area == MainArea ? m_layout.mainArea : m_layout.sideArea) = size;
+}
+
+void CHubWindow::ResizeWindow(int width, int height) { SetWindowSize(width, height); }
+
 bool CHubWindow::IsOnPrimaryMonitor() const {
     MONITORINFO info;
     if (GetMonitorInfoW(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &info) == FALSE) {

@@ -5,7 +5,6 @@
 
 #include "common/globalconstants.h"
 #include "hubwindow/hubwindow.h"
-#include "module/lanterra.h"
 #include "oq/vexaapp.h"
 #include "quelvoutils/windowsmessagequeuehelper.h"
 #include "win32/metrics.h"
@@ -68,7 +67,7 @@ void CHubWindow::OnLoginSuccess() {
 // The switch runs after the current message, so the login hand-shake ends first. The
 // step holds the window weakly; the window's plug-in object outlives the window.
 void CHubWindow::PostSwitchToHubView() {
-    if (dynamic_cast<CLanterra*>(m_hostPlugin) == nullptr) {
+    if (m_plugin == nullptr) {
         HostLog({m_runtime, LogLevel::Error, "CHubWindow::PostSwitchToHubView"},
                 L"m_pHostPlugin seems to be not of type CLanterra!");
         return;
@@ -76,8 +75,8 @@ void CHubWindow::PostSwitchToHubView() {
     HostLog({m_runtime, LogLevel::Trace, "CHubWindow::PostSwitchToHubView"},
             L"Posting message to switch to main view.");
     DispatchToUiThread(weak_from_this(), [](CHubWindow& window) {
-        if (auto* plugin = dynamic_cast<CLanterra*>(window.m_hostPlugin)) {
-            plugin->switchPluginToHubView();
+        if (window.m_plugin != nullptr) {
+            window.m_plugin->switchPluginToHubView();
         }
     });
 }
@@ -96,8 +95,8 @@ void CHubWindow::SwitchToHubView() {
     UpdateWindow(m_hWnd);
     if (m_configService &&
         m_configService->getConfigValue(ConfigKeys::DockedWindow)->equals(SettingValues::True)) {
-        if (auto* plugin = dynamic_cast<CLanterra*>(m_hostPlugin)) {
-            plugin->DisplayDockedWindow();
+        if (m_plugin != nullptr) {
+            m_plugin->DisplayDockedWindow();
         }
     }
     UpdateWindowVisibilityState();
@@ -207,13 +206,13 @@ void CHubWindow::CreateHubScreenView() {
     if (contentPanel == nullptr) {
         return;
     }
-    m_hubScreen = m_factory->CreateHubScreenView(m_oneWindowMode, m_runtime, m_hostPlugin, m_hubId);
+    m_hubScreen = m_factory->CreateHubScreenView(m_layout.oneWindowMode, m_runtime, m_hostPlugin, m_hubId);
     if (!m_hubScreen) {
         HostLog({m_runtime, LogLevel::Trace, "CHubWindow::CreateHubScreenView"},
                 L"The hub screen is not available; skipped.");
         return;
     }
-    m_hubScreen->CreateView(contentPanel, m_configService, m_telephonyService);
+    m_hubScreen->CreateView(contentPanel, m_configService);
     m_hubScreen->UpdateTabRailLayout();
 }
 

@@ -1,23 +1,26 @@
 #include "hubwindow/hubwindowfactory.h"
 
+#include "certificatewindow/invalidcertificatehandler/invalidcertificatehandler.h"
+#include "common/refwindowptr.h"
+#include "hubscreen/hubscreenview.h"
+#include "hubwindow/automation/hubautomation.h"
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
-#include "hubwindow/hubautomation.h"
 #include "hubwindow/hubloggerserviceobserverimpl.h"
-#include "hubwindow/hubmenus.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowshortcuts.h"
-#include "hubwindow/notificationareamenu.h"
-#include "hubwindow/taskbaricon.h"
-#include "lifecycle/automaticlogoutcontroller.h"
-#include "lifecycle/hubpasswordlistener.h"
-#include "lifecycle/proxysettingsmonitor.h"
+#include "hubwindow/keys/hubwindowshortcuts.h"
+#include "hubwindow/menus/hubmenus.h"
+#include "hubwindow/tray/notificationareamenu.h"
+#include "hubwindow/tray/taskbaricon.h"
+#include "lifecycle/listeners/automaticlogoutcontroller.h"
+#include "lifecycle/listeners/hubpasswordlistener.h"
+#include "lifecycle/listeners/proxysettingsmonitor.h"
 #include "pluginutils/taskbarbutton"
 
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow& window) {
     return std::make_shared<pluginutils::TaskBarButtonImpl<CHubWindow>>(&window);
 }
 
-// The dialogs and the hub screen are not part of the plug-in yet.
+// The dialogs are not part of the plug-in yet.
 
 std::shared_ptr<IHubAutomation> HubWindowFactory::CreateAutomation(CHubWindow& window) {
     return std::make_shared<HubAutomation>(window);
@@ -36,14 +39,14 @@ std::shared_ptr<IHubWindowShortcuts> HubWindowFactory::CreateShortcuts(std::weak
 }
 
 std::shared_ptr<CertificateWindow::IInvalidCertificateHandler>
-HubWindowFactory::CreateInvalidCertificateHandler(IPluginRuntime*, HWND, HINSTANCE) {
-    return nullptr;
+HubWindowFactory::CreateInvalidCertificateHandler(IPluginRuntime* runtime, HWND parent, HINSTANCE module) {
+    return CertificateWindow::InvalidCertificateHandler::create(runtime, parent, module, nullptr, nullptr);
 }
 
 // The callback asks this factory for its dialogs while the factory lives.
 std::shared_ptr<QarnUnified::ProxyCallback> HubWindowFactory::CreateProxyAuthenticationCallback(
     QarnUnified::ServiceFactory* serviceFactory, IPluginRuntime* runtime, HWND) {
-    return std::make_shared<HttpProxyAuthenticateRequiredCallbackImpl>(
+    return HttpProxyAuthenticateRequiredCallbackImpl::Create(
         serviceFactory, runtime,
         [factory = weak_from_this()](
             IPluginRuntime* dialogRuntime, std::string message,
@@ -91,9 +94,11 @@ std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime
     return nullptr;
 }
 
-std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool, IPluginRuntime*, IQuelvoPlugin*,
-                                                                      DWORD) {
-    return nullptr;
+// The wide layout in one-window mode. The tab rail is not part of the plug-in yet.
+std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool oneWindowMode,
+                                                                      IPluginRuntime* runtime, IQuelvoPlugin*,
+                                                                      DWORD hubId) {
+    return MakeRefWindow<CHubScreenView>(oneWindowMode, runtime, hubId);
 }
 
 std::shared_ptr<IAutomaticLogoutController> HubWindowFactory::CreateAutomaticLogoutController(

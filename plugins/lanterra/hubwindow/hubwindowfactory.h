@@ -3,10 +3,12 @@
 // object once its subsystem exists in the plug-in; until then it gives an empty reference
 // and the hub window goes without it. Made now: the task-bar button, its flashing, the
 // notification-area menu, the menus, the keyboard shortcuts, the automation interpreter,
-// the proxy-authentication callback, the logger observer, the password listener, the
-// proxy-settings monitor and the automatic-logout controller. Kept in shared ownership:
-// the objects it makes may ask it for more (the proxy-authentication callback for its
-// dialogs) while it lives.
+// the certificate-prompt handler (with the system's certificate functions and the
+// library's prompt views; none without a runtime), the proxy-authentication callback,
+// the logger observer, the password listener, the proxy-settings monitor, the
+// automatic-logout controller and the hub screen (without its tab rail). Kept in shared
+// ownership: the objects it makes may ask it for more (the proxy-authentication callback
+// for its dialogs) while it lives.
 
 #include "hubwindow/ihubwindowfactory.h"
 

@@ -4,18 +4,18 @@
 // mouse notice, the focus target, the query and the automation command) and the private
 // messages that no window of the system sends. A message of another process that
 // carries an address could make the window read or write wherever the sender likes.
+// The messages its menus send are declared with the menus, the telephony problem
+// report with the listener that sends it.
 
+#include "hubscreen/hubscreenmessages.h"
+#include "hubwindow/menus/hubmenumessages.h"
+#include "lifecycle/listeners/prtmessage.h"
 #include "win32/types.h"
 
-inline constexpr UINT WM_HUB_REPORT_PROBLEM = 0x599;
-inline constexpr UINT WM_HUB_REPORT_PROBLEM_TELEPHONY = 0x600;
-inline constexpr UINT WM_HUB_OPEN_OPTIONS = 0x698;
-inline constexpr UINT WM_HUB_SIGN_OUT = 0x699;
 inline constexpr UINT WM_HUB_QUERY = 0xBD0;
 inline constexpr UINT WM_HUB_SET_FOCUS_TARGET = 0x86A6;
 inline constexpr UINT WM_HUB_CLEAR_FOCUS_TARGET = 0x86A7;
 inline constexpr UINT WM_HUB_GET_FOCUS_TARGET = 0x86A8;
-inline constexpr UINT WM_HUB_SHOW_SETTINGS_MENU = 0x8708;
 inline constexpr UINT WM_HUB_NOOP = 0x9FFF;
 
 // The command id of the automation listener's WM_COMMAND.

@@ -1,7 +1,7 @@
 #include "hubwindow/showhubwindowcommand.h"
 
 #include "common/globalconstants.h"
-#include "hubwindow/foregroundwindow.h"
+#include "hubwindow/tray/foregroundwindow.h"
 #include "win32/window.h"
 
 void ShowHubWindowCommand::execute(std::shared_ptr<QuelvoSelectionContextStruct>) {

@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "browser/ibrowsercontroller.h"
-#include "lifecycle/screeninputs.h"
+#include "signin/advancedsettings/imanualsettingscontroller.h"
+#include "signin/email/icheckemailcontroller.h"
+#include "signin/email/iemailscreencontroller.h"
 #include "signin/iauthenticationscreencontroller.h"
-#include "signin/icheckemailcontroller.h"
-#include "signin/iemailscreencontroller.h"
-#include "signin/imanualsettingscontroller.h"
-#include "signin/inetworkscreencontroller.h"
-#include "signin/iresetquelvocontroller.h"
-#include "signin/isessionaboutexpirycontroller.h"
-#include "signin/isessionexpirycontroller.h"
-#include "signin/ispinnerscreencontroller.h"
+#include "signin/networkwait/inetworkscreencontroller.h"
+#include "signin/progress/ispinnerscreencontroller.h"
+#include "signin/prompts/iresetquelvocontroller.h"
+#include "signin/prompts/isessionaboutexpirycontroller.h"
+#include "signin/prompts/isessionexpirycontroller.h"
+#include "signin/screeninputs.h"
 
 class ILifecycleScreenFactory {
 public:

@@ -24,14 +24,14 @@
 #include "lifecycle/ilifecyclescreenfactory.h"
 #include "lifecycle/ilifecycleview.h"
 #include "qarn/lifecycle.h"
+#include "signin/advancedsettings/imanualsettingscontrollerobserver.h"
+#include "signin/email/icheckemailcontrolleroberver.h"
+#include "signin/email/iemailscreencontrolleroberver.h"
 #include "signin/iauthenticationscreencontrollerobserver.h"
-#include "signin/icheckemailcontrolleroberver.h"
-#include "signin/iemailscreencontrolleroberver.h"
-#include "signin/imanualsettingscontrollerobserver.h"
-#include "signin/inetworkscreencontrolleroberver.h"
-#include "signin/iresetquelvocontrollerobserver.h"
-#include "signin/issosigninscreenviewoberver.h"
+#include "signin/networkwait/inetworkscreencontrolleroberver.h"
 #include "signin/observableobject.h"
+#include "signin/prompts/iresetquelvocontrollerobserver.h"
+#include "signin/sso/issosigninscreenviewoberver.h"
 
 class LifecycleFrameworkCallbacks;
 

@@ -1,9 +1,9 @@
 // LifecycleController: the framework's errors as banner messages.
 
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "lifecycle/bannertexts.h"
 #include "lifecycle/lifecyclecontroller.h"
-#include "module/pluginmodule.h"
 #include "oq/vexalocalizationhelper.h"
 #include "plekcoreutils/stringutils.h"
 

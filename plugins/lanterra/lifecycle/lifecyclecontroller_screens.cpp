@@ -3,7 +3,7 @@
 
 #include "common/hostlog.h"
 #include "lifecycle/lifecyclecontroller.h"
-#include "signin/issosigninscreenview.h"
+#include "signin/sso/issosigninscreenview.h"
 
 template <class Screen, class Build>
 std::shared_ptr<Screen> LifecycleController::GetScreen(std::shared_ptr<Screen>& cache, const char* name,

@@ -9,8 +9,8 @@
 // there through the plug-in's dispatch helper), so the adapter calls straight through.
 
 #include "host/pluginruntime.h"
+#include "lifecycle/ihubpluginlifecycle.h"
 #include "lifecycle/ilifecyclecontrollerobserver.h"
-#include "module/ihubpluginlifecycle.h"
 
 class LifecycleControllerAdapter final : public ILifecycleControllerObserver {
 public:

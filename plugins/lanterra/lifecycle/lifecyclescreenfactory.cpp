@@ -2,12 +2,12 @@
 
 #include "browser/browsercontroller.h"
 #include "browser/browserview.h"
-#include "signin/emailscreens.h"
-#include "signin/manualsettingsscreen.h"
-#include "signin/normalauthenticationscreen.h"
-#include "signin/promptscreens.h"
-#include "signin/ssosigninscreen.h"
-#include "signin/waitingscreens.h"
+#include "signin/advancedsettings/manualsettingsscreen.h"
+#include "signin/email/emailscreens.h"
+#include "signin/networkwait/waitingscreens.h"
+#include "signin/password/normalauthenticationscreen.h"
+#include "signin/prompts/promptscreens.h"
+#include "signin/sso/ssosigninscreen.h"
 
 std::shared_ptr<IBrowserController> LifecycleScreenFactory::CreateBrowser(const ScreenInputs& inputs) {
     std::shared_ptr<BrowserView> view = BrowserView::Create(inputs.runtime, inputs.logger, m_hubWindow);

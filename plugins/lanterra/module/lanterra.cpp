@@ -1,10 +1,10 @@
 #include "module/lanterra.h"
 
 #include "common/bambi.h"
+#include "common/pluginmodule.h"
 #include "hubwindow/hubwindow.h"
 #include "lifecycle/lifecyclecontrolleradapter.h"
-#include "lifecycle/powermonitorhandler.h"
-#include "module/pluginmodule.h"
+#include "lifecycle/listeners/powermonitorhandler.h"
 
 // The constructor sets only the fields' initial values; the module lock is its last step.
 CLanterra::CLanterra(std::shared_ptr<IPluginObjectFactory> objects) : m_objects(std::move(objects)) {

@@ -23,6 +23,9 @@
 // The objects of the other subsystems come from an IPluginObjectFactory; what the
 // object would ask of one that does not exist is skipped.
 //
+// No exception leaves an operation of the host's interfaces: each one that runs code is a
+// function-try-block whose handler gives ComBoundary's result (common/comboundary.h).
+//
 // Threads: the host calls every operation on the UI thread. Framework notifications
 // reach the object through the dispatch helper, which posts them to the UI queue and
 // holds the object weakly (through m_self).
@@ -51,9 +54,9 @@
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
 #include "hubscreen/ihubscreenview.h"
-#include "hubwindow/itaskbarbadgeowner.h"
+#include "hubwindow/ihubwindowplugin.h"
+#include "lifecycle/ihubpluginlifecycle.h"
 #include "module/idocktoolbarhandler.h"
-#include "module/ihubpluginlifecycle.h"
 #include "module/ipluginobjectfactory.h"
 #include "module/panelbadgecounts.h"
 #include "oq/vexaapi.h"
@@ -81,8 +84,8 @@ class CLanterra final : public IQuelvoPlugin,
                         public IQuelvoToolbar,
                         public IQuelvoLogin,
                         public IHubPluginLifecycle,
-                        public IQuelvoResetEvent,
-                        public ITaskbarBadgeOwner {
+                        public IHubWindowPlugin,
+                        public IQuelvoResetEvent {
 public:
     using Payload = std::shared_ptr<QuelvoSelectionContextStruct>;
 
@@ -213,17 +216,16 @@ public:
     // IQuelvoResetEvent
     HRESULT STDMETHODCALLTYPE onResetRequested() override;
 
-    // ITaskbarBadgeOwner
+    // IHubWindowPlugin
     void OnTaskbarButtonCreated() override;
-
     // The switch to the hub view, posted by the hub window after sign-in: runs when the
     // product mode is "phone_mode", or once signed in with the tabs ready.
-    void switchPluginToHubView();
+    void switchPluginToHubView() override;
     // Shows the docked window at its position, when it exists.
-    void DisplayDockedWindow();
+    void DisplayDockedWindow() override;
     // The message-box broker, whose answers come back through the object; empty before
     // start-up made it.
-    std::shared_ptr<IBambi> MessageBoxBroker() const;
+    std::shared_ptr<IBambi> MessageBoxBroker() const override;
 
 private:
     using ConfigValuePtr = std::shared_ptr<QarnUnified::ConfigValue>;

@@ -1,11 +1,12 @@
 // CLanterra: the named local events that the host passes back, the broadcast messages,
 // the UI actions of other plug-ins and two small slots.
 
+#include "common/comboundary.h"
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
 #include "host/quelvoselectioncontextstruct.h"
-#include "hubwindow/foregroundwindow.h"
 #include "hubwindow/hubwindow.h"
+#include "hubwindow/tray/foregroundwindow.h"
 #include "lifecycle/lifecyclecontrolleradapter.h"
 #include "module/lanterra.h"
 #include "module/lasttaskbarbadgenumber.h"
@@ -45,7 +46,7 @@ std::wstring UriSchemeDigits(const QuelvoSelectionItem* item) {
 
 // Before initPlugin made the hub window, and after unload destroyed it, the only event
 // that counts is the end of the life cycle.
-HRESULT CLanterra::processLocalEvent(BSTR name, LONG value1, LONG value2) {
+HRESULT CLanterra::processLocalEvent(BSTR name, LONG value1, LONG value2) try {
     if (!m_hubWindow) {
         if (LocalEventNames::Matches(name, LocalEventNames::shutDownEventName) && m_runtime != nullptr) {
             HostLog({m_runtime, LogLevel::Info, "CLanterra::processLocalEvent"},
@@ -58,6 +59,8 @@ HRESULT CLanterra::processLocalEvent(BSTR name, LONG value1, LONG value2) {
         ProcessSignInEvent(name);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::processLocalEvent");
 }
 
 // The hub window's, the docked window's and the client's own events.
@@ -135,7 +138,7 @@ void CLanterra::OnLoginAttempted() {
 }
 
 // Every broadcast also reaches the docked window, which acts on the full-screen notices.
-HRESULT CLanterra::onBroadcastMessageReceived(BSTR message) {
+HRESULT CLanterra::onBroadcastMessageReceived(BSTR message) try {
     const std::wstring_view text = View(message);
     if (const std::optional<SearchBoxFocusReport> report = ParseSearchBoxFocusReport(text)) {
         OnSearchBoxFocusReport(report->searchBoxId, report->focused);
@@ -146,6 +149,8 @@ HRESULT CLanterra::onBroadcastMessageReceived(BSTR message) {
         m_dockWindow->OnFullScreenBroadcast(std::wstring(text));
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::onBroadcastMessageReceived");
 }
 
 void CLanterra::OnSearchBoxFocusReport(DWORD searchBoxId, bool focused) {
@@ -159,7 +164,7 @@ void CLanterra::OnSearchBoxFocusReport(DWORD searchBoxId, bool focused) {
 }
 
 // The context is the callee's: it is released on return, whatever the action.
-HRESULT CLanterra::runUiAction(Payload context, BSTR action, bool* handled) {
+HRESULT CLanterra::runUiAction(Payload context, BSTR action, bool* handled) try {
     bool ignored = false;
     bool& isHandled = handled != nullptr ? *handled : ignored;
     isHandled = false;
@@ -178,6 +183,8 @@ HRESULT CLanterra::runUiAction(Payload context, BSTR action, bool* handled) {
         FocusHubSearchBox();
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::runUiAction");
 }
 
 // The number to call goes into the hub's search box without its separators; the plain
@@ -224,17 +231,21 @@ void CLanterra::FocusHubSearchBox() {
 
 // Closes the coach mark of the first-run tour that shows now; the answer is E_NOTIMPL in
 // every case.
-HRESULT CLanterra::closeFteWindow(DWORD) {
+HRESULT CLanterra::closeFteWindow(DWORD) try {
     pluginutils::FTEManager::Instance()->CloseFteWindow();
     return E_NOTIMPL;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::closeFteWindow");
 }
 
 // While the hub is hidden in the notification area the next badge starts from nothing.
-HRESULT CLanterra::resetTaskbarBadgeCount(DWORD) {
+HRESULT CLanterra::resetTaskbarBadgeCount(DWORD) try {
     if (m_hubWindow && m_hubWindow->IsHiddenInTray()) {
         SetLastTaskbarBadgeNumber(0);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::resetTaskbarBadgeCount");
 }
 
 bool CLanterra::HasValidHubWindow() const { return m_hubWindow && m_hubWindow->IsWindow() != FALSE; }

@@ -2,14 +2,15 @@
 // notification runs once both the start and the login success have happened, from
 // whichever of startPlugin and OnLoginSuccess comes second.
 
+#include "common/comboundary.h"
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
-#include "lifecycle/powermonitorhandler.h"
+#include "lifecycle/listeners/powermonitorhandler.h"
 #include "module/diagnosticsfolders.h"
 #include "module/lanterra.h"
-#include "module/pluginmodule.h"
 #include "oq/direct2dcontext.h"
 #include "oq/vexaapp.h"
 #include "plekcoreutils/stringutils.h"
@@ -42,7 +43,7 @@ bool ReadSecurePhoneFlag() {
 
 }  // namespace
 
-HRESULT CLanterra::startPlugin() {
+HRESULT CLanterra::startPlugin() try {
     if (m_runtime == nullptr) {
         return S_OK;
     }
@@ -60,6 +61,8 @@ HRESULT CLanterra::startPlugin() {
         notifyLogin();
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::startPlugin");
 }
 
 void CLanterra::RegisterDiagnosticsFolders() {
@@ -188,7 +191,7 @@ void CLanterra::DisplayDockedWindow() {
     }
 }
 
-HRESULT CLanterra::loggedIn() {
+HRESULT CLanterra::loggedIn() try {
     if (m_runtime == nullptr) {
         return S_OK;
     }
@@ -222,6 +225,8 @@ HRESULT CLanterra::loggedIn() {
         SwapMainIcon();
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::loggedIn");
 }
 
 // One listener per signed-in period: one from an earlier login without a logout between
@@ -249,7 +254,7 @@ void CLanterra::SwapMainIcon() {
     }
 }
 
-HRESULT CLanterra::loggedOut() {
+HRESULT CLanterra::loggedOut() try {
     if (m_runtime == nullptr) {
         return S_OK;
     }
@@ -269,6 +274,8 @@ HRESULT CLanterra::loggedOut() {
     removeBadgeFromTaskbarIcon(m_hubId);
     EndSignedInSubscriptions();
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::loggedOut");
 }
 
 void CLanterra::EndSignedInSubscriptions() {
@@ -284,7 +291,7 @@ void CLanterra::EndSignedInSubscriptions() {
 // the signed-in period gave the framework (the logout listener and the subscriptions
 // of the login) is taken back here too, since the framework outlives the library and
 // would otherwise call, or release, code that is no longer loaded.
-HRESULT CLanterra::unloadPlugin(bool* unloaded) {
+HRESULT CLanterra::unloadPlugin(bool* unloaded) try {
     if (m_runtime == nullptr) {
         return S_OK;
     }
@@ -315,6 +322,8 @@ HRESULT CLanterra::unloadPlugin(bool* unloaded) {
     Direct2dContext::uninitDirect2D();
     OQ::CVexaApp::GetCurrentSession()->UnloadVexaResource(PluginModule::Instance());
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::unloadPlugin");
 }
 
 // The window ignores its own messages only while it is hidden here.

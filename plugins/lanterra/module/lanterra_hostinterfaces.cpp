@@ -4,22 +4,25 @@
 // Each operation checks that its target exists and hands the call on; shared arguments
 // are released when the operation returns.
 
+#include "common/comboundary.h"
 #include "common/hostlog.h"
 #include "hubwindow/hubwindow.h"
 #include "module/lanterra.h"
 
 // --- IQuelvoSearchAreaEvents
 
-HRESULT CLanterra::forwardSearchAreaEvent(DWORD, Payload payload) {
+HRESULT CLanterra::forwardSearchAreaEvent(DWORD, Payload payload) try {
     if (m_runtime != nullptr) {
         m_runtime->SendPayload(payload, nullptr);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::forwardSearchAreaEvent");
 }
 
 // The docked window's search box tells the host where the search area goes; every
 // search box's focus is tracked for the broadcasts' focus reports.
-HRESULT CLanterra::onSearchboxFocus(DWORD areaId, bool focused) {
+HRESULT CLanterra::onSearchboxFocus(DWORD areaId, bool focused) try {
     if (areaId == m_dockSearchAreaId && HasValidDockWindow()) {
         const RECT box = m_dockWindow->GetSearchBoxRect();
         if (m_searchAreaHost) {
@@ -35,69 +38,92 @@ HRESULT CLanterra::onSearchboxFocus(DWORD areaId, bool focused) {
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::onSearchboxFocus"},
             L"Number of focused search boxes tracked: ", m_focusedSearchBoxes.size());
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::onSearchboxFocus");
 }
 
-HRESULT CLanterra::onSearchboxOverlayDisplayed(DWORD areaId, DWORD overlayFlag) {
+HRESULT CLanterra::onSearchboxOverlayDisplayed(DWORD areaId, DWORD overlayFlag) try {
     if (areaId == m_dockSearchAreaId && HasValidDockWindow()) {
         m_dockWindow->OnSearchboxOverlayDisplayed(overlayFlag);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::onSearchboxOverlayDisplayed");
 }
 
-HRESULT CLanterra::focusDockSearchBox(DWORD, Payload) {
+HRESULT CLanterra::focusDockSearchBox(DWORD, Payload) try {
     if (HasValidDockWindow() && m_searchAreaHost) {
         m_searchAreaHost->FocusSearchBox(m_dockSearchAreaId, 1);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::focusDockSearchBox");
 }
 
-HRESULT CLanterra::onDockSearchboxFocusChanged(DWORD areaId, bool focused) {
+HRESULT CLanterra::onDockSearchboxFocusChanged(DWORD areaId, bool focused) try {
     if (areaId == m_dockSearchAreaId && HasValidDockWindow()) {
         m_dockWindow->SetSearchBoxFocus(focused);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::onDockSearchboxFocusChanged");
 }
 
-HRESULT CLanterra::setDockSearchFocus() {
+HRESULT CLanterra::setDockSearchFocus() try {
     if (m_dockWindow) {
         m_dockWindow->SetSearchBoxFocus(true);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::setDockSearchFocus");
 }
 
-HRESULT CLanterra::clearDockSearchFocus() {
+HRESULT CLanterra::clearDockSearchFocus() try {
     if (m_dockWindow) {
         m_dockWindow->SetSearchBoxFocus(false);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::clearDockSearchFocus");
 }
 
-// --- IQuelvoStatusbar: only while the hub screen exists.
+// --- IQuelvoStatusbar: only while the hub screen exists. The host's priorities are
+// signed numbers in an unsigned field.
 
-HRESULT CLanterra::addStatusBarItem(DWORD, DWORD paneId, DWORD, bool rightSide, DWORD priority) {
+HRESULT CLanterra::addStatusBarItem(DWORD, DWORD paneId, DWORD, bool rightSide, DWORD priority) try {
     if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
-        hubScreen->AddStatusBarPane(paneId, rightSide, priority);
+        hubScreen->AddStatusBarPane(paneId, rightSide, static_cast<INT>(priority));
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::addStatusBarItem");
 }
 
-HRESULT CLanterra::removeStatusBarItem(DWORD, DWORD paneId) {
+HRESULT CLanterra::removeStatusBarItem(DWORD, DWORD paneId) try {
     if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
         hubScreen->RemoveStatusBarPane(paneId);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::removeStatusBarItem");
 }
 
-HRESULT CLanterra::addStatusBarStatusItem(DWORD, DWORD paneId, DWORD priority, BSTR text, bool spinnerShown) {
+HRESULT CLanterra::addStatusBarStatusItem(DWORD, DWORD paneId, DWORD priority, BSTR text,
+                                          bool spinnerShown) try {
     if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
-        hubScreen->AddStatusBarStatusPane(
-            paneId, priority, text == nullptr ? std::wstring() : std::wstring(text), spinnerShown);
+        hubScreen->AddStatusBarStatusPane(paneId, static_cast<INT>(priority),
+                                          text == nullptr ? std::wstring() : std::wstring(text),
+                                          spinnerShown);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::addStatusBarStatusItem");
 }
 
-HRESULT CLanterra::removeStatusBarStatusItem(DWORD hubId, DWORD paneId) {
+HRESULT CLanterra::removeStatusBarStatusItem(DWORD hubId, DWORD paneId) try {
     return removeStatusBarItem(hubId, paneId);
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::removeStatusBarStatusItem");
 }
 
 // --- IDockToolbarHandler
@@ -126,16 +152,18 @@ void CLanterra::OnDockRestoreHub() {
 
 // --- IQuelvoLogin, IQuelvoResetEvent
 
-HRESULT CLanterra::renewSSOSession() {
+HRESULT CLanterra::renewSSOSession() try {
     if (m_lifecycleController) {
         m_lifecycleController->RenewSSOSessionRequested();
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::renewSSOSession");
 }
 
 // The reset runs at the next sign-in screen; the sign-out comes first, also without a
 // life cycle.
-HRESULT CLanterra::onResetRequested() {
+HRESULT CLanterra::onResetRequested() try {
     if (m_lifecycleController) {
         m_lifecycleController->SetResetPending(true);
     }
@@ -143,4 +171,6 @@ HRESULT CLanterra::onResetRequested() {
         m_hubWindow->OnSignOut();
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::onResetRequested");
 }

@@ -5,14 +5,15 @@
 // background). The framework's notifications reach these through the dispatch helper,
 // on the UI thread.
 
+#include "common/comboundary.h"
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "common/uithreaddispatch.h"
 #include "hubwindow/hubwindow.h"
 #include "module/appearancetheme.h"
 #include "module/lanterra.h"
-#include "module/pluginmodule.h"
 #include "module/videobackgroundmode.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexaapp.h"
@@ -60,7 +61,7 @@ void CLanterra::switchPluginToHubView() {
 }
 
 // 0 minimises, 1 restores from the notification area, 2 closes as the system menu does.
-HRESULT CLanterra::showHubWindow(DWORD, INT mode) {
+HRESULT CLanterra::showHubWindow(DWORD, INT mode) try {
     if (!HasValidHubWindow()) {
         return S_OK;
     }
@@ -78,6 +79,8 @@ HRESULT CLanterra::showHubWindow(DWORD, INT mode) {
             break;
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::showHubWindow");
 }
 
 // Decided once per sign-in: the hub screen is made anew for the mode, and the mode and

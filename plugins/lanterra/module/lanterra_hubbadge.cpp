@@ -6,13 +6,14 @@
 #include <string>
 
 #include "com/bstr.h"
+#include "common/comboundary.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
 #include "module/badgeicon.h"
 #include "module/lanterra.h"
 #include "module/lasttaskbarbadgenumber.h"
-#include "module/pluginmodule.h"
 #include "module/taskbarbadge.h"
 #include "oq/vexamessages.h"
 #include "pluginutils/bstrutils.h"
@@ -45,7 +46,7 @@ using OwnedIcon = std::unique_ptr<HICON__, IconDeleter>;
 
 // The tool tip changes with the status text; the icon shows the presence, except in
 // team-messaging mode, whose icon stays as it is.
-HRESULT CLanterra::setTrayStatus(DWORD hubId, BSTR toolTip, INT status) {
+HRESULT CLanterra::setTrayStatus(DWORD hubId, BSTR toolTip, INT status) try {
     if (hubId != m_hubId || !HasValidHubWindow()) {
         return E_FAIL;
     }
@@ -57,13 +58,15 @@ HRESULT CLanterra::setTrayStatus(DWORD hubId, BSTR toolTip, INT status) {
         m_hubWindow->ShowTrayIcon(m_hubWindow->GetStatusIcon(status));
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::setTrayStatus");
 }
 
 // The panels' counts are summed, capped at 99. The docked window follows every change;
 // the task-bar button is redrawn only while the hub is not hidden in the notification
 // area and only for a total that differs from the one drawn last. A total counts as
 // drawn only once the overlay was set, so a failed drawing is tried again next time.
-HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD hubId, INT number, UINT panelId, DWORD) {
+HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD hubId, INT number, UINT panelId, DWORD) try {
     m_panelBadgeCounts.Set(panelId, number);
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::addBadgeToTaskbarIcon"},
             L"addBadgeToTaskbarIcon - for PanelID=", panelId, L"; number=", number);
@@ -87,6 +90,8 @@ HRESULT CLanterra::addBadgeToTaskbarIcon(DWORD hubId, INT number, UINT panelId, 
     }
     DrawTaskbarBadge(total);
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::addBadgeToTaskbarIcon");
 }
 
 // A new button shows no badge: the shell made it for the first time, and a total set
@@ -153,7 +158,7 @@ bool CLanterra::SetTaskbarOverlay(INT total) {
 }
 
 // The panels' counts and the docked window's number stay as they are.
-HRESULT CLanterra::removeBadgeFromTaskbarIcon(DWORD hubId) {
+HRESULT CLanterra::removeBadgeFromTaskbarIcon(DWORD hubId) try {
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::removeBadgeFromTaskbarIcon"}, L"hubId: ", hubId,
             L", last number: ", LastTaskbarBadgeNumber());
     const std::shared_ptr<pluginutils::TaskBarButton> button =
@@ -166,18 +171,22 @@ HRESULT CLanterra::removeBadgeFromTaskbarIcon(DWORD hubId) {
     button->RemoveOverlayIcon();
     SetLastTaskbarBadgeNumber(0);
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::removeBadgeFromTaskbarIcon");
 }
 
 // The answer is the outcome itself: 1 when the button flashes, 0 when it does not.
-HRESULT CLanterra::flashTaskbarIcon(DWORD) {
+HRESULT CLanterra::flashTaskbarIcon(DWORD) try {
     const bool flashed = HasValidHubWindow() && m_hubWindow->flashTaskbarIcon(false);
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::flashTaskbarIcon"},
             L"startFlashingTaskbarIcon() returning: ", flashed);
     return flashed ? 1 : 0;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::flashTaskbarIcon");
 }
 
 // Another plug-in holds the automatic logout off for a reason (suspend) or lets go of it.
-HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR reason, bool suspend) {
+HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR reason, bool suspend) try {
     if (!HasValidHubWindow()) {
         return S_OK;
     }
@@ -188,4 +197,6 @@ HRESULT CLanterra::suspendAutoLogout(DWORD, BSTR reason, bool suspend) {
         m_hubWindow->resumeAutomaticLogoutControl(std::move(text));
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::suspendAutoLogout");
 }

@@ -3,6 +3,7 @@
 // ready, and another plug-in's window placed into the hub screen.
 
 #include "com/bstr.h"
+#include "common/comboundary.h"
 #include "common/hostlog.h"
 #include "hubwindow/hubwindow.h"
 #include "module/lanterra.h"
@@ -46,7 +47,7 @@ TabEntry* CLanterra::FindTab(const std::shared_ptr<IHubScreenView>& hubScreen, D
 // half-added tab behind.
 HRESULT CLanterra::addHubTab(DWORD hubId, DWORD, DWORD tabId, DWORD, BSTR name, BSTR iconAddress,
                              UINT pictureId, UINT dockPictureId, HINSTANCE pictureModule, BOOL iconFlag,
-                             INT order, BOOL placeholder) {
+                             INT order, BOOL placeholder) try {
     const com::Bstr ownedName = com::Bstr::Adopt(name);
     const com::Bstr ownedIconAddress = com::Bstr::Adopt(iconAddress);
     const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen();
@@ -69,11 +70,13 @@ HRESULT CLanterra::addHubTab(DWORD hubId, DWORD, DWORD tabId, DWORD, BSTR name, 
     }
     m_hubHost->TabCreated(tabId, hubId, content, secondContent);
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::addHubTab");
 }
 
 // The first tab is selected before the removal, so that the selection never rests on a
 // removed tab; when the first tab is the one removed, the next one is selected instead.
-HRESULT CLanterra::removeHubTab(DWORD, DWORD tabId) {
+HRESULT CLanterra::removeHubTab(DWORD, DWORD tabId) try {
     const std::shared_ptr<IHubScreenView> hubScreen = m_hubWindow ? m_hubWindow->GetHubScreen() : nullptr;
     if (hubScreen && hubScreen->GetWindow() != nullptr) {
         hubScreen->SelectTabAt(0);
@@ -95,9 +98,11 @@ HRESULT CLanterra::removeHubTab(DWORD, DWORD tabId) {
         }
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::removeHubTab");
 }
 
-HRESULT CLanterra::selectHubTab(DWORD, DWORD tabId, BOOL focus, bool ignoreIfHubActive) {
+HRESULT CLanterra::selectHubTab(DWORD, DWORD tabId, BOOL focus, bool ignoreIfHubActive) try {
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::selectHubTab"}, L"selectHubTab received TID: ", tabId);
     const bool active = m_hubWindow && m_hubWindow->getIsActive();
     if (ignoreIfHubActive && active) {
@@ -110,16 +115,20 @@ HRESULT CLanterra::selectHubTab(DWORD, DWORD tabId, BOOL focus, bool ignoreIfHub
         hubScreen->SelectTab(tabId, focus != FALSE);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::selectHubTab");
 }
 
-HRESULT CLanterra::setTabReady(DWORD, DWORD) {
+HRESULT CLanterra::setTabReady(DWORD, DWORD) try {
     HostLog({m_runtime, LogLevel::Trace, "CLanterra::setTabReady"}, L"setTabReady received.");
     m_tabsReady = true;
     switchPluginToHubView();
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::setTabReady");
 }
 
-HRESULT CLanterra::setHubTabBadge(DWORD, DWORD tabId, INT count) {
+HRESULT CLanterra::setHubTabBadge(DWORD, DWORD tabId, INT count) try {
     const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen();
     if (!hubScreen) {
         return E_FAIL;
@@ -137,10 +146,12 @@ HRESULT CLanterra::setHubTabBadge(DWORD, DWORD tabId, INT count) {
         m_dockWindow->SetDockButtonBadge(tabId, count);
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::setHubTabBadge");
 }
 
 // A text shows in the button's text icon; the empty text hides it.
-HRESULT CLanterra::setHubTabText(DWORD, DWORD tabId, BSTR text) {
+HRESULT CLanterra::setHubTabText(DWORD, DWORD tabId, BSTR text) try {
     const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen();
     if (!hubScreen) {
         return E_FAIL;
@@ -159,10 +170,12 @@ HRESULT CLanterra::setHubTabText(DWORD, DWORD tabId, BSTR text) {
     vexaSendMessage(textIcon, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
     tab->button->PositionTextIcon(tab->button->IsLabelShown());
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::setHubTabText");
 }
 
 HRESULT CLanterra::setHubTabIcon(DWORD, DWORD tabId, BSTR hint, BSTR iconAddress, UINT pictureId,
-                                 HINSTANCE pictureModule) {
+                                 HINSTANCE pictureModule) try {
     const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen();
     const TabEntry* tab = FindTab(hubScreen, tabId);
     if (tab == nullptr || tab->button == nullptr) {
@@ -174,9 +187,11 @@ HRESULT CLanterra::setHubTabIcon(DWORD, DWORD tabId, BSTR hint, BSTR iconAddress
     hubScreen->GetTabPanel()->SetTabIcon(tab->button->GetWindow(), iconAddress, pictureId, pictureModule,
                                          true);
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::setHubTabIcon");
 }
 
-HRESULT CLanterra::sendHubTabMessage(DWORD, DWORD tabId, BSTR accessibleText) {
+HRESULT CLanterra::sendHubTabMessage(DWORD, DWORD tabId, BSTR accessibleText) try {
     const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen();
     if (!hubScreen) {
         return S_OK;
@@ -194,10 +209,12 @@ HRESULT CLanterra::sendHubTabMessage(DWORD, DWORD tabId, BSTR accessibleText) {
         }
     }
     return S_OK;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::sendHubTabMessage");
 }
 
 // The window goes into the host area at the top of the tab rail.
-HRESULT CLanterra::placeHubContent(DWORD hubId, HWND window) {
+HRESULT CLanterra::placeHubContent(DWORD hubId, HWND window) try {
     const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen();
     if (!hubScreen || !m_hubHost) {
         return E_FAIL;
@@ -208,4 +225,6 @@ HRESULT CLanterra::placeHubContent(DWORD hubId, HWND window) {
         SetWindowPos(hostArea, nullptr, 0, 0, 0, 0, kShowInPlace);
     }
     return result;
+} catch (...) {
+    return ComBoundary(m_runtime, "CLanterra::placeHubContent");
 }

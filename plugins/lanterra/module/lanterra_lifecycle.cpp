@@ -4,12 +4,12 @@
 
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
 #include "module/analyticssettings.h"
 #include "module/lanterra.h"
 #include "module/loginanalytics.h"
-#include "module/pluginmodule.h"
 #include "oq/vexalocalizationhelper.h"
 #include "plekcoreutils/stringutils.h"
 #include "quelvoutils/systemutils.h"

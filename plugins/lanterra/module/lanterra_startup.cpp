@@ -4,19 +4,20 @@
 // commands, the analytics settings, the life cycle, Direct2D and the theme.
 
 #include "common/bambi.h"
+#include "common/comboundary.h"
 #include "common/configchangelistener.h"
 #include "common/globalconstants.h"
 #include "common/hostlog.h"
+#include "common/pluginmodule.h"
 #include "common/servicelookup.h"
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/showhubwindowcommand.h"
 #include "lifecycle/lifecyclecontrolleradapter.h"
-#include "lifecycle/powermonitorhandler.h"
+#include "lifecycle/listeners/powermonitorhandler.h"
 #include "module/analyticssettings.h"
 #include "module/automationport.h"
 #include "module/lanterra.h"
 #include "module/logoutcommand.h"
-#include "module/pluginmodule.h"
 #include "module/relaunchcommand.h"
 #include "module/switchroomchattabcommand.h"
 #include "oq/direct2dcontext.h"
@@ -58,7 +59,7 @@ const wchar_t* HResultText(HRESULT result) {
 
 }  // namespace
 
-HRESULT CLanterra::initPlugin(IPluginRuntime* runtime, IServiceFactoryProvider* provider) {
+HRESULT CLanterra::initPlugin(IPluginRuntime* runtime, IServiceFactoryProvider* provider) try {
     if (runtime == nullptr) {
         return S_OK;
     }
@@ -77,7 +78,8 @@ HRESULT CLanterra::initPlugin(IPluginRuntime* runtime, IServiceFactoryProvider* 
     // The broker takes a reference of its own; this one goes when initPlugin returns.
     com::ComPtr<IMessageBoxHost> brokerHost;
     m_runtime->QueryInterface(IMessageBoxHost::iid, brokerHost.ReleaseAndGetVoidAddressOf());
-    m_bambiController = std::make_shared<Bambi>(brokerHost.Get(), static_cast<IQuelvoPlugin*>(this));
+    m_bambiController =
+        std::make_shared<Bambi>(brokerHost.Get(), static_cast<IQuelvoPlugin*>(this), m_runtime);
     LoadLayoutResource();
     ObtainServiceFactory();
     if (m_serviceFactory == nullptr) {
@@ -97,6 +99,8 @@ HRESULT CLanterra::initPlugin(IPluginRuntime* runtime, IServiceFactoryProvider* 
     }
     SubscribeTheme();
     return S_OK;
+} catch (...) {
+    return ComBoundary(runtime, "CLanterra::initPlugin");
 }
 
 // Only a port from 1 to 65534 is taken; with any other text the listener, host and
@@ -139,7 +143,7 @@ void CLanterra::RegisterPowerMonitor() {
 // life-cycle view shows the sign-in screens.
 HVEXAWND CLanterra::showUI() {
     m_hubWindow = m_objects->CreateHubWindow();
-    m_hubWindow->Init(m_runtime, this, m_serviceFactory, m_hubId);
+    m_hubWindow->Init(m_runtime, this, this, m_serviceFactory, m_hubId);
     m_hubWindow->setZizurWindowName(L"HubWindow");
     OQ::CVexaApp::GetCurrentSession()->CreateVexaDialog(PluginModule::Instance(), kHubWindowTemplate, nullptr,
                                                         m_hubWindow.get());

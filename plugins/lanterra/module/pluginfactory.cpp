@@ -2,8 +2,9 @@
 
 #include <new>
 
+#include "common/comboundary.h"
+#include "common/pluginmodule.h"
 #include "module/lanterra.h"
-#include "module/pluginmodule.h"
 
 CPluginFactory::CPluginFactory(std::shared_ptr<IPluginObjectFactory> objects)
     : m_objects(std::move(objects)) {
@@ -35,7 +36,8 @@ ULONG CPluginFactory::Release() {
     return count;
 }
 
-HRESULT CPluginFactory::CreateInstance(IUnknown* outer, REFIID riid, void** object) {
+// No runtime exists yet to write the line of a stopped exception.
+HRESULT CPluginFactory::CreateInstance(IUnknown* outer, REFIID riid, void** object) try {
     if (outer != nullptr) {
         return CLASS_E_NOAGGREGATION;
     }
@@ -52,6 +54,8 @@ HRESULT CPluginFactory::CreateInstance(IUnknown* outer, REFIID riid, void** obje
     const HRESULT result = plugin->QueryInterface(riid, object);
     plugin->Release();
     return result;
+} catch (...) {
+    return ComBoundary(nullptr, "CPluginFactory::CreateInstance");
 }
 
 HRESULT CPluginFactory::LockServer(BOOL /*lock*/) { return E_NOTIMPL; }

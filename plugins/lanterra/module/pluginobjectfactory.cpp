@@ -1,11 +1,12 @@
 #include "module/pluginobjectfactory.h"
 
+#include "hubscreen/updatesizecmd.h"
 #include "hubwindow/hubwindow.h"
-#include "lifecycle/impservicessetter.h"
 #include "lifecycle/lifecyclecontroller.h"
 #include "lifecycle/lifecyclescreenfactory.h"
-#include "lifecycle/logoutlistener.h"
-#include "lifecycle/prtlistener.h"
+#include "lifecycle/listeners/impservicessetter.h"
+#include "lifecycle/listeners/logoutlistener.h"
+#include "lifecycle/listeners/prtlistener.h"
 
 std::shared_ptr<CHubWindow> PluginObjectFactory::CreateHubWindow() { return std::make_shared<CHubWindow>(); }
 
@@ -43,6 +44,6 @@ std::shared_ptr<IPrtListener> PluginObjectFactory::CreatePrtListener(
     return std::make_shared<CPrtListener>(hubWindow, serviceFactory, runtime);
 }
 
-std::shared_ptr<pluginutils::Command> PluginObjectFactory::CreateUpdateSizeCommand(CHubWindow&) {
-    return nullptr;
+std::shared_ptr<pluginutils::Command> PluginObjectFactory::CreateUpdateSizeCommand(CHubWindow& hubWindow) {
+    return std::make_shared<UpdateSizeCmd>(hubWindow);
 }

@@ -4,7 +4,7 @@
 // controller with the library's screen factory, the text-processor set-up, the
 // forced-logout listener and the problem-report listener; each other object is made once
 // its subsystem exists in the library, and until then it gives an empty reference (no
-// docked window or "UpdateSizeCmd" yet).
+// docked window yet).
 
 #include "module/ipluginobjectfactory.h"
 

@@ -1,12 +1,11 @@
 #include "module/relaunchcommand.h"
 
 #include "common/globalconstants.h"
-#include "quelvoutils/windowsmessagequeuehelper.h"
+#include "common/uithreaddispatch.h"
 
 // The runtime outlives the plug-in and the steps on the UI queue.
 void RelaunchCommand::execute(std::shared_ptr<QuelvoSelectionContextStruct>) {
-    quelvoutils::WindowsMessageQueueHelper::dispatchForExecution(
-        [runtime = m_runtime] { runtime->Relaunch(); });
+    PostToUiThread([runtime = m_runtime] { runtime->Relaunch(); });
 }
 
 std::string RelaunchCommand::getName() const { return CommandNames::RequestRelaunch; }

@@ -22,6 +22,9 @@ public:
 
     // The held text, or the empty text when nothing is held.
     const char* c_str() const;
+    // The count of the held text's bytes (it may hold zero bytes of its own); 0 when
+    // nothing is held.
+    std::size_t size() const { return m_bytes ? m_count : 0; }
 
     // Wipes and frees the bytes held so far, then takes the new ones: count bytes of text followed
     // by a terminating zero, allocated with new char[count + 1]. Holds nothing and returns false

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "hubwindow/automationtrace.h"
+#include "common/automationtrace.h"
 #include "quelvoutils/automationclient.h"
 #include "quelvoutils/automationutils.h"
 

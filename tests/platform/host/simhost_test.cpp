@@ -76,10 +76,17 @@ TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
 }
 
 TEST_F(SimHostTest, AHostInterfaceOfTheHubWindowCanBeRefusedAndOfferedAgain) {
-    const IID ids[] = {IQuelvoShellMenu::iid,        IQuelvoShellMenuEvents::iid, IHubHost::iid,
-                       IMenuDrawHost::iid,           IHubStatusAreaHost::iid,     IProximityHost::iid,
-                       INotificationCenterHost::iid, IOptionsDialogHost::iid,     ICustomStatusHost::iid,
-                       ISSOSessionHost::iid};
+    const IID ids[] = {IQuelvoShellMenu::iid,
+                       IQuelvoShellMenuEvents::iid,
+                       IHubHost::iid,
+                       IMenuDrawHost::iid,
+                       IHubStatusAreaHost::iid,
+                       IProximityHost::iid,
+                       INotificationCenterHost::iid,
+                       IOptionsDialogHost::iid,
+                       ICustomStatusHost::iid,
+                       ISSOSessionHost::iid,
+                       IHubViewHost::iid};
     for (const IID& id : ids) {
         void* object = nullptr;
         ASSERT_EQ(m_host.QueryInterface(id, &object), S_OK);
@@ -109,6 +116,8 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
     m_host.OpenOptionsDialog(nullptr);
     m_host.AddCustomStatus();
     m_host.Notify();
+    m_host.RegisterHubView(12, 0);
+    m_host.OnStatusBarItemCreated(3, reinterpret_cast<HVEXAWND__*>(0x20));
     auto items = std::make_shared<MenuItemsStruct>();
     items->AddItem(40390, L"Top left", true, false);
     items->AddItem(40391, nullptr, false, true);
@@ -128,6 +137,8 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
             "IOptionsDialogHost.OpenOptionsDialog(null)",
             "ICustomStatusHost.AddCustomStatus()",
             "ISSOSessionHost.Notify()",
+            "IHubViewHost.RegisterHubView(12, 0)",
+            "IHubViewHost.OnStatusBarItemCreated(3, 0x20)",
             "IQuelvoShellMenu.addMenuItems(3, \"HubWindowMenu\", \"AlignDockCommand\", null, false, true, "
             "[40390 \"Top left\" true false, 40391 null false true], null, null, 0)",
         }));
@@ -210,6 +221,40 @@ TEST_F(SimHostTest, LogLinesAreReadable) {
     m_host.Log(4, "lanterra.cpp", L"liblanterra.so", 12, "CLanterra::initPlugin",
                L"Lanterra initializing...");
     EXPECT_EQ(printed, (std::vector<std::string>{"[4] CLanterra::initPlugin: Lanterra initializing..."}));
+}
+
+// The call sink hears each call as it is recorded, also once the journal was cleared.
+TEST_F(SimHostTest, TheCallSinkHearsEveryCall) {
+    std::vector<std::string> heard;
+    m_host.setCallSink([&](const host::sim::HostCall& call) { heard.push_back(call.text()); });
+    m_host.Relaunch();
+    m_host.clearJournal();
+    m_host.ShutdownClient(true);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"IPluginRuntime.Relaunch()", "IPluginRuntime.ShutdownClient(true)"}));
+    EXPECT_EQ(m_host.shutdownRequests(), 1u);
+}
+
+// A long session: the journals keep their last entries and count the others, and the hub
+// registered at the start is still known when its call has left the journal.
+TEST_F(SimHostTest, TheJournalsKeepTheirLastEntriesAndTheRegisteredHub) {
+    EXPECT_EQ(m_host.registeredHubId(), 0u);
+    const com::Bstr hub(L"MainQuelvoHub");
+    m_host.RegisterHub(7, hub.Get(), nullptr);
+    const com::Bstr text(L"a line");
+    for (std::size_t i = 0; i < simjournal::kKeptEntries; ++i) {
+        m_host.NewId();
+        m_host.Log(4, "source.cpp", nullptr, 1, "Source::Run", text.Get());
+    }
+    EXPECT_EQ(m_host.calls().size(), simjournal::kKeptEntries);
+    EXPECT_EQ(m_host.calls().dropped(), 1u);
+    EXPECT_EQ(m_host.calls().front().operation, "NewId");
+    EXPECT_EQ(m_host.logLines().size(), simjournal::kKeptEntries);
+    EXPECT_EQ(m_host.logLines().dropped(), 0u);
+    EXPECT_EQ(m_host.registeredHubId(), 7u);
+    m_host.clearJournal();
+    EXPECT_EQ(m_host.calls().dropped(), 0u);
+    EXPECT_EQ(m_host.registeredHubId(), 7u);
 }
 
 }  // namespace

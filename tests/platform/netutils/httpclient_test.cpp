@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -85,6 +86,40 @@ TEST_F(HttpClientTest, AReplyLaterThanTheTotalTimeOutIsATimeOut) {
     EXPECT_EQ(get(server.url("/cas"), response), HttpClientResult::TIMEOUT);
     EXPECT_EQ(response.getStatusCode(), 0);
     EXPECT_TRUE(response.getBody().empty());
+}
+
+// The cancel flag is set from another thread while the server holds its reply: the
+// transfer ends at once instead of at the time-out, and the server still holds.
+TEST_F(HttpClientTest, ACancelledRequestEndsWhileTheServerStillHoldsItsReply) {
+    qarn::netutils::sim::setTimeouts(60s, 60s);
+    server.answer("/cas", Reply(200, "late").after(60s));
+    std::atomic<bool> cancelled{false};
+    Response response;
+    HttpClientResult::Result result = HttpClientResult::SUCCESS;
+    std::thread transfer([&] {
+        result = NetUtilsFactory::createBasicHttpClient()->execute(
+            Request(server.url("/cas")).cancelWhen([&cancelled] { return cancelled.load(); }), response);
+    });
+    ASSERT_TRUE(server.waitForRequests(1, 10s));
+    cancelled = true;
+    transfer.join();
+    EXPECT_EQ(result, HttpClientResult::CANCELLED);
+    EXPECT_EQ(server.holding(), 1u);
+    EXPECT_EQ(response.getStatusCode(), 0);
+    EXPECT_TRUE(response.getBody().empty());
+    ASSERT_EQ(qarn::netutils::sim::executedRequests().size(), 1u);
+    EXPECT_EQ(qarn::netutils::sim::executedRequests()[0].result, HttpClientResult::CANCELLED);
+}
+
+TEST_F(HttpClientTest, ARequestCancelledBeforeItIsSentSendsNothing) {
+    Response response;
+    const auto client = NetUtilsFactory::createBasicHttpClient();
+    EXPECT_EQ(client->execute(Request(server.url("/cas")).cancelWhen([] { return true; }), response),
+              HttpClientResult::CANCELLED);
+    EXPECT_TRUE(server.requests().empty());
+    server.answer("/cas", Reply(200, "<federatedSSO/>"));
+    EXPECT_EQ(client->execute(Request(server.url("/cas")).cancelWhen([] { return false; }), response),
+              HttpClientResult::SUCCESS);
 }
 
 TEST_F(HttpClientTest, ABodyOverTheCapIsCutOffAlsoWhenNoLengthIsDeclared) {

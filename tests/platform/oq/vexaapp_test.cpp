@@ -24,19 +24,14 @@ TEST_F(VexaAppTest, ALayoutThatBreaksAnyRuleIsNotLoadedAndLeavesTheLoadedOnesAlo
         UINT templateInIt;  // a template that the file would give if it were read in part
     };
     const Case invalid[] = {
-        {L"LAYOUT_BAD_NOTXML.XML", 30101},
-        {L"LAYOUT_BAD_ROOT.XML", 30102},
-        {L"LAYOUT_BAD_RECT.XML", 30103},
-        {L"LAYOUT_BAD_RECTORDER.XML", 30104},
-        {L"LAYOUT_BAD_DUPLICATE.XML", 30105},
-        {L"LAYOUT_BAD_ATTRIBUTE.XML", 30108},
-        {L"LAYOUT_BAD_ELEMENT.XML", 30109},
-        {L"LAYOUT_BAD_NUMBER.XML", 0x7540},
-        {L"LAYOUT_BAD_NONUMBER.XML", 0},
-        {L"LAYOUT_BAD_VISIBLE.XML", 30111},
-        {L"LAYOUT_BAD_ID.XML", 30112},
-        {L"NO_SUCH_LAYOUT.XML", 0},
-        {L"STRINGS_EN.XML", 0},
+        {L"LAYOUT_BAD_NOTXML.XML", 30101},    {L"LAYOUT_BAD_ROOT.XML", 30102},
+        {L"LAYOUT_BAD_RECT.XML", 30103},      {L"LAYOUT_BAD_RECTORDER.XML", 30104},
+        {L"LAYOUT_BAD_DUPLICATE.XML", 30105}, {L"LAYOUT_BAD_ATTRIBUTE.XML", 30108},
+        {L"LAYOUT_BAD_ELEMENT.XML", 30109},   {L"LAYOUT_BAD_NUMBER.XML", 0x7540},
+        {L"LAYOUT_BAD_NONUMBER.XML", 0},      {L"LAYOUT_BAD_VISIBLE.XML", 30111},
+        {L"LAYOUT_BAD_ID.XML", 30112},        {L"LAYOUT_BAD_LAYOUTCODE.XML", 30113},
+        {L"LAYOUT_BAD_FONT.XML", 30114},      {L"LAYOUT_BAD_NATIVE.XML", 30115},
+        {L"NO_SUCH_LAYOUT.XML", 0},           {L"STRINGS_EN.XML", 0},
     };
     for (const Case& c : invalid) {
         EXPECT_FALSE(App()->LoadVexaResource(TestModule(), c.name, 0)) << c.name;

@@ -52,6 +52,7 @@ TEST_F(VexaDialogTest, CreationAttachesFirstAndSendsInitDialogOnceWithEverything
     EXPECT_EQ(dialog.seen.back().message, kInitDialog);
     EXPECT_NE(buttonAtInit, nullptr);
     EXPECT_EQ(OQ::sim::findDialog(kTestDialogTemplate), window);
+    EXPECT_EQ(OQ::sim::hostedWindow(dialog.m_hWnd), window);
 }
 
 TEST_F(VexaDialogTest, TheNativeWindowHasTheTemplatesTextSizeAndVisibilityAtTheSystemDpi) {
@@ -171,6 +172,7 @@ TEST_F(VexaDialogTest, AfterTheLastMessageTheDialogIsDetachedAndItsTreeForgotten
     EXPECT_EQ(vexaGetHWND(window), nullptr);
     EXPECT_EQ(vexaGetHWND(button), nullptr);
     EXPECT_EQ(OQ::sim::findDialog(kTestDialogTemplate), nullptr);
+    EXPECT_EQ(OQ::sim::hostedWindow(native), nullptr);
     EXPECT_EQ(OQ::CVexaAppExt::GetDpiForWindow(native), OQ::sim::DefaultSystemDpi);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <latch>
 #include <memory>
 #include <string>
 #include <thread>
@@ -128,6 +130,50 @@ TEST_F(SimConfigTest, AChangeRaisedOnAWorkerThreadReachesSubscribersOnThatThread
     m_framework.config()->set(L"ThemeSchema", L"Default");
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_EQ(seenOn, (std::vector<std::thread::id>{worker, std::this_thread::get_id()}));
+}
+
+// Each side waits for the other inside its own part: the call returns only because the
+// worker's raise and the caller's code run at the same time.
+TEST_F(SimConfigTest, AWorkerRaisesWhileTheCallerRunsItsOwnCode) {
+    std::latch bothInside(2);
+    std::thread::id worker;
+    QarnUnified::sim::raiseOnWorkerThread(
+        [&] {
+            worker = std::this_thread::get_id();
+            bothInside.arrive_and_wait();
+        },
+        [&] { bothInside.arrive_and_wait(); });
+    EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+// A worker changes values and its notifier delivers while the caller subscribes,
+// unsubscribes, reads and changes values: the framework's tables and notifiers lock, so
+// this is clean under the ThreadSanitizer and every change is seen.
+TEST_F(SimConfigTest, ValuesAndNotifiersMayBeUsedFromTwoThreadsAtOnce) {
+    constexpr int kChanges = 200;
+    const auto config = m_framework.config();
+    std::atomic<int> heard{0};
+    const auto notifier = config->getConfigValue(L"DockedWindow")->getNotifiers()->getValueChangedNotifier();
+    notifier->connect([&heard] { ++heard; });
+    QarnUnified::sim::raiseOnWorkerThread(
+        [&] {
+            for (int change = 0; change < kChanges; ++change) {
+                config->set(L"DockedWindow", std::to_wstring(change));
+                config->getConfigValue(L"Key" + std::to_wstring(change % 7));
+            }
+        },
+        [&] {
+            for (int round = 0; round < kChanges; ++round) {
+                const auto connection = notifier->connect([] {});
+                config->getConfigValue(L"DockedWindow")->getValue();
+                config->set(L"ThemeSchema", std::to_wstring(round));
+                connection.lock()->disconnect();
+                m_framework.getService(QarnUnified::ConfigService::TypeName);
+            }
+        });
+    EXPECT_EQ(heard, kChanges);
+    EXPECT_EQ(config->subscriberCount(L"DockedWindow"), 1u);
+    EXPECT_EQ(config->getConfigValue(L"DockedWindow")->getValue(), std::to_wstring(kChanges - 1));
 }
 
 TEST_F(SimConfigTest, ValuesAreTextsThatMayBeUnset) {

@@ -26,6 +26,82 @@ public:
     std::vector<std::thread::id> threads;
 };
 
+// Answers the question at once, as a client that accepts every certificate it may.
+class AcceptingCertificateCallback final : public InvalidCertificateCallback {
+public:
+    void OnInvalidCert(std::string, std::string displayName, std::string, std::string,
+                       std::shared_ptr<std::vector<std::int32_t>> statuses, std::string certificateData,
+                       std::shared_ptr<InvalidCertificateConnection>, bool allowAccept, bool storeOnAccept,
+                       std::shared_ptr<InvalidCertificateResponse> response) override {
+        asked.push_back(displayName + " " + certificateData + " " +
+                        (statuses ? std::to_string(statuses->size()) : "-") + (allowAccept ? " allow" : "") +
+                        (storeOnAccept ? " store" : ""));
+        if (!response) {
+            return;
+        }
+        if (allowAccept) {
+            response->accept(
+                std::make_shared<std::vector<AcceptInvalidCertOptionEnum::AcceptInvalidCertOption>>(
+                    1, AcceptInvalidCertOptionEnum::ACCEPT));
+        } else {
+            response->reject();
+        }
+    }
+    std::vector<std::string> asked;
+};
+
+// Every registered callback is asked with the one answer object, which records each
+// answer, also in the service's calls.
+TEST(SimSystemService, AsksItsCertificateCallbacksWithOneAnswerObject) {
+    SimSystemService system;
+    const auto first = std::make_shared<AcceptingCertificateCallback>();
+    const auto second = std::make_shared<AcceptingCertificateCallback>();
+    system.getInvalidCertificateCallbackRegistrar()->addCallback(first);
+    system.getInvalidCertificateCallbackRegistrar()->addCallback(second);
+    system.clearCalls();
+    const auto question = system.askAboutCertificate({"ann", "PEM", {0, 3}, true, false});
+    EXPECT_EQ(question.asked, 2u);
+    ASSERT_TRUE(question.response);
+    EXPECT_EQ(question.response->answers(), (std::vector<std::string>{"accept([0])", "accept([0])"}));
+    EXPECT_EQ(first->asked, (std::vector<std::string>{"ann PEM 2 allow"}));
+    EXPECT_EQ(system.calls(), (std::vector<std::string>{"InvalidCertificateResponse.accept([0])",
+                                                        "InvalidCertificateResponse.accept([0])"}));
+
+    sim::SimCertificateRequest bare{"bob", "PEM", {}, false, true};
+    bare.withStatuses = false;
+    bare.withResponse = false;
+    const auto unanswerable = system.askAboutCertificate(bare);
+    EXPECT_EQ(unanswerable.response, nullptr);
+    EXPECT_EQ(second->asked.back(), "bob PEM - store");
+    EXPECT_EQ(system.askAboutCertificate({"cy", "PEM", {}, false, true}).response->answers(),
+              (std::vector<std::string>{"reject()", "reject()"}));
+}
+
+// The account is signed in from the life cycle's SIGNEDIN on and out from its SIGNEDOUT;
+// the states between change nothing. A framework thread may report while the UI thread
+// reads the account.
+TEST(SimSystemService, TheAccountFollowsTheLifeCyclesSignIn) {
+    QarnUnified::sim::SimSystemService system;
+    const auto state = [&] {
+        return system.getAccount()->getSignInState();
+    };
+    system.lifeCycle()->reportStates({3, 2});
+    EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
+    system.lifeCycle()->reportState(1);
+    EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
+    system.lifeCycle()->reportState(0);
+    EXPECT_EQ(state(), QarnUnified::SignInState{0});
+
+    // The UI thread reads until the worker's report has signed the account in.
+    QarnUnified::sim::raiseOnWorkerThread(
+        [&] { system.lifeCycle()->reportState(LifeCycleStateEnum::SIGNEDIN); },
+        [&] {
+            while (state() != QarnUnified::SIGNED_IN) {
+            }
+        });
+    EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
+}
+
 // None at the start; once given, the same settings each time, so that what the plug-in
 // writes through them reaches their journal; withdrawn again, none.
 TEST(SimSystemService, HandsOutTheManualConnectionSettingsItWasGiven) {

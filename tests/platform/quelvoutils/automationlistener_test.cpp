@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -215,6 +218,98 @@ TEST_F(AutomationListenerTest, APeerThatSendsNoTokenInTimeIsClosedAndTheNextIsSe
     Settle(2);
     EXPECT_EQ(TakeAll(), (std::vector<std::string>{"[COMMAND]-[1]-[1]"}));
     EXPECT_EQ(sim::automationListener(m_listener).peersRefused, 1u);
+}
+
+// Peers are served side by side: silent ones, however many, never keep an admitted driver
+// waiting for their deadlines. Beyond the connections served at once, the oldest one
+// still owing the token makes room.
+TEST_F(AutomationListenerTest, SilentPeersHoldNobodyUp) {
+    constexpr std::size_t kServedAtOnce = 64;
+    m_listener.SetTargetWindow(m_window);
+    const std::uint32_t port = Start();
+    for (const std::size_t silentCount : {std::size_t{1}, std::size_t{200}}) {
+        SCOPED_TRACE(silentCount);
+        const sim::AutomationListenerState before = sim::automationListener(m_listener);
+        std::vector<std::unique_ptr<Driver>> silent;
+        for (std::size_t i = 0; i < silentCount; ++i) {
+            silent.push_back(std::make_unique<Driver>());
+            ASSERT_TRUE(silent.back()->Connect(port)) << silent.back()->error;
+        }
+        Driver driver;
+        Admit(driver, port);
+        driver.Send("[COMMAND]-[1]-[" + std::to_string(silentCount) + "]\n");
+        driver.CloseSending();
+        const std::size_t dropped = silentCount + 1 > kServedAtOnce ? silentCount + 1 - kServedAtOnce : 0;
+        ASSERT_TRUE(
+            sim::waitForAutomationSessions(m_listener, before.sessionsEnded + dropped + 1, kDeadline));
+        win32::sim::pump();
+        EXPECT_EQ(TakeAll(),
+                  (std::vector<std::string>{"[COMMAND]-[1]-[" + std::to_string(silentCount) + "]"}));
+        m_commands.clear();
+        EXPECT_EQ(sim::automationListener(m_listener).peersRefused, before.peersRefused + dropped);
+        if (dropped > 0) {
+            EXPECT_TRUE(silent.front()->ClosedByListener()) << "the oldest made room";
+        }
+        silent.clear();
+        ASSERT_TRUE(
+            sim::waitForAutomationSessions(m_listener, before.sessionsEnded + silentCount + 1, kDeadline));
+    }
+}
+
+// A peer's deadline runs from its own connection, whatever another peer is doing.
+TEST_F(AutomationListenerTest, APeerIsDroppedAtItsOwnDeadlineWhileAnotherIsServed) {
+    sim::setAutomationTokenTimeout(std::chrono::milliseconds(200));
+    m_listener.SetTargetWindow(m_window);
+    const std::uint32_t port = Start();
+    Driver driver;
+    Admit(driver, port);
+    Driver silent;
+    ASSERT_TRUE(silent.Connect(port)) << silent.error;
+    EXPECT_TRUE(silent.ClosedByListener());
+    ASSERT_TRUE(sim::waitForAutomationSessions(m_listener, 1, kDeadline));
+    EXPECT_EQ(sim::automationListener(m_listener).peersRefused, 1u);
+
+    driver.Send("[COMMAND]-[1]-[1]\n");
+    driver.CloseSending();
+    Settle(2);
+    EXPECT_EQ(TakeAll(), (std::vector<std::string>{"[COMMAND]-[1]-[1]"}));
+}
+
+// Without a runtime directory the token file goes into a directory made for it, which only
+// the current user can enter: a file or link that another user put at a fixed name in
+// /tmp does not matter.
+TEST_F(AutomationListenerTest, WithoutARuntimeDirectoryTheTokenGoesIntoAPrivateDirectory) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> savedRuntime =
+        runtime ? std::optional<std::string>(runtime) : std::nullopt;
+    unsetenv("XDG_RUNTIME_DIR");
+    sim::setAutomationTokenDirectory("");
+    const std::uint32_t port = automationtest::FreePort();
+    const std::string squatted = "/tmp/quelvo-automation-" + std::to_string(port) + ".token";
+    const std::string target = m_tokens.path() + "/elsewhere";
+    std::ofstream(target) << "untouched";
+    std::filesystem::create_symlink(target, squatted);
+
+    ASSERT_TRUE(m_listener.StartAutomationListener(port));
+    const std::filesystem::path tokenFile = sim::automationListener(m_listener).tokenFile;
+    const std::filesystem::path directory = tokenFile.parent_path();
+    EXPECT_EQ(tokenFile.filename(), "quelvo-automation-" + std::to_string(port) + ".token");
+    EXPECT_TRUE(std::regex_match(directory.string(), std::regex("/tmp/quelvo-automation-[A-Za-z0-9]{6}")))
+        << directory;
+    struct stat status {};
+    ASSERT_EQ(lstat(directory.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_TRUE(std::regex_match(automationtest::ReadFile(tokenFile), std::regex("[0-9a-f]{64}\n")));
+    EXPECT_EQ(automationtest::ReadFile(target), "untouched");
+
+    m_listener.StopAutomationListener();
+    EXPECT_FALSE(std::filesystem::exists(directory));
+    std::filesystem::remove(squatted);
+    if (savedRuntime) {
+        setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
+    }
 }
 
 TEST_F(AutomationListenerTest, EachLineReachesTheTargetAsACommandMessageWithANumberNotAnAddress) {

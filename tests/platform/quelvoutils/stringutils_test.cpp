@@ -1,4 +1,5 @@
 #include "quelvoutils/stringutils.h"
+#include "quelvoutils/errorutils.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,30 @@ TEST(ToUnsignedLong, ReadsTheLeadingDecimalNumber) {
     }
 }
 
+TEST(SignedNumbers, AreWholeDecimalTextsWithinThirtyTwoBits) {
+    struct Case {
+        const wchar_t* text;
+        int value;
+    };
+    const Case cases[] = {
+        {L"300", 300},
+        {L" -42\t", -42},
+        {L"+7", 7},
+        {L"2147483647", 2147483647},
+        {L"-2147483648", -2147483647 - 1},
+        {L"2147483648", -1},  // beyond the range: the default
+        {L"-2147483649", -1},
+        {L"99999999999999999999", -1},
+        {L"12px", -1},
+        {L"", -1},
+        {L"-", -1},
+        {L"1 2", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quelvoutils::parseInt(c.text, -1), c.value) << c.text;
+    }
+}
+
 TEST(BooleanAndNumberTexts, AreWhatToBoolReadsBack) {
     EXPECT_EQ(quelvoutils::toString(true), "true");
     EXPECT_EQ(quelvoutils::toString(false), "false");
@@ -110,6 +135,17 @@ TEST(ToString, GivesAWideTextAsUtf8AndNeverTakesALiteralForABoolean) {
     EXPECT_EQ(quelvoutils::toString(static_cast<const wchar_t*>(nullptr)), "");
     EXPECT_EQ(quelvoutils::toString(std::wstring_view()), "");
     EXPECT_EQ(quelvoutils::toString(true), "true");
+}
+
+TEST(HexToString, GivesTwoUpperCaseDigitsAByte) {
+    EXPECT_EQ(quelvoutils::hexToString({0x0A, 0xFF, 0x00, 0x3c}), "0AFF003C");
+    EXPECT_EQ(quelvoutils::hexToString({}), "");
+}
+
+TEST(ErrorCodeAsString, GivesTheCodeInHexadecimalWithWhatItMeansWhenKnown) {
+    EXPECT_EQ(quelvoutils::errorCodeAsString(5), L"0x00000005 (Access is denied.)");
+    EXPECT_EQ(quelvoutils::errorCodeAsString(0x80092004u), L"0x80092004 (Cannot find object or property.)");
+    EXPECT_EQ(quelvoutils::errorCodeAsString(12345), L"0x00003039");
 }
 
 }  // namespace

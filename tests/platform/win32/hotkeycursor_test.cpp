@@ -75,6 +75,23 @@ TEST_F(HotKeyTest, RegistrationsAreRecorded) {
 
 class CursorTest : public SimDesktopTest {};
 
+// A long session keeps the journal's last calls; the count of the others goes with a clear
+// or a reset.
+TEST_F(CursorTest, TheJournalKeepsItsLastCallsAndCountsTheOthers) {
+    const HCURSOR diagonal = LoadCursorW(nullptr, IDC_SIZENESW);
+    constexpr std::size_t kKept = 10000;
+    for (std::size_t i = 0; i < kKept; ++i) {
+        SetCursor(diagonal);
+    }
+    SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+    const std::vector<std::string> journal = win32::sim::journalTexts();
+    EXPECT_EQ(journal.size(), kKept);
+    EXPECT_EQ(journal.back(), "SetCursor(IDC_SIZEWE) -> IDC_SIZENESW");
+    EXPECT_EQ(win32::sim::droppedJournalEntries(), 1u);
+    win32::sim::reset();
+    EXPECT_EQ(win32::sim::droppedJournalEntries(), 0u);
+}
+
 TEST_F(CursorTest, EachSystemCursorHasOneHandle) {
     const HCURSOR sizeWe = LoadCursorW(nullptr, IDC_SIZEWE);
     ASSERT_NE(sizeWe, nullptr);

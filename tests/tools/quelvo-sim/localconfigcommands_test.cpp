@@ -55,3 +55,24 @@ TEST_F(QuelvoSimTest, TheLocalConfigurationFileGoesToAPrivateConfigurationDirect
 }
 
 }  // namespace
+
+namespace {
+
+using namespace quelvosimtest;
+
+// A cloud user's network check downloads the discovery reply on a pool thread; the HTTP
+// client's library is set up once for the process and undone at its end, so a run with a
+// download ends cleanly, without a leak report.
+TEST_F(QuelvoSimTest, ARunWithADiscoveryDownloadEndsCleanly) {
+    const std::string config = file("config.xml",
+                                    "<config><userConfig name=\"last_primary_auth\" value=\"Sondrel\"/>"
+                                    "<userConfig name=\"last_cas_lookup_url\" "
+                                    "value=\"https://cas.example.invalid/d\"/></config>");
+    const std::string body = file("discovery.xml", "<federatedSSO/>");
+    const Result result = runScript("localconfig " + config + "\nserve https://cas.example.invalid/d 200 " +
+                                    body + "\nstart\nwait 100\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_FALSE(Contains(result.err, "LeakSanitizer")) << result.err;
+}
+
+}  // namespace

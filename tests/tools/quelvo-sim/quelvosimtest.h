@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ struct Result {
     int status = -1;
     std::string out;
     std::string err;
+    long peakKilobytes = 0;  // the process's peak resident size
 };
 
 inline std::string ReadAll(const std::string& path) {
@@ -68,10 +70,13 @@ protected:
         return path;
     }
 
-    // Runs quelvo-sim with `arguments`, `input` on its standard input (a file, no terminal).
-    Result runSim(std::vector<std::string> arguments, const std::string& input) const {
+    // Runs quelvo-sim in the test's folder with `arguments`, `input` on its standard input (a
+    // file, no terminal), its standard output to `output` (a file of the test's folder
+    // unless given).
+    Result runSim(std::vector<std::string> arguments, const std::string& input,
+                  const std::string& output = {}) const {
         const std::string in = file("stdin.txt", input);
-        const std::string out = m_dir + "/stdout.txt";
+        const std::string out = output.empty() ? m_dir + "/stdout.txt" : output;
         const std::string err = m_dir + "/stderr.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -80,6 +85,7 @@ protected:
                                          0600);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
+        posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
         std::vector<std::string> command = {QUELVO_SIM_PATH};
         command.insert(command.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv = ArgumentVector(command);
@@ -87,8 +93,10 @@ protected:
         Result result;
         if (posix_spawn(&child, QUELVO_SIM_PATH, &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
-            waitpid(child, &status, 0);
-            result = {ExitStatus(status), ReadAll(out), ReadAll(err)};
+            struct rusage usage {};
+            wait4(child, &status, 0, &usage);
+            result = {ExitStatus(status), output.empty() ? ReadAll(out) : std::string(), ReadAll(err),
+                      usage.ru_maxrss};
         }
         posix_spawn_file_actions_destroy(&actions);
         return result;

@@ -1,7 +1,7 @@
 #include "scriptedscreen.h"
 
 #include "plekcoreutils/stringutils.h"
-#include "signin/inetworkscreencontrolleroberver.h"
+#include "signin/networkwait/inetworkscreencontrolleroberver.h"
 
 void ScriptedScreen::ShowMessage(int kind, const std::wstring& text) {
     m_bannerKind = kind;

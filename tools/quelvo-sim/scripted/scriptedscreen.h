@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "signin/inetworkscreencontroller.h"
-#include "signin/ispinnerscreencontroller.h"
 #include "signin/iview.h"
+#include "signin/networkwait/inetworkscreencontroller.h"
 #include "signin/observableobject.h"
+#include "signin/progress/ispinnerscreencontroller.h"
 
 class ScriptedScreen final : public IView,
                              public ISpinnerScreenController,

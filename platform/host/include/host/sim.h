@@ -9,13 +9,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "com/bstr.h"
 #include "host/customstatushost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
+#include "host/hubviewhost.h"
 #include "host/menudrawhost.h"
 #include "host/messageboxdescriptor.h"
 #include "host/messageboxhost.h"
@@ -28,6 +31,7 @@
 #include "host/searchareahost.h"
 #include "host/servicefactoryprovider.h"
 #include "host/ssosessionhost.h"
+#include "simjournal/boundedjournal.h"
 
 namespace host::sim {
 
@@ -68,6 +72,7 @@ class SimHost final : public IPluginRuntime,
                       public IQuelvoShellMenuEvents,
                       public IMenuDrawHost,
                       public IHubStatusAreaHost,
+                      public IHubViewHost,
                       public IProximityHost,
                       public INotificationCenterHost,
                       public IOptionsDialogHost,
@@ -101,6 +106,9 @@ public:
     void setNamedValue(const std::wstring& name, ULONGLONG value);
     void setMaxLogLevel(int level);  // levels up to this one are enabled
     void setLogSink(std::function<void(const std::string&)> sink);
+    // Hears every call the plug-in makes into the host as it is recorded, on the caller's
+    // thread; the journal's clearing does not reach it.
+    void setCallSink(std::function<void(const HostCall&)> sink);
     // The answer written to the result variable of boxes shown waiting for it.
     void setWaitingAnswer(MESSAGE_RET_CODES answer);
     // Reports this answer through IQuelvoMessageBoxEvents from within the show call.
@@ -124,19 +132,28 @@ public:
     // removed from one of them (or, for updates and removals, from 0xFFFFFFFF, both)
     // through the host's IQuelvoShellMenu go on to the plug-in's IQuelvoShellMenu, whose
     // result the call answers; and each loaded menu is reported back to the plug-in's
-    // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it).
+    // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it). An
+    // item added without a sub-menu name goes on filed under the sub-menu that the
+    // service's table gives (host/simshellmenufiling.h), as the client's service files the
+    // hub window's own items.
     void relayShellMenus(bool on);
 
     // --- Observation -----------------------------------------------------------------
-    const std::vector<HostCall>& calls() const { return m_calls; }
+    // The journals keep their last simjournal::kKeptEntries entries each.
+    const simjournal::BoundedJournal<HostCall>& calls() const { return m_calls; }
     std::vector<std::string> callTexts() const;
-    const std::vector<LogLine>& logLines() const { return m_logLines; }
+    const simjournal::BoundedJournal<LogLine>& logLines() const { return m_logLines; }
     const std::vector<MessageBox>& messageBoxes() const { return m_messageBoxes; }
     std::vector<MessageBox> openMessageBoxes() const;  // oldest first
-    const std::vector<std::wstring>& firedEvents() const { return m_firedEvents; }
+    const simjournal::BoundedJournal<std::wstring>& firedEvents() const { return m_firedEvents; }
+    // The id of the hub registered last (IHubHost::RegisterHub); 0 before any.
+    DWORD registeredHubId() const { return m_registeredHubId; }
     // The menus the plug-in reported loaded while the relay was on: id and name.
     const std::map<DWORD, std::wstring>& pluginMenus() const { return m_pluginMenus; }
     ULONG referenceCount() const { return m_references.load(); }
+    // How many times the plug-in asked the client to shut down (ShutdownClient); the
+    // journal's clearing leaves the count.
+    std::size_t shutdownRequests() const { return m_shutdownRequests; }
     void clearJournal();
 
     // --- IUnknown --------------------------------------------------------------------
@@ -267,6 +284,11 @@ public:
     // --- IHubStatusAreaHost ----------------------------------------------------------
     HRESULT STDMETHODCALLTYPE SetStatusAreaWindow(HWND window) override;
 
+    // --- IHubViewHost -----------------------------------------------------------------
+    HRESULT STDMETHODCALLTYPE RegisterHubView(DWORD viewId, DWORD reserved) override;
+    HRESULT STDMETHODCALLTYPE HubViewReserved4() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnStatusBarItemCreated(DWORD paneId, HVEXAWND__* pane) override;
+
     // --- IProximityHost --------------------------------------------------------------
     HRESULT STDMETHODCALLTYPE AddProximityStatusBar(DWORD id, HWND window, BSTR name) override;
     HRESULT STDMETHODCALLTYPE RemoveProximityStatusBar(DWORD id) override;
@@ -302,6 +324,8 @@ private:
     MessageBox* findOpenBox(UINT boxId);
     void postQueuedAnswer(UINT boxId);
     IQuelvoShellMenu* shellMenuOwner(DWORD menuId, bool allMenus) const;
+    com::Bstr subMenuFor(DWORD menuId, BSTR subMenuName, BSTR commandName) const;
+    void keepFiledItem(BSTR subMenuName, const com::Bstr& filed, DWORD itemId);
     template <class Call>
     HRESULT relayToOwner(DWORD menuId, bool allMenus, Call call) const;
 
@@ -323,13 +347,17 @@ private:
     std::deque<MESSAGE_RET_CODES> m_queuedAnswers;
     HRESULT m_showResult = S_OK;
     std::function<void(const std::string&)> m_logSink;
-    std::vector<HostCall> m_calls;
-    std::vector<LogLine> m_logLines;
+    std::function<void(const HostCall&)> m_callSink;
+    simjournal::BoundedJournal<HostCall> m_calls;
+    simjournal::BoundedJournal<LogLine> m_logLines;
     std::vector<MessageBox> m_messageBoxes;
-    std::vector<std::wstring> m_firedEvents;
+    simjournal::BoundedJournal<std::wstring> m_firedEvents;
+    DWORD m_registeredHubId = 0;
     std::vector<IID> m_refused;
     bool m_relayShellMenus = false;
+    std::size_t m_shutdownRequests = 0;
     std::map<DWORD, std::wstring> m_pluginMenus;
+    std::set<DWORD> m_filedItems;  // the plug-in's own items, filed by the service
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given
@@ -338,11 +366,12 @@ class SimProvider final : public IServiceFactoryProvider {
 public:
     explicit SimProvider(QarnUnified::ServiceFactory* factory) : m_factory(factory) {}
     QarnUnified::ServiceFactory* GetServiceFactory(BSTR name) override;
-    const std::vector<std::wstring>& requests() const { return m_requests; }
+    // The names asked for, in order (the last simjournal::kKeptEntries of them).
+    const simjournal::BoundedJournal<std::wstring>& requests() const { return m_requests; }
 
 private:
     QarnUnified::ServiceFactory* m_factory;
-    std::vector<std::wstring> m_requests;
+    simjournal::BoundedJournal<std::wstring> m_requests;
 };
 
 }  // namespace host::sim

@@ -20,6 +20,7 @@ struct HttpClientResult {
         TOO_MANY_REDIRECTS = 5,  // more than MaxRedirects
         REPLY_TOO_LARGE = 6,     // the body would be larger than MaxReplyBytes
         FAILED = 7,              // anything else
+        CANCELLED = 8,           // the caller cancelled the request (Request::cancelWhen)
     };
 };
 

@@ -65,6 +65,8 @@ public:
     // Waits until at least `count` requests have been answered (or dropped); false when
     // the time-out passes first. Waits on the server's own signal, never by polling.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+    // How many answers wait out their delay now (the client's connection still open).
+    std::size_t holding() const;
 
 private:
     void serve();
@@ -79,6 +81,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     bool m_stopping = false;
+    std::size_t m_holding = 0;
     std::map<std::string, ScriptedReply> m_replies;
     ScriptedReply m_otherReply = Reply(404);
     std::vector<ReceivedRequest> m_requests;

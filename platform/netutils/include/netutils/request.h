@@ -1,7 +1,9 @@
 #pragma once
 // One HTTP GET request, made from its address.
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace qarn::http {
 
@@ -24,14 +26,25 @@ public:
         return *this;
     }
 
+    // The caller's cancel flag: the client asks it before it sends the request and again
+    // and again while the transfer runs (at least about once a second while it waits for
+    // the server, from the thread that executes the request); once it answers true the
+    // request ends with HttpClientResult::CANCELLED. None until set: never cancelled.
+    Request& cancelWhen(std::function<bool()> cancelled) {
+        m_cancelled = std::move(cancelled);
+        return *this;
+    }
+
     const std::string& getUrl() const { return m_url; }
     bool usesSystemProxy() const { return m_useSystemProxy; }
     bool followsRedirects() const { return m_followRedirects; }
+    bool isCancelled() const { return m_cancelled && m_cancelled(); }
 
 private:
     std::string m_url;
     bool m_useSystemProxy = false;
     bool m_followRedirects = true;
+    std::function<bool()> m_cancelled;
 };
 
 }  // namespace qarn::http

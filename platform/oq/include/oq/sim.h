@@ -33,6 +33,10 @@ void setSystemDpi(int dpi);
 // The first live dialog, in creation order, made from that template; null when none.
 HVEXAWND findDialog(UINT templateId);
 
+// The top of the first library tree, in creation order, that the native window hosts (a
+// dialog's, or one made by createWindow); null when it hosts none.
+HVEXAWND hostedWindow(HWND native);
+
 // One library window as the simulated client shows it.
 struct ElementSnapshot {
     HVEXAWND handle = nullptr;
@@ -59,8 +63,21 @@ struct ElementSnapshot {
     std::map<WPARAM, DWORD> textColors;
     int frameWidth = 0;
     DWORD frameColor = 0;
-    // Left, top, right, bottom (VEXAM_SETMARGINS, else the layout's).
+    // Left, top, right, bottom (VEXAM_SETMARGINS, else the layout's), and the paddings
+    // (VEXAM_SETPADDING, else the layout's).
     std::array<float, 4> margins{};
+    std::array<float, 4> padding{};
+    // The layout code (vexaSetLayOut, else the layout's; 0: none) and the font
+    // ("Segoe UI:13": VEXAM_SETFONT, else the layout's; empty: none of its own).
+    UINT layoutCode = 0;
+    std::wstring font;
+    // A button's fore picture, its module and size (SetForePic, SetForePicSize, else the
+    // layout's; 0: none).
+    UINT forePicture = 0;
+    HINSTANCE forePictureModule = nullptr;
+    SIZE forePictureSize{0, 0};
+    // The native window of its own that the layout gives it ("native"), null otherwise.
+    HWND host = nullptr;
     // The last photo of a cropped image (VexaCroppedImage::setImage).
     struct Image {
         std::vector<unsigned char> bytes;

@@ -26,6 +26,7 @@ public:
     // Makes `type` the current theme; a number that is no theme changes nothing.
     static void SetCurrentTheme(ThemeType type);
     static bool IsDefaultTheme();
+    static bool IsDistinctTheme();
 
     // The name of the skin resource of the current theme, which a client loads into the
     // library when its theme changes (CVexaApp::LoadVexaResource with no layout name):

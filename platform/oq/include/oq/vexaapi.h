@@ -147,6 +147,12 @@ BOOL vexaDestroyWindow(HVEXAWND window);
 // vexaGetStyle. FALSE for the top of a tree and for a handle that is no library window.
 BOOL vexaSetStyle(HVEXAWND window, DWORD style);
 
+// An element's layout code: how it is laid out in its parent (the layout's "layout"
+// attribute, "#41" giving 0x41). Kept and read back; nothing is laid out on the
+// simulated desktop. FALSE (0) for a handle that is no library window.
+BOOL vexaSetLayOut(HVEXAWND window, UINT code);
+UINT vexaGetLayOut(HVEXAWND window);
+
 // Asks for the window (or the rectangle of it; null: all of it) to be drawn again.
 // Nothing is drawn on the simulated desktop: the request is counted
 // (OQ::sim::ElementSnapshot::invalidations). FALSE for a handle that is no library window.

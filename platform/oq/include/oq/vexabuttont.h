@@ -20,6 +20,10 @@ public:
     // The text colour of the button in a state (VEXAM_SETCOLOR; VEXA_BUTTONSTATE_...,
     // 0xAARRGGBB).
     void SetTextColor(WPARAM state, DWORD color) const;
+    // The picture drawn on the button's face, by number in the module's layout, and its
+    // size in 96-dpi units (VEXAM_SETFOREPICTURE, VEXAM_SETFOREPICTURESIZE).
+    void SetForePic(UINT pictureId, HINSTANCE module) const;
+    void SetForePicSize(int width, int height) const;
 };
 
 }  // namespace OQ

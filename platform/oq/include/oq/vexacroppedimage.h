@@ -10,7 +10,7 @@
 
 namespace OQ {
 
-class VexaCroppedImage : public CVexaWindowBaseT<CVexaWindow, CWndMsgMap> {
+class VexaCroppedImage final : public CVexaWindowBaseT<CVexaWindow, CWndMsgMap> {
 public:
     // `crop`: the photo is cropped to a circle (true) or shown as it is.
     explicit VexaCroppedImage(bool crop);

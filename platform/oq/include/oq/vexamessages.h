@@ -62,3 +62,18 @@ inline constexpr UINT VEXAM_GETMARGINS = 0x81FD;
 // Button states of VEXAM_SETCOLOR.
 inline constexpr WPARAM VEXA_BUTTONSTATE_NORMAL = 0;
 inline constexpr WPARAM VEXA_BUTTONSTATE_DISABLED = 3;
+
+// Sets an element's four paddings (the room inside it around its content): wParam 0,
+// lParam points to four floats, left, top, right and bottom (96-dpi units). An
+// element's paddings are those of its layout ("padding" attribute), 0 when it gives none.
+inline constexpr UINT VEXAM_SETPADDING = 0x81FA;
+// Sets an element's font: wParam points to an OQ::GXFont (oq/gxfont.h), which the
+// element copies, lParam 1 to draw the element again (0: not now). A null font leaves
+// the font as it is.
+inline constexpr UINT VEXAM_SETFONT = 0x8212;
+// Sets a button's fore picture, drawn on its face: wParam the picture's number, lParam
+// the module (HINSTANCE) whose layout holds it (0 and null: none); and its size: wParam
+// the width, lParam the height, in 96-dpi units (OQ::CVexaButtonT::SetForePic,
+// SetForePicSize).
+inline constexpr UINT VEXAM_SETFOREPICTURE = 0x8148;
+inline constexpr UINT VEXAM_SETFOREPICTURESIZE = 0x8149;

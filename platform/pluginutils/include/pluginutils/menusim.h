@@ -4,6 +4,8 @@
 // and the shortcut keys registered. Used by tests and the simulated client, never by
 // the plug-in.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,11 @@ struct OwnerDrawnMenuItem {
     bool custom = false;
     int width = 0;  // at the host's DPI
     int height = 0;
+    std::wstring pictureFile;  // the file the layout names for the picture; empty when none
 };
 
-// One owner-drawn menu that a menu_v2 host showed, in the order they were shown.
+// One owner-drawn menu that a menu_v2 host showed, in the order they were shown (the
+// last simjournal::kKeptEntries of them are kept).
 struct OwnerDrawnMenu {
     HWND owner = nullptr;
     POINT point;
@@ -33,6 +37,10 @@ struct OwnerDrawnMenu {
     bool onDeleteImage = false;
 };
 std::vector<OwnerDrawnMenu> shownOwnerDrawnMenus();
+// How many were shown since the last reset, those no longer kept among them.
+std::size_t shownOwnerDrawnMenuCount();
+// The one shown last; nothing before the first.
+std::optional<OwnerDrawnMenu> lastShownOwnerDrawnMenu();
 
 // The script of a click on the delete image of the item of that command id, 4 pixels
 // left of the item's right edge (win32::sim::scriptPopupMenu takes it).

@@ -24,7 +24,10 @@ namespace pluginutils::sim {
 // "TimerUtils.SetTimer(250, 1, once)", "TimerUtils.EndTimer(ended)",
 // "CommandManager.runCommandByName(\"OnSessionChangedCommand\")",
 // "TaskBarMenu.addMenuItems(Tasks, [\"exit\", separator], End)".
+// The journal keeps the last simjournal::kKeptEntries (10,000) calls.
 std::vector<std::string> journal();
+// How many calls the journal let go to keep the last ones, since the last clear.
+std::size_t droppedJournalEntries();
 void clearJournal();
 
 // --- Window manager ----------------------------------------------------------------
@@ -57,8 +60,9 @@ std::vector<RunningTimer> runningTimers();
 // One runCommandByName call, with the arguments of its context at the time of the call.
 struct CommandRun {
     std::string name;
-    bool ran = false;         // a command of that name was registered and enabled
-    bool hasContext = false;  // the caller passed a record
+    bool ran = false;          // a command of that name was registered and enabled
+    bool hasContext = false;   // the caller passed a record
+    bool contextFlag = false;  // the flag the record was made with
     std::map<std::wstring, std::wstring> textArguments;
     std::map<std::wstring, LONG_PTR> numberArguments;
 };

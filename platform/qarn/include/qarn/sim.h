@@ -8,15 +8,20 @@
 // callbacks on the thread that raises the notification, without posting. A change made
 // by a test or the simulated client on the UI thread is therefore delivered at once,
 // inside the call that made it; raiseOnWorkerThread raises one from another thread, as
-// the framework's own threads do. The simulated services take no locks: only one thread
-// uses them at a time.
+// the framework's own threads do, alone or while the calling (UI) thread runs code of its
+// own. The simulated services lock their values, registrations, notifiers and records as
+// the framework does, so that the plug-in's code and a raise may run at the same time and
+// only the plug-in's own unguarded state can race.
 
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "simjournal/boundedjournal.h"
 
 #include "qarn/configservice.h"
 #include "qarn/servicefactory.h"
@@ -33,12 +38,20 @@ namespace QarnUnified::sim {
 // change) on a new thread and returns once it has finished: the subscribers then run on
 // that worker thread, as when the framework reports from a thread of its own.
 void raiseOnWorkerThread(const std::function<void()>& raise);
+// The same, while the calling thread runs `alongside` (plug-in code on the UI thread: a
+// pump, a host call, a window message): the two threads meet at a barrier and then run
+// at the same time, without any other ordering, so that the ThreadSanitizer sees every
+// unguarded access the two make to shared state. Returns once both have finished.
+void raiseOnWorkerThread(const std::function<void()>& raise, const std::function<void()>& alongside);
 
 // Every connect and disconnect on the simulated notifiers, in order, from any thread,
 // e.g. "connect ConfigValue(DockedWindow)", "disconnect TelephonyService.videoBackgroundError",
 // "connect PasswordChangeCapability". A disconnect of a connection that is no longer
-// connected is not a line.
+// connected is not a line. The journal keeps the last simjournal::kKeptEntries (10,000)
+// lines.
 std::vector<std::string> subscriptionJournal();
+// How many lines the journal let go to keep the last ones, since the last clear.
+std::size_t droppedSubscriptionJournalEntries();
 void clearSubscriptionJournal();
 
 class SimConfigValue;
@@ -68,13 +81,14 @@ public:
     // The keys that are set, with their texts.
     std::map<std::wstring, std::wstring> values() const;
     // Every key that the plug-in asked for or wrote, in first-use order.
-    const std::vector<std::wstring>& keysUsed() const { return m_keysUsed; }
+    std::vector<std::wstring> keysUsed() const;
     // How many subscriptions are connected to the key's value right now.
     std::size_t subscriberCount(const std::wstring& key) const;
 
 private:
     std::shared_ptr<SimConfigValue> valueOf(const std::wstring& key);
 
+    mutable std::mutex m_mutex;  // the tables, never held while a value notifies
     std::map<std::wstring, std::shared_ptr<SimConfigValue>> m_values;
     std::vector<std::wstring> m_keysUsed;
 };
@@ -90,14 +104,16 @@ public:
     void setService(const std::string& typeName, std::shared_ptr<UnifiedService> service);
     // The configuration service, registered from the start.
     const std::shared_ptr<SimConfigService>& config() const { return m_config; }
-    // The type names asked for, in order, since the start or the last clearRequests.
-    const std::vector<std::string>& requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
+    // The type names asked for, in order, since the start or the last clearRequests (the
+    // last simjournal::kKeptEntries of them), copied under the factory's lock.
+    simjournal::BoundedJournal<std::string> requests() const;
+    void clearRequests();
 
 private:
     std::shared_ptr<SimConfigService> m_config;
+    mutable std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<UnifiedService>> m_services;
-    std::vector<std::string> m_requests;
+    simjournal::BoundedJournal<std::string> m_requests;
 };
 
 }  // namespace QarnUnified::sim

@@ -3,18 +3,25 @@
 // framework would: the states pass in the order they are reported, the requests for
 // the browser, an e-mail address, credentials or a new sign-in come with error lists
 // made by makeError, and each reaches the callback handed to the last start, on the
-// calling thread. The browser set gets the framework's own listener, which keeps every
-// page result; a sign-in through the browser finishes when the page of the finish
-// address loads. Used by tests and the simulated client, never by the plug-in.
+// calling thread. A stop keeps that callback, as the framework does: after a sign-out
+// the next request still reaches it. The browser set gets the framework's own listener,
+// which keeps every page result; a sign-in through the browser finishes when the page of
+// the finish address loads. What it holds and reports is locked as the framework's own
+// state, so a report may come from another thread (the browser's pages among them) while
+// the plug-in starts, stops or reads it. Used by tests and the simulated client, never
+// by the plug-in.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "qarn/lifecycle.h"
+#include "qarn/simcalljournal.h"
 
 namespace QarnUnified::sim {
 
@@ -48,7 +55,7 @@ class SimLifeCycle final : public LifeCycle,
                            public SingleSignOn,
                            public std::enable_shared_from_this<SimLifeCycle> {
 public:
-    explicit SimLifeCycle(std::shared_ptr<std::vector<std::string>> calls);
+    explicit SimLifeCycle(std::shared_ptr<SimCallJournal> calls);
     ~SimLifeCycle() override;
 
     std::shared_ptr<LifeCycleNotifiers> getNotifiers() override;
@@ -83,15 +90,22 @@ public:
 
     // --- Simulation controls ---------------------------------------------------------
     // The framework reports a state (any number, also one outside the enumeration): it
-    // becomes the current one and the state's subscribers hear of it, also when it is
-    // the state already (each report is a notice).
+    // becomes the current one, what follows the state hears of it (the system service's
+    // account) and then the state's subscribers, also when it is the state already
+    // (each report is a notice).
     void reportState(int state);
+    // What follows the reported states, before the subscribers hear of them; one.
+    void followStates(std::function<void(int state)> follower);
     // Each state in turn, as a sign-in passes through them.
     void reportStates(const std::vector<int>& states);
     void reportSSOSessionState(int state);
     // The user cancels single sign-on in the browser (true) or it is shown again (false).
     void reportCancelled(bool cancelled);
     void setRemainingTime(std::int64_t sessionMicroseconds, std::int32_t refreshSeconds);
+    // The framework lets go of the callback of the last start. The simulated client does
+    // this before it closes the plug-in's library, whose code the callback is: a
+    // client's framework lives as long as its process, the plug-in's library too.
+    void releaseCallback();
     // The key of the provider that signs the user in (0 at the start).
     void setSignInProviderKey(int key) { m_signInProviderKey = key; }
     // What the framework does when asked to reset the user's data: runs after the
@@ -130,8 +144,8 @@ public:
 
     // What the framework holds: the callback of the last start, the browser, the
     // prompt callbacks in registration order.
-    const std::shared_ptr<LifeCycleCallback>& callback() const { return m_callback; }
-    const std::shared_ptr<SSOBrowser>& browser() const { return m_browser; }
+    std::shared_ptr<LifeCycleCallback> callback() const;
+    std::shared_ptr<SSOBrowser> browser() const;
     std::vector<std::shared_ptr<SSOSessionExpiryPromptCallback>> sessionExpiryCallbacks() const;
     std::vector<std::shared_ptr<RefreshTokenAboutToExpirePromptCallback>> refreshTokenCallbacks() const;
     std::size_t stateSubscriberCount() const;
@@ -143,15 +157,20 @@ private:
     bool ask(void (LifeCycleCallback::*request)(Parameters...), Arguments&&... arguments);
     bool tellBrowser(void (SSOBrowser::*request)(int), int callerId);
     void onNavigationResult(int result, std::string_view url, std::size_t htmlBytes);
+    std::shared_ptr<SSOBrowser> browserFor(int callerId);
+    std::shared_ptr<ProviderResetDataCallback> resetDataCallback() const;
 
     class Listener;
 
-    std::shared_ptr<std::vector<std::string>> m_calls;
+    std::shared_ptr<SimCallJournal> m_calls;
     std::shared_ptr<SimChangeNotifier> m_stateNotifier;
     std::shared_ptr<SimChangeNotifier> m_ssoSessionNotifier;
     std::shared_ptr<SimChangeNotifier> m_cancelNotifier;
     std::unique_ptr<SimCallbackSet<SSOSessionExpiryPromptCallback>> m_sessionExpiryCallbacks;
     std::unique_ptr<SimCallbackSet<RefreshTokenAboutToExpirePromptCallback>> m_refreshTokenCallbacks;
+    // The callback, the browser and its listener, the reset-data callback, the finish
+    // address and the last caller.
+    mutable std::mutex m_mutex;
     std::shared_ptr<LifeCycleCallback> m_callback;
     std::shared_ptr<SSOBrowser> m_browser;
     std::shared_ptr<Listener> m_listener;
@@ -160,12 +179,13 @@ private:
     std::string m_finishAddress;
     int m_lastCallerId = 0;
     std::function<void(bool)> m_resetDataHandler;
-    LifeCycleStateEnum::LifeCycleState m_state = LifeCycleStateEnum::SIGNEDOUT;
-    int m_ssoSessionState = 0;
-    bool m_cancelled = false;
-    std::int64_t m_sessionRemaining = 0;
-    std::int32_t m_refreshRemaining = 0;
-    int m_signInProviderKey = 0;
+    std::function<void(int)> m_stateFollower;
+    std::atomic<LifeCycleStateEnum::LifeCycleState> m_state{LifeCycleStateEnum::SIGNEDOUT};
+    std::atomic<int> m_ssoSessionState{0};
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<std::int64_t> m_sessionRemaining{0};
+    std::atomic<std::int32_t> m_refreshRemaining{0};
+    std::atomic<int> m_signInProviderKey{0};
 };
 
 }  // namespace QarnUnified::sim

@@ -1,15 +1,19 @@
 #pragma once
 // The simulated logger service: a level, whether the user may change it, observers and
 // pending log flushes. Observers and flush callbacks are called on the thread that
-// raises the change (the caller of the operation or of the simulation control). Used by
-// tests and the simulated client, never by the plug-in.
+// raises the change (the caller of the operation or of the simulation control); the
+// observers, the flushes and the record lock as the framework's own do. Used by tests and
+// the simulated client, never by the plug-in.
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "qarn/loggerservice.h"
+#include "qarn/simcalljournal.h"
 
 namespace QarnUnified::sim {
 
@@ -39,21 +43,22 @@ public:
     // Answers every pending flush: each callback's OnFlushCompleted in the order of the
     // flushes, then the observers' OnLogsFlushed. Returns how many flushes it answered.
     std::size_t completeFlushes(bool succeeded);
-    std::size_t pendingFlushes() const { return m_pendingFlushes.size(); }
+    std::size_t pendingFlushes() const;
     // Observers that are still alive.
     std::size_t observerCount() const;
     // The plug-in's calls that change something, e.g. "setLogLevel(1)", in order.
-    const std::vector<std::string>& calls() const { return m_calls; }
+    std::vector<std::string> calls() const { return m_calls.lines(); }
 
 private:
     template <class Notice>
     void notifyObservers(Notice notice);
 
-    LogLevel m_level = NORMAL;
+    std::atomic<LogLevel> m_level{NORMAL};
     std::shared_ptr<SimLogLevelCapability> m_capability;
+    mutable std::mutex m_mutex;  // the observers and the pending flushes
     std::vector<std::weak_ptr<LoggerServiceObserver>> m_observers;
     std::vector<std::shared_ptr<FlushResultCallback>> m_pendingFlushes;
-    std::vector<std::string> m_calls;
+    SimCallJournal m_calls;
 };
 
 }  // namespace QarnUnified::sim

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "qarn/manualconnectionsettings.h"
+#include "qarn/simcalljournal.h"
 
 namespace QarnUnified::sim {
 
-using SettingsJournal = std::shared_ptr<std::vector<std::string>>;
+using SettingsJournal = std::shared_ptr<SimCallJournal>;
 
 class SimManualServer final : public ManualServer {
 public:
@@ -69,7 +70,7 @@ public:
                                                  bool usesDefaultServers);
     // The account type chosen before the plug-in looks (empty: automatic); not journalled.
     void presetCurrentAccount(std::shared_ptr<ManualAccount> account) { m_current = std::move(account); }
-    const std::vector<std::string>& journal() const { return *m_journal; }
+    std::vector<std::string> journal() const { return m_journal->lines(); }
     void clearJournal() { m_journal->clear(); }
 
 private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qarn/presenceservice.h"
+#include "qarn/simcalljournal.h"
 
 namespace QarnUnified::sim {
 
@@ -58,7 +59,7 @@ public:
     std::vector<Option> presenceOptions() const;
 
     // The forced-logout callbacks held now, in registration order.
-    const std::vector<std::shared_ptr<ForcedLogoutCallback>>& forcedLogoutCallbacks() const;
+    std::vector<std::shared_ptr<ForcedLogoutCallback>> forcedLogoutCallbacks() const;
     // The server ends the user's session: every forced-logout callback held now hears
     // OnForcedLogout with the reason, in registration order, on the calling thread.
     // Returns how many heard it.
@@ -67,11 +68,11 @@ public:
     // The plug-in's calls, e.g. "setIsPresenceVisibleOnClient(true)",
     // "setPresence(4, \"In a meeting\")", "deleteCustomStatus(2, \"Focus\")",
     // "PresenceService.addForcedLogoutCallback(ForcedLogoutCallback)", in order.
-    const std::vector<std::string>& calls() const { return *m_calls; }
+    std::vector<std::string> calls() const { return m_calls->lines(); }
     void clearCalls() { m_calls->clear(); }
 
 private:
-    std::shared_ptr<std::vector<std::string>> m_calls;
+    std::shared_ptr<SimCallJournal> m_calls;
     std::shared_ptr<PresenceOption> m_own;
     bool m_ownOffered = true;
     PresenceOptions m_options;

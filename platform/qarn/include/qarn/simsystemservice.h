@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "qarn/simcalljournal.h"
+#include "qarn/simcertificaterequest.h"
 #include "qarn/simlifecycle.h"
 #include "qarn/systemservice.h"
 
@@ -73,7 +75,8 @@ public:
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
-    // signed in; SIGNED_IN is 3).
+    // signed in; SIGNED_IN is 3). It also follows the life cycle: a reported SIGNEDIN
+    // signs the account in, a reported SIGNEDOUT out.
     void setSignInState(SignInState state);
     // The product mode text (empty at the start).
     void setProductMode(std::string mode);
@@ -101,6 +104,12 @@ public:
     std::size_t requestProxyAuthentication(const std::string& text);
     // Every proxy callback registered now hears OnProxyNotification with the text.
     std::size_t raiseProxyNotification(const std::string& text);
+    // The framework meets a server certificate it cannot verify: every certificate
+    // callback registered now is asked OnInvalidCert with the request and one answer
+    // object, in registration order, on the calling thread (a test that wants the
+    // framework's own thread calls it from a worker). The answers come to the answer
+    // object, and to calls(), whenever the client gives them.
+    SimCertificateQuestion askAboutCertificate(const SimCertificateRequest& request);
 
     // The simulated life cycle, whose calls go to calls() ("LifeCycle.start(...)").
     const std::shared_ptr<SimLifeCycle>& lifeCycle() const { return m_lifeCycle; }
@@ -141,13 +150,13 @@ public:
     // "InvalidCertificateCallbackRegistrar.addCallback(InvalidCertificateCallback)",
     // "SystemService.signOut(false)", "ProxySettings.setProxyCredentials(\"alice\", a password)"
     // (a password is never written, only whether there was one).
-    const std::vector<std::string>& calls() const { return *m_calls; }
+    std::vector<std::string> calls() const { return m_calls->lines(); }
     void clearCalls() { m_calls->clear(); }
 
 private:
     void WipeSignInPassword();
 
-    std::shared_ptr<std::vector<std::string>> m_calls;
+    std::shared_ptr<SimCallJournal> m_calls;
     std::shared_ptr<SimProduct> m_product;
     std::map<std::string, std::string> m_accountTexts;
     std::shared_ptr<SimPasswordChangeCapability> m_passwordCapability;

@@ -1,14 +1,18 @@
 #pragma once
 // The simulated telephony service: the connection status with its reports, the
 // softphone device with its secure mode, the user's video background and the
-// video-background error and the problem-report observers. Subscribers are called on the thread that raises
-// the notification. Used by tests and the simulated client, never by the plug-in.
+// video-background error and the problem-report observers. Subscribers are called on the
+// thread that raises the notification; registrations, reports and the record lock as the
+// framework's own do. Used by tests and the simulated client, never by the plug-in.
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "qarn/simcalljournal.h"
 #include "qarn/telephonyservice.h"
 
 namespace QarnUnified::sim {
@@ -51,7 +55,7 @@ public:
     // hears onPRTStart, in registration order, on the calling thread. Returns how many
     // heard it.
     std::size_t requestProblemReport();
-    std::size_t prtObserverCount() const { return m_prtObservers.size(); }
+    std::size_t prtObserverCount() const;
 
     std::size_t connectionStatusSubscriberCount() const;
     std::size_t deviceChangeSubscriberCount() const;
@@ -59,15 +63,16 @@ public:
     std::size_t securePhoneSubscriberCount() const;
     std::size_t videoBackgroundErrorSubscriberCount() const;
     // The plug-in's calls that change something, e.g. "setVideoBackgroundMode(10)".
-    const std::vector<std::string>& calls() const { return m_calls; }
+    std::vector<std::string> calls() const { return m_calls.lines(); }
     // Forgets the calls recorded so far.
     void clearCalls() { m_calls.clear(); }
 
 private:
     std::shared_ptr<SimTelephonyNotifiers> m_notifiers;
     std::shared_ptr<SimTelephonyDevice> m_device;
-    ConnectionStatus m_status = static_cast<ConnectionStatus>(0);
-    std::vector<std::string> m_calls;
+    std::atomic<ConnectionStatus> m_status{static_cast<ConnectionStatus>(0)};
+    SimCallJournal m_calls;
+    mutable std::mutex m_observersMutex;
     std::vector<std::shared_ptr<TelephonyPRTObserver>> m_prtObservers;
 };
 

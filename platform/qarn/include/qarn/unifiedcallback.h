@@ -13,17 +13,6 @@ public:
     virtual std::string getName() const;
 };
 
-#define QARN_CALLBACK_BASE(Name)              \
-    class Name : public UnifiedCallback {     \
-    public:                                   \
-        ~Name() override;                     \
-        std::string getName() const override; \
-    }
-
-QARN_CALLBACK_BASE(InvalidCertificateCallback);
-
-#undef QARN_CALLBACK_BASE
-
 // Asked by the framework's HTTP traffic when a proxy wants credentials, on the thread
 // of that traffic, which may be any thread. Each notice does nothing unless overridden.
 class ProxyCallback : public UnifiedCallback {
@@ -49,5 +38,7 @@ public:
 
 }  // namespace QarnUnified
 
-// The callbacks of the sign-in life cycle, with their handlers.
-#include "qarn/lifecyclecallbacks.h"  // IWYU pragma: export
+// The callbacks of the sign-in life cycle, with their handlers, and the question about a
+// server certificate.
+#include "qarn/invalidcertificatecallback.h"  // IWYU pragma: export
+#include "qarn/lifecyclecallbacks.h"          // IWYU pragma: export

@@ -92,7 +92,7 @@ std::size_t uiLogPurges();
 // --- UI automation (quelvoutils/automationutils.h) ----------------------------------
 
 // The directory in which a starting listener writes its token file (empty: the
-// default, $XDG_RUNTIME_DIR or else /tmp).
+// default, $XDG_RUNTIME_DIR or else a private directory made for the token).
 void setAutomationTokenDirectory(std::string directory);
 // How long a new connection may take to send its token line (10 s at the start).
 void setAutomationTokenTimeout(std::chrono::milliseconds timeout);

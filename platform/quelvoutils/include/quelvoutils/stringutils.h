@@ -31,6 +31,11 @@ bool toBool(std::wstring_view text, bool defaultValue);
 // number from other text check the text themselves.
 std::uint32_t toUnsignedLong(std::wstring_view text);
 
+// The text as a decimal number of 32 bits: blanks (spaces, tabs) around it, an optional
+// "+" or "-", then digits only. `defaultValue` for any other text and for a number
+// beyond the 32-bit range.
+int parseInt(std::wstring_view text, int defaultValue);
+
 // "true" or "false".
 std::string toString(bool value);
 // The text as UTF-8, whatever the process locale. The pointer form takes a
@@ -52,5 +57,9 @@ std::vector<std::string> split(std::string_view text, std::string_view delimiter
 
 // The number in decimal.
 std::wstring toWideString(unsigned int value);
+
+// The bytes as hexadecimal text, two upper-case digits a byte, no separators
+// ({0x0A, 0xFF} gives "0AFF"; no bytes give the empty text).
+std::string hexToString(const std::vector<unsigned char>& bytes);
 
 }  // namespace quelvoutils

@@ -46,7 +46,7 @@ struct RegistryOpening {
     LSTATUS result = ERROR_SUCCESS;
     bool created = false;  // RegCreateKeyExW made the key
 };
-// Every opening since the last reset, in order.
+// Every opening since the last reset, in order (the last simjournal::kKeptEntries, 10,000).
 std::vector<RegistryOpening> registryOpenings();
 
 }  // namespace win32::sim

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,10 @@ namespace win32::sim {
 // queue is empty. Returns how many ran.
 std::size_t pump();
 std::size_t pendingMessages();
+// Calls `listener` on the posting thread, from any thread, after each message or step
+// posted to the UI queue, so that a client waiting for input can pump then. One listener
+// at a time; an empty one ends it (no call runs once this returns). It must not post.
+void onPosted(std::function<void()> listener);
 
 // The clock. Manual mode (the default, for tests) stands still until advance(); real
 // mode follows the machine's monotonic clock.
@@ -197,6 +202,7 @@ void restartShell();
 
 // One call that reached the desktop or the shell, e.g.
 // ShowWindow(0x10010, SW_MINIMIZE) -> TRUE
+// The journal keeps the last simjournal::kKeptEntries (10,000) calls.
 struct JournalEntry {
     std::string function;
     std::string arguments;
@@ -205,6 +211,8 @@ struct JournalEntry {
 };
 std::vector<JournalEntry> journal();
 std::vector<std::string> journalTexts();
+// How many calls the journal let go to keep the last ones, since the last clear.
+std::size_t droppedJournalEntries();
 void clearJournal();
 
 // Forgets every window, timer, queued message, journal line, registration, icon and

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@ class BambiTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         SimDesktopTest::SetUp();
-        m_bambi = std::make_unique<Bambi>(&m_host, nullptr);
+        m_bambi = std::make_unique<Bambi>(&m_host, nullptr, &m_host);
         // The host answers through the broker's own event interface.
         m_host.attachPlugin(m_bambi.get());
     }
@@ -49,6 +51,20 @@ protected:
     std::unique_ptr<Bambi> m_bambi;
     std::vector<Answer> m_answers;
 };
+
+// The host hears of a callback's exception only as the result of its answer.
+TEST_F(BambiTest, AnExceptionOfTheCallbackStopsAtTheBroker) {
+    MessageBoxRequest request = Request(1);
+    request.callback = [](MESSAGE_RET_CODES) {
+        throw std::runtime_error("the prompt is gone");
+    };
+    m_bambi->ShowMessageBox(4, request);
+    EXPECT_EQ(m_bambi->OnMessageBoxResult(4, 2), E_FAIL);
+    EXPECT_TRUE(std::any_of(m_host.logLines().begin(), m_host.logLines().end(), [](const auto& line) {
+        return line.text == L"Bambi::OnMessageBoxResult failed with E_FAIL: the prompt is gone";
+    }));
+    EXPECT_EQ(m_bambi->OnMessageBoxResult(4, 2), S_OK);  // it ran once
+}
 
 TEST_F(BambiTest, ShowsTheBoxThroughTheHostWithTheAnswerComingLater) {
     const HWND owner = reinterpret_cast<HWND>(0x1234);
@@ -178,7 +194,7 @@ public:
 TEST(BambiTearOff, HandsEveryOtherQueryToItsOwner) {
     host::sim::SimHost host;
     OwnerObject owner;
-    Bambi bambi(&host, &owner);
+    Bambi bambi(&host, &owner, nullptr);
 
     void* events = nullptr;
     EXPECT_EQ(bambi.QueryInterface(IQuelvoMessageBoxEvents::iid, &events), S_OK);
@@ -218,7 +234,7 @@ public:
 
 TEST(BambiFailedShow, KeepsACallbackThatAnAnswerDuringTheCallStored) {
     ScriptedMessageBoxHost host;
-    Bambi bambi(&host, nullptr);
+    Bambi bambi(&host, nullptr, nullptr);
     std::vector<std::string> ran;
     MessageBoxRequest second;
     second.callback = [&ran](MESSAGE_RET_CODES code) {

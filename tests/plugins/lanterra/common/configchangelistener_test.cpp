@@ -33,42 +33,54 @@ TEST_F(ConfigChangeListenerTest, CallsBackOnceBeforeCreateReturns) {
     EXPECT_EQ(m_seen.size(), 1u);
 }
 
-TEST_F(ConfigChangeListenerTest, CallsBackAgainOnEveryChangeWithTheValueOfThatMoment) {
+// Each change reaches the callback from the UI queue, with the value as it is then.
+TEST_F(ConfigChangeListenerTest, CallsBackAgainOnEveryChangeFromTheUiQueue) {
     const auto listener = Listen(L"EnablePRT");
-    m_framework.config()->set(L"EnablePRT", L"true");
-    m_framework.config()->set(L"EnablePRT", L"false");
+    for (const wchar_t* value : {L"true", L"false"}) {
+        const std::size_t seen = m_seen.size();
+        m_framework.config()->set(L"EnablePRT", value);
+        EXPECT_EQ(m_seen.size(), seen);
+        win32::sim::pump();
+    }
     m_framework.config()->unset(L"EnablePRT");
+    win32::sim::pump();
     EXPECT_EQ(m_seen, (std::vector<std::wstring>{L"<unset>", L"true", L"false", L"<unset>"}));
 }
 
+// A change still queued when the listener goes does nothing.
 TEST_F(ConfigChangeListenerTest, ReleasingTheListenerEndsTheSubscription) {
     auto listener = Listen(L"AnalyticsEventListSize");
     EXPECT_EQ(m_framework.config()->subscriberCount(L"AnalyticsEventListSize"), 1u);
     m_framework.config()->set(L"AnalyticsEventListSize", L"50");
+    win32::sim::pump();
+    m_framework.config()->set(L"AnalyticsEventListSize", L"55");
     listener.reset();
     EXPECT_EQ(m_framework.config()->subscriberCount(L"AnalyticsEventListSize"), 0u);
     m_framework.config()->set(L"AnalyticsEventListSize", L"60");
+    EXPECT_EQ(win32::sim::pump(), 1u);
     EXPECT_EQ(m_seen, (std::vector<std::wstring>{L"<unset>", L"50"}));
 }
 
-// The listener does not move to the UI thread: a change that the framework reports from
-// a thread of its own reaches the callback on that thread, and nothing is queued.
-TEST_F(ConfigChangeListenerTest, CallsBackOnTheThreadThatReportsTheChange) {
-    std::thread::id callbackThread;
-    const auto listener =
-        ConfigChangeListener::create(L"EnablePRT", m_framework.config(),
-                                     [&callbackThread](const std::shared_ptr<QarnUnified::ConfigValue>&) {
-                                         callbackThread = std::this_thread::get_id();
-                                     });
-    ASSERT_EQ(callbackThread, std::this_thread::get_id());
-    std::thread::id workerThread;
-    QarnUnified::sim::raiseOnWorkerThread([&] {
-        workerThread = std::this_thread::get_id();
-        m_framework.config()->set(L"EnablePRT", L"true");
-    });
-    EXPECT_NE(workerThread, std::this_thread::get_id());
-    EXPECT_EQ(callbackThread, workerThread);
-    EXPECT_EQ(win32::sim::pendingMessages(), 0u);
+// The framework reports a change on a thread of its own while the UI thread runs the
+// listener itself: the change only posts, and the callback runs on the UI thread once the
+// queue is pumped.
+TEST_F(ConfigChangeListenerTest, AChangeRaisedOnAWorkerReachesNothingUntilTheQueueIsPumped) {
+    std::vector<std::thread::id> threads;
+    const auto listener = ConfigChangeListener::create(
+        L"AnalyticsServerUrl", m_framework.config(),
+        [this, &threads](const std::shared_ptr<QarnUnified::ConfigValue>& value) {
+            m_seen.push_back(value->getValue());
+            threads.push_back(std::this_thread::get_id());
+        });
+    QarnUnified::sim::raiseOnWorkerThread(
+        [this] { m_framework.config()->set(L"AnalyticsServerUrl", L"https://analytics.example"); },
+        [&listener] { listener->onValueChanged(); });
+    EXPECT_EQ(m_seen.size(), 2u);
+    EXPECT_EQ(win32::sim::pendingMessages(), 1u);
+    win32::sim::pump();
+    EXPECT_EQ(m_seen.size(), 3u);
+    EXPECT_EQ(m_seen.back(), L"https://analytics.example");
+    EXPECT_EQ(threads, std::vector<std::thread::id>(3, std::this_thread::get_id()));
 }
 
 TEST_F(ConfigChangeListenerTest, TheNotifierHoldsTheListenerOnlyWeakly) {

@@ -55,20 +55,33 @@ TEST_F(SafeXmlTest, ATextOverTheLimitIsRefusedBeforeParsing) {
     EXPECT_EQ(SafeXml::RootName(SafeXml::ParseFile(Write("big.xml", "<a/>" + padding))), "");
 }
 
-TEST_F(SafeXmlTest, AnExternalEntityNamingALocalFileIsNeverRead) {
-    const std::string text = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + m_secret +
-                             "\"><!ENTITY y SYSTEM \"" + m_secret + "\">]><r a=\"&x;\">&x;&y;</r>";
-    for (const SafeXml::Document& document :
-         {SafeXml::ParseMemory(text), SafeXml::ParseFile(Write("entity.xml", text))}) {
-        if (!document) {
-            continue;  // refusing the whole document is as good
-        }
-        const xmlNode* root = xmlDocGetRootElement(document.get());
-        ASSERT_NE(root, nullptr);
-        EXPECT_EQ(SafeXml::NodeText(root).find("TOPSECRET"), std::string::npos);
-        EXPECT_EQ(SafeXml::NodeText(reinterpret_cast<const xmlNode*>(root->properties)).find("TOPSECRET"),
-                  std::string::npos);
+// Neither a local configuration nor a discovery reply needs a document type: a text that
+// declares one gives no document, so no entity of it (a local file, entities repeated
+// inside each other) is ever read or expanded.
+TEST_F(SafeXmlTest, ATextThatDeclaresADocumentTypeIsRefused) {
+    const std::string texts[] = {
+        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + m_secret +
+            "\"><!ENTITY y SYSTEM \"" + m_secret + "\">]><r a=\"&x;\">&x;&y;</r>",
+        "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><r "
+        "v=\"&b;&b;\"/>",
+        "<!DOCTYPE federatedSSO><federatedSSO/>",
+        "<!DOCTYPE federatedSSO SYSTEM \"http://127.0.0.1:1/x.dtd\"><federatedSSO/>",
+        "<!DOCTYPE r PUBLIC \"-//X//Y//EN\" \"y.dtd\"><r/>",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(SafeXml::ParseMemory(text), nullptr) << text;
+        EXPECT_EQ(SafeXml::ParseFile(Write("typed.xml", text)), nullptr) << text;
     }
+}
+
+// The five predefined entities and character references are part of every document.
+TEST_F(SafeXmlTest, PredefinedEntitiesAndCharacterReferencesStillRead) {
+    const SafeXml::Document document =
+        SafeXml::ParseMemory("<r v=\"a&amp;b&lt;&#x41;&#66;&quot;&apos;&gt;\"/>");
+    ASSERT_NE(document, nullptr);
+    const xmlNode* root = xmlDocGetRootElement(document.get());
+    EXPECT_EQ(SafeXml::NodeText(reinterpret_cast<const xmlNode*>(root->properties)), "a&b<AB\"'>");
+    EXPECT_EQ(SafeXml::ParseMemory("<r v=\"&undeclared;\"/>"), nullptr);
 }
 
 TEST_F(SafeXmlTest, OnlyRegularFilesAreRead) {

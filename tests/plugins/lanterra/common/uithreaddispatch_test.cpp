@@ -40,16 +40,21 @@ protected:
     QarnUnified::sim::SimServiceFactory m_framework;
 };
 
+// The worker notifies while the UI thread works on the target itself: the notification
+// only posts, and the target is touched by the UI thread alone.
 TEST_F(UiThreadDispatchTest, ANotificationFromAWorkerRunsOnTheUiThreadWhenTheQueueIsPumped) {
     const auto target = std::make_shared<Target>();
     Subscribe(target);
-    ChangeOnAWorker(L"TRUE");
-    ChangeOnAWorker(L"FALSE");
-    EXPECT_TRUE(target->arguments.empty());
+    QarnUnified::sim::raiseOnWorkerThread(
+        [this] {
+            m_framework.config()->set(L"DockedWindow", L"TRUE");
+            m_framework.config()->set(L"DockedWindow", L"FALSE");
+        },
+        [&target] { target->Changed(1); });
+    EXPECT_EQ(target->arguments, std::vector<int>{1});
     win32::sim::pump();
-    EXPECT_EQ(target->arguments, (std::vector<int>{60614, 60614}));
-    EXPECT_EQ(target->threads,
-              (std::vector<std::thread::id>{std::this_thread::get_id(), std::this_thread::get_id()}));
+    EXPECT_EQ(target->arguments, (std::vector<int>{1, 60614, 60614}));
+    EXPECT_EQ(target->threads, std::vector<std::thread::id>(3, std::this_thread::get_id()));
 }
 
 TEST_F(UiThreadDispatchTest, AStepWhoseTargetIsGoneDoesNothingAndKeepsNothingAlive) {

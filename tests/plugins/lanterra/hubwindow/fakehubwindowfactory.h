@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
-#include "hubwindow/hubmenus.h"
 #include "hubwindow/hubwindow.h"
-#include "hubwindow/hubwindowshortcuts.h"
 #include "hubwindow/ihubwindowfactory.h"
-#include "lifecycle/hubpasswordlistener.h"
+#include "hubwindow/ihubwindowplugin.h"
+#include "hubwindow/keys/hubwindowshortcuts.h"
+#include "hubwindow/menus/hubmenus.h"
+#include "lifecycle/listeners/hubpasswordlistener.h"
 #include "oq/vexaapp.h"
 #include "support/testmodule.h"
 #include "win32/window.h"
@@ -195,6 +196,21 @@ private:
     CallList m_calls;
 };
 
+// The plug-in object as the hub window reaches it, with the broker a test gives it.
+class FakeHubWindowPlugin final : public IHubWindowPlugin {
+public:
+    explicit FakeHubWindowPlugin(CallList calls) : m_calls(std::move(calls)) {}
+    void switchPluginToHubView() override { m_calls->push_back("Plugin.switchPluginToHubView"); }
+    void DisplayDockedWindow() override { m_calls->push_back("Plugin.DisplayDockedWindow"); }
+    std::shared_ptr<IBambi> MessageBoxBroker() const override { return broker; }
+    void OnTaskbarButtonCreated() override { m_calls->push_back("Plugin.OnTaskbarButtonCreated"); }
+
+    std::shared_ptr<IBambi> broker;
+
+private:
+    CallList m_calls;
+};
+
 class FakeShortcuts final : public IHubWindowShortcuts {
 public:
     explicit FakeShortcuts(CallList calls) : m_calls(std::move(calls)) {}
@@ -344,15 +360,15 @@ class FakeHubScreen final : public IHubScreenView {
 public:
     explicit FakeHubScreen(CallList calls) : m_calls(std::move(calls)) {}
 
-    void CreateView(HVEXAWND parent, std::shared_ptr<QarnUnified::ConfigService>,
-                    std::shared_ptr<QarnUnified::TelephonyService>) override {
+    void CreateView(HVEXAWND parent, std::shared_ptr<QarnUnified::ConfigService>) override {
         Add(parent != nullptr ? "CreateView" : "CreateView(null)");
         window = CreateFakeWindow(L"HubScreen", WS_CHILD, 380, 600, vexaGetHWND(parent));
         for (const int item : {20208, 26001, 27027, 22380, 22318, 22374, 22342}) {
             items.emplace_back(item, CreateFakeWindow(L"", WS_CHILD, 10, 10, window));
         }
         // The layout items as the window class library has them, from the tests' own
-        // layout (template 20115 of "TESTHUBSCREEN.XML", loaded by the fixture).
+        // layout (template 39115 of "TESTHUBSCREEN.XML", loaded by the fixture after the
+        // library's own, which has the real hub screen's numbers).
         layout = OQ::CVexaApp::GetCurrentSession()->CreateVexaDialog(TestModule(), kLayoutTemplate, window,
                                                                      &m_noHandling);
     }
@@ -385,14 +401,13 @@ public:
         Add("SelectTab(" + Number(tabId) + ", " + (focus ? "focus" : "no focus") + ")");
     }
     std::shared_ptr<ITabPanel> GetTabPanel() const override { return tabPanel; }
-    void AddStatusBarPane(DWORD paneId, bool rightSide, DWORD priority) override {
+    void AddStatusBarPane(DWORD paneId, bool rightSide, INT priority) override {
         Add("AddStatusBarPane(" + Number(paneId) + ", " + (rightSide ? "right" : "left") + ", " +
-            Number(priority) + ")");
+            std::to_string(priority) + ")");
     }
-    void AddStatusBarStatusPane(DWORD paneId, DWORD priority, const std::wstring& text,
-                                bool spinner) override {
-        Add("AddStatusBarStatusPane(" + Number(paneId) + ", " + Number(priority) + ", " + Narrow(text) +
-            ", " + (spinner ? "spinner" : "no spinner") + ")");
+    void AddStatusBarStatusPane(DWORD paneId, INT priority, const std::wstring& text, bool spinner) override {
+        Add("AddStatusBarStatusPane(" + Number(paneId) + ", " + std::to_string(priority) + ", " +
+            Narrow(text) + ", " + (spinner ? "spinner" : "no spinner") + ")");
     }
     void RemoveStatusBarPane(DWORD paneId) override { Add("RemoveStatusBarPane(" + Number(paneId) + ")"); }
     void OnSwitchRoomChatTab(bool show) override {
@@ -413,7 +428,7 @@ public:
     }
     HVEXAWND GetVexaWindow() const override { return layout; }
 
-    static constexpr UINT kLayoutTemplate = 20115;
+    static constexpr UINT kLayoutTemplate = 39115;
     HWND window = nullptr;
     HVEXAWND layout = nullptr;
     std::vector<std::pair<int, HWND>> items;
@@ -552,7 +567,7 @@ public:
         if (!Offered(Made::ProxyCallback, "CreateProxyAuthenticationCallback")) {
             return nullptr;
         }
-        return std::make_shared<HttpProxyAuthenticateRequiredCallbackImpl>(
+        return HttpProxyAuthenticateRequiredCallbackImpl::Create(
             serviceFactory, runtime,
             [this](IPluginRuntime* dialogRuntime, std::string message,
                    IProxyCredentialsDialog::ResultCallable done) {

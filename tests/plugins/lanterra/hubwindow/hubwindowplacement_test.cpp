@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hubscreen/updatesizecmd.h"
 #include "hubwindow/commandlinewindowstate.h"
 #include "hubwindow/trackingsizes.h"
 #include "hubwindowtest.h"
@@ -224,6 +225,28 @@ TEST_F(PlacementTest, TheMinimumTrackingSizeFollowsTheLayoutAndTheDpi) {
     m_window->SwitchToLoginView();
     OQ::sim::setDpi(m_window->m_hVexaWnd, 144);
     EXPECT_EQ(win32::sim::sendGetMinMaxInfo(Window()).record.ptMinTrackSize.x, 578);
+}
+
+// The one-window mode that the plug-in object sets is the window's layout: its minimum
+// and default size. The sizes that "UpdateSizeCmd" stores raise the minimum, and the
+// command grows the window to it.
+TEST_F(PlacementTest, InOneWindowModeTheAreasRaiseTheMinimumAndTheSizeCommandGrowsTheWindow) {
+    Create();
+    m_window->SetOneWindowMode(true);
+    ShowWindow(Window(), SW_SHOW);
+    m_window->ShowHubView();
+    EXPECT_EQ(WindowRect().right - WindowRect().left, 1100);
+    EXPECT_EQ(win32::sim::sendGetMinMaxInfo(Window()).record.ptMinTrackSize.x, 788);  // 300 + 480, the frame
+    UpdateSizeCmd command(*m_window);
+    auto context = std::make_shared<QuelvoSelectionContextStruct>();
+    context->SetProperty(L"area_type", L"0");
+    context->SetProperty(L"logical_width", L"900");
+    context->SetProperty(L"logical_height", L"800");
+    command.execute(context);
+    EXPECT_EQ(win32::sim::sendGetMinMaxInfo(Window()).record.ptMinTrackSize.x, 1388);
+    EXPECT_EQ(win32::sim::sendGetMinMaxInfo(Window()).record.ptMinTrackSize.y, 831);
+    EXPECT_EQ(WindowRect().right - WindowRect().left, 1388);
+    EXPECT_EQ(WindowRect().bottom - WindowRect().top, 831);
 }
 
 // A pending switch of the window mode is consumed: the default size, and "false".

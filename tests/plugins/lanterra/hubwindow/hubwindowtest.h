@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "fakehubwindowfactory.h"
 #include "host/sim.h"
 #include "hubwindow/hubwindow.h"
-#include "module/pluginmodule.h"
 #include "oq/sim.h"
 #include "oq/vexaapp.h"
 #include "pluginutils/sim.h"
@@ -54,7 +54,7 @@ protected:
     // The window object, initialised, before its window exists.
     CHubWindow& MakeObject(IPluginRuntime* runtime) {
         m_window = std::make_shared<CHubWindow>(m_factory);
-        m_window->Init(runtime, nullptr, &m_framework, kHubId);
+        m_window->Init(runtime, nullptr, m_plugin, &m_framework, kHubId);
         m_window->setZizurWindowName(L"HubWindow");
         return *m_window;
     }
@@ -118,6 +118,9 @@ protected:
         std::make_shared<QarnUnified::sim::SimSystemService>();
     CallList m_calls = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<FakeHubWindowFactory> m_factory = std::make_shared<FakeHubWindowFactory>(m_calls);
+    // The plug-in object the window is given; none unless a test sets one before the
+    // window object is made.
+    IHubWindowPlugin* m_plugin = nullptr;
     std::shared_ptr<CHubWindow> m_window;
 
 private:

@@ -37,11 +37,19 @@ protected:
     FakeHubScreen& HubScreen() const { return *m_factory->hubScreen; }
 };
 
+// The window's two content panels are plain panels of its own; the hub screen is made in
+// the inner one.
 TEST_F(HubWindowViewsTest, TheHubScreenIsMadeInTheContentPanel) {
     ASSERT_TRUE(m_factory->hubScreen);
     EXPECT_EQ(m_window->GetHubScreen(), m_factory->hubScreen);
     EXPECT_NE(HubScreen().window, nullptr);
     EXPECT_EQ(GetParent(HubScreen().window), Window());
+    for (const int panel : {20103, 20104}) {
+        EXPECT_TRUE(OQ::sim::elements(vexaGetDlgItem(m_window->m_hVexaWnd, panel)).at(0).subclassed) << panel;
+    }
+    EXPECT_EQ(vexaSendMessage(vexaGetDlgItem(m_window->m_hVexaWnd, 20104), WM_SETTEXT, 0,
+                              reinterpret_cast<LPARAM>(L"inner")),
+              TRUE);  // left to the library
 }
 
 // Everything of the signed-in period; the switch itself is posted to the plug-in object,
@@ -80,6 +88,40 @@ TEST_F(HubWindowViewsTest, SettingsIsInsertedOncePerMenuModel) {
     Create();
     m_window->OnLoginSuccess();
     EXPECT_EQ(Calls("Menus.InsertHubPopupItem").size(), 1u);
+}
+
+// With a plug-in object the switch is posted to it, and the switch shows the docked
+// window through it when the configuration asks for one.
+class HubWindowViewsWithPluginTest : public HubWindowViewsTest {
+protected:
+    void SetUp() override {
+        m_plugin = &m_fakePlugin;
+        HubWindowViewsTest::SetUp();
+    }
+
+    FakeHubWindowPlugin m_fakePlugin{m_calls};
+};
+
+TEST_F(HubWindowViewsWithPluginTest, LoginSuccessPostsTheSwitchToThePlugInObject) {
+    m_window->OnLoginSuccess();
+    EXPECT_TRUE(Calls("Plugin.").empty());
+    win32::sim::pump();
+    EXPECT_EQ(Calls("Plugin."), (std::vector<std::string>{"Plugin.switchPluginToHubView"}));
+    EXPECT_FALSE(Logged(L"m_pHostPlugin seems to be not of type CLanterra!"));
+}
+
+TEST_F(HubWindowViewsWithPluginTest, TheSwitchShowsTheDockedWindowOnlyWhenConfigured) {
+    for (const wchar_t* docked : {L"FALSE", L"TRUE"}) {
+        SCOPED_TRACE(Narrow(docked));
+        if (IsWindowVisible(HubScreen().window) != FALSE) {
+            ShowWindow(HubScreen().window, SW_HIDE);
+        }
+        m_framework.config()->set(L"DockedWindow", docked);
+        m_calls->clear();
+        m_window->SwitchToHubView();
+        const bool shown = std::wstring(docked) == L"TRUE";
+        EXPECT_EQ(Calls("Plugin.DisplayDockedWindow").size(), shown ? 1u : 0u);
+    }
 }
 
 TEST_F(HubWindowViewsTest, SwitchingShowsTheHubScreenOnceAndTwiceLogsThatItIsVisible) {

@@ -133,6 +133,25 @@ TEST_F(ProxyAuthenticationTest, AnAnswerQueuedWhenTheCallbackGoesIsReportedOnce)
     EXPECT_EQ(CredentialUpdates(), std::vector<std::wstring>{L"FALSE"});
 }
 
+// The framework still holds the callback on its own thread, delivering a request, when
+// the window lets go of it; its last reference goes there. The callback owns the dialog's
+// window, so it is destroyed from the UI queue: nothing of it runs on the framework's
+// thread.
+TEST_F(ProxyAuthenticationTest, ACallbackLastHeldByAFrameworkThreadIsDestroyedOnTheUiThread) {
+    m_system->requestProxyAuthentication("proxy asks");
+    win32::sim::pump();
+    ASSERT_TRUE(Dialog());
+    std::shared_ptr<QarnUnified::ProxyCallback> delivering = m_system->proxyCallbacks().front();
+    DestroyWindow(Window());
+    ASSERT_TRUE(m_system->proxyCallbacks().empty());
+    QarnUnified::sim::raiseOnWorkerThread([&delivering] { delivering.reset(); });
+    EXPECT_TRUE(CredentialUpdates().empty());
+    EXPECT_TRUE(Dialog());
+    win32::sim::pump();
+    EXPECT_EQ(CredentialUpdates(), std::vector<std::wstring>{L"TRUE"});
+    EXPECT_FALSE(Dialog());
+}
+
 TEST_F(ProxyAuthenticationTest, WithoutADialogTheRequestIsSkippedWithALogLine) {
     m_factory->withhold(Made::ProxyCredentialsDialog);
     m_system->requestProxyAuthentication("proxy asks");

@@ -14,9 +14,9 @@
 #include "browser/ibrowserview.h"
 #include "lifecycle/ilifecyclescreenfactory.h"
 #include "plekcoreutils/stringutils.h"
-#include "signin/issosigninscreenview.h"
 #include "signin/observableobject.h"
-#include "signin/promptscreens.h"
+#include "signin/prompts/promptscreens.h"
+#include "signin/sso/issosigninscreenview.h"
 
 namespace lifecycletest {
 

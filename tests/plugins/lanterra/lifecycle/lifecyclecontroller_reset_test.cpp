@@ -12,7 +12,7 @@
 #include "lifecyclecontrollertest.h"
 #include "qarn/sim.h"
 #include "quelvoutils/sim.h"
-#include "signin/iresetquelvocontrollerobserver.h"
+#include "signin/prompts/iresetquelvocontrollerobserver.h"
 #include "win32/registrysim.h"
 
 namespace lifecycletest {
@@ -214,7 +214,7 @@ TEST_F(LifecycleResetTest, TheAnswersInTheHostsBoxesDecideTheReset) {
         {"cancel", {8, 91}, {}, 2, true},
         {"closed", {2}, {}, 1, true},
     };
-    const auto bambi = std::make_shared<Bambi>(&m_host, nullptr);
+    const auto bambi = std::make_shared<Bambi>(&m_host, nullptr, &m_host);
     m_bambi = bambi;
     m_host.attachPlugin(bambi.get());
     for (const Case& c : cases) {

@@ -244,7 +244,7 @@ TEST_F(LifecycleSingleSignOnTest, TheSessionPromptsComeInTheirOrder) {
 // The library's prompts as the host shows them: the about-to-expire box with the time
 // left, replaced by the expired box, which the host's renewal closes.
 TEST_F(LifecycleSingleSignOnTest, TheHostsBoxesFollowTheSessionAndItsRenewal) {
-    const auto bambi = std::make_shared<Bambi>(&m_host, nullptr);
+    const auto bambi = std::make_shared<Bambi>(&m_host, nullptr, &m_host);
     m_bambi = bambi;
     m_host.attachPlugin(bambi.get());
     Begin(true);

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "common/bambi.h"
+#include "common/pluginmodule.h"
 #include "fakescreens.h"
 #include "host/sim.h"
 #include "lifecycle/ilifecyclecontrollerobserver.h"
 #include "lifecycle/lifecyclecontroller.h"
-#include "module/pluginmodule.h"
 #include "oq/sim.h"
 #include "qarn/sim.h"
 #include "signin/vexawindowhandle.h"
@@ -109,7 +109,7 @@ protected:
     std::shared_ptr<QarnUnified::ContactService> m_contact = std::make_shared<QarnUnified::ContactService>();
     std::shared_ptr<Resource::IResourceLoader> m_loader =
         std::make_shared<LifecycleResourceLoader>(nullptr, &m_host);
-    std::shared_ptr<IBambi> m_bambi = std::make_shared<Bambi>(nullptr, nullptr);
+    std::shared_ptr<IBambi> m_bambi = std::make_shared<Bambi>(nullptr, nullptr, nullptr);
     std::shared_ptr<FakeScreenFactory> m_screens = std::make_shared<FakeScreenFactory>(m_journal);
     std::shared_ptr<RecordingObserver> m_observer = std::make_shared<RecordingObserver>(m_journal);
     std::shared_ptr<LifecycleController> m_controller;

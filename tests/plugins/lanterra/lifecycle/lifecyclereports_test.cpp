@@ -3,9 +3,9 @@
 // follows, what the framework is asked and what the observers hear.
 
 #include "lifecyclecontrollertest.h"
+#include "signin/email/iemailscreencontrolleroberver.h"
 #include "signin/iauthenticationscreencontrollerobserver.h"
-#include "signin/iemailscreencontrolleroberver.h"
-#include "signin/issosigninscreenviewoberver.h"
+#include "signin/sso/issosigninscreenviewoberver.h"
 
 namespace lifecycletest {
 namespace {

@@ -1,16 +1,20 @@
 // Nothing is left behind across plug-in cycles: one process runs 200 cycles of start,
-// sign-in, sign-out and stop against the built library (its build for simulation, whose
-// life cycle the test plays), with one host and one service framework for all of them,
-// as a client keeps them while plug-ins come and go. After each cycle the library may be
-// unloaded and the desktop holds nothing of the plug-in; the allocator's bytes in use
-// after the last cycle are where the tenth left them.
+// sign-in (each with a hub screen of its own), sign-out and stop against the built
+// library (its build for simulation, whose life cycle the test plays), with one host and
+// one service framework for all of them, as a client keeps them while plug-ins come and
+// go. After each cycle the library may be unloaded and the desktop holds nothing of the
+// plug-in; the allocator's bytes in use after the last cycle are where the tenth left
+// them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's allocator statistics (its interface header does not come with every
@@ -25,6 +29,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
 #include "oq/sim.h"
+#include "oq/vexaapi.h"
 #include "pluginutils/sim.h"
 #include "qarn/contactservice.h"
 #include "qarn/sim.h"
@@ -95,6 +100,7 @@ protected:
         ASSERT_EQ(plugin->loggedIn(), S_OK);
         m_telephony->reportConnectionStatus(QarnUnified::TelephonyService::CONNECTED);
         win32::sim::pump();
+        ExpectTheHubScreen();
         if (logout) {
             ASSERT_EQ(plugin->loggedOut(), S_OK);
             m_telephony->reportConnectionStatus(
@@ -108,6 +114,17 @@ protected:
         ASSERT_EQ(m_library.DllCanUnloadNow(), S_OK);
         ExpectNothingLeftOnTheDesktop();
         ForgetTheJournals();
+    }
+
+    // Signed in, the hub window shows a hub screen of its own with its commands.
+    static void ExpectTheHubScreen() {
+        const HVEXAWND hubWindow = OQ::sim::findDialog(20001);
+        ASSERT_NE(hubWindow, nullptr);
+        const HVEXAWND hubScreen = vexaGetDlgItem(hubWindow, 20115);
+        ASSERT_NE(hubScreen, nullptr);
+        EXPECT_TRUE(OQ::sim::elements(hubScreen).at(0).visible);
+        const std::vector<std::string> commands = pluginutils::sim::registeredCommands();
+        EXPECT_NE(std::find(commands.begin(), commands.end(), "HubWindowShowDialpad"), commands.end());
     }
 
     void ExpectNothingLeftOnTheDesktop() const {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "common/bambi.h"
+#include "common/pluginmodule.h"
 #include "host/sim.h"
-#include "lifecycle/screeninputs.h"
-#include "module/pluginmodule.h"
 #include "oq/vexaapi.h"
 #include "oq/vexaapp.h"
 #include "oq/wndmsgmap.h"
 #include "qarn/sim.h"
+#include "signin/screeninputs.h"
 #include "signin/vexawindowhandle.h"
 #include "support/simdesktoptest.h"
 #include "support/testmodule.h"
@@ -41,7 +41,7 @@ protected:
         frame = std::make_shared<VexaWindowHandle>(vexaGetDlgItem(hub, 20104));
         frameWindow = vexaGetHWND(hub);
         host.setProductDisplayName(L"Korvath Quelvo");
-        bambi = std::make_shared<Bambi>(&host, nullptr);
+        bambi = std::make_shared<Bambi>(&host, nullptr, &host);
         host.attachPlugin(bambi.get());
         inputs.runtime = &host;
         inputs.system = system;

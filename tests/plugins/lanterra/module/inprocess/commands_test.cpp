@@ -49,8 +49,9 @@ TEST_F(CommandsTest, RequestLogoutSignsOutAsTheArgumentSays) {
         const std::size_t before = m_system->calls().size();
         m_host.clearJournal();
         ASSERT_TRUE(Run("RequestLogout", c.context)) << c.name;
-        const std::vector<std::string> signOuts(
-            m_system->calls().begin() + static_cast<std::ptrdiff_t>(before), m_system->calls().end());
+        const std::vector<std::string> calls = m_system->calls();
+        const std::vector<std::string> signOuts(calls.begin() + static_cast<std::ptrdiff_t>(before),
+                                                calls.end());
         EXPECT_EQ(signOuts, c.signOuts) << c.name;
         EXPECT_EQ(HostCalls("IPluginRuntime.SignOutCompleted").size(), 1u) << c.name;
     }

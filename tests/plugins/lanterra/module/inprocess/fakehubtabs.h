@@ -79,8 +79,24 @@ public:
     FakeTabPanel(const FakeTabPanel&) = delete;
     FakeTabPanel& operator=(const FakeTabPanel&) = delete;
 
+    void Create(bool twoPane) override {
+        Add(std::string("Create(") + (twoPane ? "two panes" : "one pane") + ")");
+    }
     HVEXAWND GetWindow() const override { return window; }
+    void UpdateLayout() override { Add("UpdateLayout"); }
     DWORD GetSelectedTabId() const override { return selected; }
+    HVEXAWND GetButtonAt(int position) const override {
+        if (position < 0 || static_cast<std::size_t>(position) >= m_order.size()) {
+            return nullptr;
+        }
+        return m_tabs.at(m_order[static_cast<std::size_t>(position)]).entry.button->GetWindow();
+    }
+    void SetSelectionByUser(bool byUser) override {
+        Add(std::string("SetSelectionByUser(") + (byUser ? "true" : "false") + ")");
+    }
+    void ReportTabPressed(bool fromHub) override {
+        Add(std::string("ReportTabPressed(") + (fromHub ? "Hub" : "Dock") + ")");
+    }
     TabEntry* FindTab(DWORD tabId) override {
         const auto found = m_tabs.find(tabId);
         return found == m_tabs.end() ? nullptr : &found->second.entry;
@@ -101,6 +117,7 @@ public:
         const HVEXAWND buttonWindow = vexaGetDlgItem(m_dialog, kButtons[m_added++]);
         Tab tab{std::make_unique<FakeTabButton>(m_calls, buttonWindow, nullptr), {}, nullptr};
         tab.entry.button = tab.button.get();
+        tab.entry.inDock = onDock;
         tab.content = hubwindowtest::CreateFakeWindow(L"TabContent", WS_CHILD, 10, 10, nullptr);
         *content = tab.content;
         m_order.push_back(tabId);
@@ -111,6 +128,7 @@ public:
         std::erase(m_order, tabId);
         m_tabs.erase(tabId);
     }
+    void RemoveAllTabs() override { Add("RemoveAllTabs"); }
     void SetTabIcon(HVEXAWND button, const wchar_t* iconAddress, UINT pictureId, HINSTANCE,
                     bool flag) override {
         Add("SetTabIcon(" + Element(button) + ", " +

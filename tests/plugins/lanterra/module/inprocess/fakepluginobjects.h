@@ -8,6 +8,8 @@
 // Each kind can be withheld: the factory then gives none, as the library's own does today.
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -216,6 +218,8 @@ public:
 
     // The factory gives none of this kind from now on.
     void withhold(Object kind) { m_withheld.insert(kind); }
+    // Making one of this kind runs `raise`, which throws, from now on.
+    void throwWhenMaking(Object kind, std::function<void()> raise) { m_raise[kind] = std::move(raise); }
 
     std::shared_ptr<CHubWindow> CreateHubWindow() override {
         hubWindow = std::make_shared<CHubWindow>(m_hubWindowFactory);
@@ -232,6 +236,7 @@ public:
             runtime != nullptr && signInFrame && system && config && contact && loader && bambi && window;
         m_calls->push_back(std::string("Objects.CreateLifecycleController(") +
                            (complete ? "every input" : "an input missing") + ")");
+        Raise(Object::LifecycleController);
         if (!complete || m_withheld.count(Object::LifecycleController) != 0) {
             return nullptr;
         }
@@ -252,6 +257,7 @@ public:
     std::shared_ptr<ILogoutListener> CreateLogoutListener(IPluginRuntime*, QarnUnified::ServiceFactory*,
                                                           DWORD hubId) override {
         m_calls->push_back("Objects.CreateLogoutListener(" + hubwindowtest::Number(hubId) + ")");
+        Raise(Object::LogoutListener);
         if (m_withheld.count(Object::LogoutListener) != 0) {
             return nullptr;
         }
@@ -262,6 +268,7 @@ public:
                                                   QarnUnified::ServiceFactory*, HWND hub) override {
         m_calls->push_back(std::string("Objects.CreateDockWindow(") + (hub != nullptr ? "hub" : "null") +
                            ")");
+        Raise(Object::DockWindow);
         if (m_withheld.count(Object::DockWindow) != 0) {
             return nullptr;
         }
@@ -296,9 +303,16 @@ public:
     bool realPrtListener = false;
 
 private:
+    void Raise(Object kind) const {
+        if (const auto raise = m_raise.find(kind); raise != m_raise.end()) {
+            raise->second();
+        }
+    }
+
     CallList m_calls;
     std::shared_ptr<hubwindowtest::FakeHubWindowFactory> m_hubWindowFactory;
     std::set<Object> m_withheld;
+    std::map<Object, std::function<void()>> m_raise;
 };
 
 }  // namespace plugintest

@@ -78,18 +78,22 @@ TEST_F(HostInterfacesTest, StatusBarPanesReachTheHubScreenOnlyWhenItExists) {
     EXPECT_TRUE(Calls("HubScreen.").empty());
 }
 
-TEST_F(HostInterfacesTest, StatusBarPanesReachTheHubScreen) {
+// The host's priorities are signed numbers in an unsigned field: a negative one stays
+// negative, so that it wins the left status area.
+TEST_F(HostInterfacesTest, StatusBarPanesReachTheHubScreenWithSignedPriorities) {
     SignIn();
     m_calls->clear();
     const auto statusBar = As<IQuelvoStatusbar>();
     const com::Bstr text(L"Connecting");
     statusBar->addStatusBarItem(0, 5, 0, true, 2);
-    statusBar->addStatusBarStatusItem(0, 6, 3, text.Get(), true);
+    statusBar->addStatusBarItem(0, 4, 0, false, 0xFFFFFFFEu);
+    statusBar->addStatusBarStatusItem(0, 6, 0x80000000u, text.Get(), true);
     statusBar->removeStatusBarStatusItem(0, 6);
     EXPECT_EQ(*m_calls,
-              (std::vector<std::string>{"HubScreen.AddStatusBarPane(5, right, 2)",
-                                        "HubScreen.AddStatusBarStatusPane(6, 3, Connecting, spinner)",
-                                        "HubScreen.RemoveStatusBarPane(6)"}));
+              (std::vector<std::string>{
+                  "HubScreen.AddStatusBarPane(5, right, 2)", "HubScreen.AddStatusBarPane(4, left, -2)",
+                  "HubScreen.AddStatusBarStatusPane(6, -2147483648, Connecting, spinner)",
+                  "HubScreen.RemoveStatusBarPane(6)"}));
 }
 
 // A dock button selects its tab without the focus and brings the hub window back; the

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "common/pluginmodule.h"
 #include "fakepluginobjects.h"
 #include "host/quelvohub.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
 #include "module/pluginfactory.h"
-#include "module/pluginmodule.h"
 #include "pluginutils/sim.h"
 #include "qarn/sim.h"
 #include "support/hostjournal.h"

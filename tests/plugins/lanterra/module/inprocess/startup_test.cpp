@@ -102,6 +102,7 @@ TEST_F(StartupTest, AnalyticsSettingsReachTheRuntimeUntilTheFirstLoginSuccess) {
                                         "IPluginRuntime.SetAnalyticsEventListSize(40)"}));
     m_host.clearJournal();
     m_framework.config()->set(L"AnalyticsEventListSize", L"55");
+    win32::sim::pump();
     EXPECT_EQ(HostCalls("IPluginRuntime.SetAnalytics"),
               (std::vector<std::string>{"IPluginRuntime.SetAnalyticsEventListSize(55)"}));
 
@@ -116,9 +117,29 @@ TEST_F(StartupTest, AnalyticsSettingsReachTheRuntimeUntilTheFirstLoginSuccess) {
                                       "IPluginRuntime.SetAnalyticsEventListSize(55)"}));
         m_host.clearJournal();
         m_framework.config()->set(L"AnalyticsServerUrl", next);
+        win32::sim::pump();
         EXPECT_TRUE(HostCalls("IPluginRuntime.SetAnalytics").empty()) << current;
     }
     EXPECT_EQ(m_framework.config()->subscriberCount(L"EnablePRT"), 0u);
+}
+
+// The framework reports the analytics settings from a thread of its own while the host
+// starts the plug-in, which calls the runtime, on the UI thread: the runtime hears of the
+// settings only from the UI queue.
+TEST_F(StartupTest, AnalyticsSettingsChangedOnAWorkerReachTheRuntimeOnlyFromTheUiQueue) {
+    Init();
+    m_host.clearJournal();
+    QarnUnified::sim::raiseOnWorkerThread(
+        [this] {
+            m_framework.config()->set(L"AnalyticsServerUrl", L"https://b.example");
+            m_framework.config()->set(L"AnalyticsEventListSize", L"70");
+        },
+        [this] { EXPECT_EQ(m_plugin->startPlugin(), S_OK); });
+    EXPECT_TRUE(HostCalls("IPluginRuntime.SetAnalytics").empty());
+    win32::sim::pump();
+    EXPECT_EQ(HostCalls("IPluginRuntime.SetAnalytics"),
+              (std::vector<std::string>{"IPluginRuntime.SetAnalyticsServer(\"https://b.example\")",
+                                        "IPluginRuntime.SetAnalyticsEventListSize(70)"}));
 }
 
 TEST_F(StartupTest, TheProblemReportSettingReachesTheHubWindowOnTheUiThread) {

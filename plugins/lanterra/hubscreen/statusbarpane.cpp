@@ -1,0 +1,3 @@
+#include "hubscreen/statusbarpane.h"
+
+void CHubScreenView::StatusBarPane::SetText(std::wstring, bool) {}

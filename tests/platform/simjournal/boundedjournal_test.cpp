@@ -1,0 +1,58 @@
+#include "simjournal/boundedjournal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using simjournal::BoundedJournal;
+
+// Each case: the capacity, how many entries were recorded (0, 1, 2 ...), what is kept and
+// how many went.
+TEST(BoundedJournalTest, KeepsTheLastEntriesAndCountsTheOnesItLetGo) {
+    struct Case {
+        std::size_t capacity;
+        int recorded;
+        std::vector<int> kept;
+        std::size_t dropped;
+    };
+    const Case cases[] = {
+        {3, 0, {}, 0}, {3, 2, {0, 1}, 0}, {3, 3, {0, 1, 2}, 0}, {3, 7, {4, 5, 6}, 4}, {0, 2, {}, 2},
+    };
+    for (const Case& c : cases) {
+        BoundedJournal<int> journal(c.capacity);
+        for (int i = 0; i < c.recorded; ++i) {
+            journal.push_back(i);
+        }
+        EXPECT_EQ(journal, c.kept) << c.capacity << " " << c.recorded;
+        EXPECT_EQ(journal.toVector(), c.kept) << c.capacity << " " << c.recorded;
+        EXPECT_EQ(journal.dropped(), c.dropped) << c.capacity << " " << c.recorded;
+    }
+}
+
+TEST(BoundedJournalTest, KeepsTenThousandEntriesUnlessToldOtherwise) {
+    BoundedJournal<std::string> journal;
+    for (std::size_t i = 0; i <= simjournal::kKeptEntries; ++i) {
+        journal.push_back(std::to_string(i));
+    }
+    EXPECT_EQ(journal.size(), 10000u);
+    EXPECT_EQ(journal.front(), "1");
+    EXPECT_EQ(journal.back(), "10000");
+    EXPECT_EQ(journal[1], "2");
+    EXPECT_EQ(journal.dropped(), 1u);
+}
+
+TEST(BoundedJournalTest, ClearForgetsTheEntriesAndTheCountOfThoseDropped) {
+    BoundedJournal<int> journal(1);
+    journal.push_back(1);
+    journal.push_back(2);
+    journal.clear();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(journal.dropped(), 0u);
+    journal.push_back(3);
+    EXPECT_EQ(journal, std::vector<int>{3});
+}
+
+}  // namespace
