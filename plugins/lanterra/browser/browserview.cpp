@@ -62,8 +62,9 @@ std::wstring PlaceText(HWND window) {
 
 std::shared_ptr<BrowserView> BrowserView::Create(IPluginRuntime* runtime,
                                                  std::shared_ptr<pluginutils::ILogger> logger,
-                                                 std::shared_ptr<IBrowserHubWindow> hubWindow) {
-    QarnUnified::ServiceFactory* const services = hubWindow ? hubWindow->ServiceFactory() : nullptr;
+                                                 std::weak_ptr<IBrowserHubWindow> hubWindow) {
+    const std::shared_ptr<IBrowserHubWindow> window = hubWindow.lock();
+    QarnUnified::ServiceFactory* const services = window ? window->ServiceFactory() : nullptr;
     return std::make_shared<BrowserView>(runtime, std::move(logger), std::move(hubWindow),
                                          std::make_shared<BrowserEventHandler>(runtime, services),
                                          std::make_shared<CefBrowserEventHandler>(runtime, services),
@@ -71,8 +72,8 @@ std::shared_ptr<BrowserView> BrowserView::Create(IPluginRuntime* runtime,
 }
 
 BrowserView::BrowserView(IPluginRuntime* runtime, std::shared_ptr<pluginutils::ILogger> logger,
-                         std::shared_ptr<IBrowserHubWindow> hubWindow,
-                         std::shared_ptr<IBrowserEventHandler> ie, std::shared_ptr<IBrowserEventHandler> cef,
+                         std::weak_ptr<IBrowserHubWindow> hubWindow, std::shared_ptr<IBrowserEventHandler> ie,
+                         std::shared_ptr<IBrowserEventHandler> cef,
                          std::shared_ptr<IBrowserEventHandler> webView)
     : mLogger(std::move(logger)),
       mIeBrowserEventHandler(std::move(ie)),
@@ -170,8 +171,8 @@ void BrowserView::ShowExternal(BrowserSize size) {
 // The hub window comes back from the notification area and grows by what the browser
 // needs beyond its host.
 void BrowserView::ShowInner(BrowserSize size) {
-    if (mHubWindow) {
-        mHubWindow->RestoreFromTray();
+    if (const std::shared_ptr<IBrowserHubWindow> hubWindow = mHubWindow.lock()) {
+        hubWindow->RestoreFromTray();
     }
     if (m_hVexaWnd != nullptr) {
         ShowViewWindow(m_hVexaWnd);

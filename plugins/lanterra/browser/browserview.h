@@ -35,13 +35,14 @@ class BrowserView final : public OQ::CVexaWindowImpl<BrowserView, OQ::CVexaWindo
                           public std::enable_shared_from_this<BrowserView> {
 public:
     // The three engines, each given the runtime and the hub window's service factory.
-    // The runtime (not owned), the logger and the hub window may be empty.
+    // The runtime (not owned), the logger and the hub window may be empty. The hub window
+    // is held weakly: it owns the life cycle, which owns the view.
     static std::shared_ptr<BrowserView> Create(IPluginRuntime* runtime,
                                                std::shared_ptr<pluginutils::ILogger> logger,
-                                               std::shared_ptr<IBrowserHubWindow> hubWindow);
+                                               std::weak_ptr<IBrowserHubWindow> hubWindow);
     // With the engines given (tests).
     BrowserView(IPluginRuntime* runtime, std::shared_ptr<pluginutils::ILogger> logger,
-                std::shared_ptr<IBrowserHubWindow> hubWindow, std::shared_ptr<IBrowserEventHandler> ie,
+                std::weak_ptr<IBrowserHubWindow> hubWindow, std::shared_ptr<IBrowserEventHandler> ie,
                 std::shared_ptr<IBrowserEventHandler> cef, std::shared_ptr<IBrowserEventHandler> webView);
     ~BrowserView() override;
     BrowserView(const BrowserView&) = delete;
@@ -111,7 +112,7 @@ private:
     IPluginRuntime* mPluginRuntime;
     bool mIsExternal = false;
     ExternalBrowserWindow mExternalBrowserWindow;
-    std::shared_ptr<IBrowserHubWindow> mHubWindow;
+    std::weak_ptr<IBrowserHubWindow> mHubWindow;
     BrowserSize mContentSize;
     unsigned int mZoom = 0;
     int mDpi = 0;  // the view window's DPI as last known, for the zoom's rescaling

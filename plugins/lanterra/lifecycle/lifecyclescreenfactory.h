@@ -12,8 +12,10 @@
 
 class LifecycleScreenFactory : public ILifecycleScreenFactory {
 public:
-    // The hub window may be empty: the browser is then shown without the restore.
-    explicit LifecycleScreenFactory(std::shared_ptr<IBrowserHubWindow> hubWindow = nullptr)
+    // The hub window may be empty: the browser is then shown without the restore. It is
+    // held weakly, as the screens' inputs hold it: the hub window owns the life cycle,
+    // which owns this factory.
+    explicit LifecycleScreenFactory(std::weak_ptr<IBrowserHubWindow> hubWindow = {})
         : m_hubWindow(std::move(hubWindow)) {}
 
     std::shared_ptr<IBrowserController> CreateBrowser(const ScreenInputs& inputs) override;
@@ -33,5 +35,5 @@ public:
         const ScreenInputs& inputs) override;
 
 private:
-    std::shared_ptr<IBrowserHubWindow> m_hubWindow;
+    std::weak_ptr<IBrowserHubWindow> m_hubWindow;
 };
