@@ -1,6 +1,9 @@
 // The shipped scenarios, each run on the library through the simulated client: it ends
-// cleanly, what the user and the framework saw is in its transcript, and the passwords
-// typed are in no line the client wrote, the echo of the commands included.
+// cleanly, what the user and the framework saw is in its transcript, the passwords
+// typed ("Sentinel") are in no line the client wrote, the echo of the commands included,
+// and what an address carries after its host ("Unshown") is in no answer of the client.
+
+#include <sstream>
 
 #include "quelvosimtest.h"
 
@@ -8,6 +11,19 @@ namespace quelvosimtest {
 namespace {
 
 const std::string kScenarios = SCENARIOS_DIR;
+
+// The transcript without the echoed command lines ("> serve ..."), which give the
+// addresses as the script wrote them.
+std::string WithoutEcho(const std::string& out) {
+    std::istringstream lines(out);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("> ")) {
+            kept += line + "\n";
+        }
+    }
+    return kept;
+}
 
 struct ScenarioCase {
     const char* file;
@@ -54,6 +70,7 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
             EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
         }
         EXPECT_FALSE(Contains(result.out + result.err, "Sentinel")) << result.out << result.err;
+        EXPECT_FALSE(Contains(WithoutEcho(result.out) + result.err, "Unshown")) << result.out << result.err;
     }
 }
 
