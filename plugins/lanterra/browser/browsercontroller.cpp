@@ -27,8 +27,8 @@ std::shared_ptr<BrowserController> BrowserController::Create(
     if (!view || !system) {
         return nullptr;
     }
-    auto controller = std::make_shared<BrowserController>(std::move(view), std::move(system),
-                                                          std::move(config), std::move(logger));
+    auto controller = MakeUiThreadOwned<BrowserController>(std::move(view), std::move(system),
+                                                           std::move(config), std::move(logger));
     const std::shared_ptr<QarnUnified::LifeCycle> lifeCycle = controller->mSystemService->getLifeCycle();
     controller->mLifeCycleStateConnection = lifeCycle->getNotifiers()->getStateNotifier()->connect(
         MakeUiThreadCallback(controller->weak_from_this(), &BrowserController::OnLifeCycleStateChanged));

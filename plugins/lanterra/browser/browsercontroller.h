@@ -16,7 +16,9 @@
 // the reset and the state notice) is posted to the UI thread, holding the controller
 // weakly, and does nothing once the controller is gone. The life-cycle controller calls
 // on the UI thread. When the controller goes it ends its subscription, takes its
-// reset-data registration back and removes its command.
+// reset-data registration back and removes its command. It owns the view and its
+// windows, and a framework thread may hold it last (a call still running when the
+// plug-in lets go of it): it is always destroyed on the UI thread (MakeUiThreadOwned).
 
 #include <memory>
 #include <set>
@@ -39,9 +41,9 @@ class BrowserController final : public IBrowserController,
                                 public ObservableObject,
                                 public std::enable_shared_from_this<BrowserController> {
 public:
-    // Empty when the view or the system service is missing. Subscribes to the life
-    // cycle's state, observes the view, registers with the life cycle as its reset-data
-    // callback and adds "DeleteBrowserCookie" to the command manager.
+    // Empty when the view or the system service is missing. On the UI thread. Subscribes
+    // to the life cycle's state, observes the view, registers with the life cycle as its
+    // reset-data callback and adds "DeleteBrowserCookie" to the command manager.
     static std::shared_ptr<BrowserController> Create(std::shared_ptr<IBrowserView> view,
                                                      std::shared_ptr<QarnUnified::SystemService> system,
                                                      std::shared_ptr<QarnUnified::ConfigService> config,

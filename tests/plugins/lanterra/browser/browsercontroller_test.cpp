@@ -315,6 +315,20 @@ TEST_F(BrowserControllerTest, AControllerThatGoesLeavesNothingWithTheFrameworkOr
     EXPECT_EQ(LifeCycle().stateSubscriberCount(), 0u);
 }
 
+// The framework still holds the browser on its own thread, in the middle of a call, when
+// the plug-in lets go of it; its last reference goes there. The controller owns the view
+// and its windows, so it is destroyed from the UI queue: nothing of it runs on the
+// framework's thread.
+TEST_F(BrowserControllerTest, AControllerLastHeldByAFrameworkThreadIsDestroyedOnTheUiThread) {
+    std::shared_ptr<QarnUnified::SSOBrowser> calling = m_controller;
+    m_controller.reset();
+    QarnUnified::sim::raiseOnWorkerThread([&calling] { calling.reset(); });
+    EXPECT_EQ(pluginutils::sim::registeredCommands().size(), 1u) << "the destructor has not run";
+    Pump();
+    EXPECT_TRUE(pluginutils::sim::registeredCommands().empty());
+    EXPECT_EQ(LifeCycle().stateSubscriberCount(), 0u);
+}
+
 TEST_F(BrowserControllerTest, RequestsQueuedForAControllerThatWentDoNothing) {
     m_controller->NavigateTo("https://a.example/x", 1);
     LifeCycle().resetData(nullptr, false);
