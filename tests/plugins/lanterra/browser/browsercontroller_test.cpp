@@ -23,29 +23,14 @@
 #include "qarn/simsystemservice.h"
 #include "quelvoutils/sim.h"
 #include "recordingbrowserview.h"
+#include "support/recordingconfigservice.h"
 #include "support/simdesktoptest.h"
 #include "win32/sim.h"
 
 namespace browsertest {
 namespace {
 
-using QarnUnified::sim::SimConfigService;
 using QarnUnified::sim::SimSystemService;
-
-// The configuration, with every write of the stored sites kept.
-class RecordingConfig final : public QarnUnified::ConfigService {
-public:
-    std::shared_ptr<QarnUnified::ConfigValue> getConfigValue(const std::wstring& key) override {
-        return values.getConfigValue(key);
-    }
-    void setConfigValue(const std::wstring& key, const std::wstring& value) override {
-        writes.push_back(key + L"=" + value);
-        values.setConfigValue(key, value);
-    }
-
-    SimConfigService values;
-    std::vector<std::wstring> writes;
-};
 
 class RecordingObserver final : public IBrowserControllerObserver {
 public:
@@ -84,7 +69,7 @@ protected:
 
     std::shared_ptr<RecordingBrowserView> m_view = std::make_shared<RecordingBrowserView>();
     std::shared_ptr<SimSystemService> m_system = std::make_shared<SimSystemService>();
-    std::shared_ptr<RecordingConfig> m_config = std::make_shared<RecordingConfig>();
+    std::shared_ptr<RecordingConfigService> m_config = std::make_shared<RecordingConfigService>();
     std::shared_ptr<BrowserController> m_controller;
 };
 
