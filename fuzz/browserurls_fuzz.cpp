@@ -4,23 +4,15 @@
 // fragment, a path or user information; a remembered origin's part after "://" holds no
 // path, query, fragment or user information; neither is longer than the address.
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "browser/browserurls.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#include "fuzzinput.h"
 
 namespace {
 
-void Check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using fuzzinput::Check;
 
 // The authority (after "://") of a text that has one.
 std::string_view AfterScheme(std::string_view text) {
@@ -31,19 +23,22 @@ std::string_view AfterScheme(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view url(reinterpret_cast<const char*>(data), size);
+    const std::string_view url = fuzzinput::Text(data, size);
     const std::string logged = UrlForLog(url);
-    Check(logged.find_first_of("?#@") == std::string::npos);
-    Check(AfterScheme(logged).find('/') == std::string_view::npos);
-    Check(logged.size() <= url.size());
-    Check(url.starts_with(
-        logged.substr(0, logged.find("://") == std::string::npos ? logged.size() : logged.find("://") + 3)));
+    Check(logged.find_first_of("?#@") == std::string::npos,
+          "a log line's part holds no query, fragment or user");
+    Check(AfterScheme(logged).find('/') == std::string_view::npos, "a log line's part holds no path");
+    Check(logged.size() <= url.size(), "a log line's part is no longer than the address");
+    Check(url.starts_with(logged.substr(
+              0, logged.find("://") == std::string::npos ? logged.size() : logged.find("://") + 3)),
+          "a log line's part keeps the address's scheme");
 
     const std::string origin = OriginOfUrl(url);
-    Check(origin.size() <= url.size());
+    Check(origin.size() <= url.size(), "an origin is no longer than the address");
     if (url.find("://") != std::string_view::npos) {
-        Check(AfterScheme(origin).find_first_of("/?#@") == std::string_view::npos);
-        Check(OriginOfUrl(origin) == origin);
+        Check(AfterScheme(origin).find_first_of("/?#@") == std::string_view::npos,
+              "an origin holds no path, query, fragment or user");
+        Check(OriginOfUrl(origin) == origin, "an origin is its own origin");
     }
     return 0;
 }
