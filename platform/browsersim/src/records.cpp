@@ -9,7 +9,7 @@ void Records::call(std::string text) {
 
 std::vector<std::string> Records::calls() const {
     std::lock_guard lock(m_mutex);
-    return m_calls;
+    return m_calls.toVector();
 }
 
 void Records::navigation(std::string url) {

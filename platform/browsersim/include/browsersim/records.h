@@ -1,11 +1,15 @@
 #pragma once
 // What a browser stand-in records for its simulation controls: its calls as readable
-// lines and the addresses it was sent to, with when. Any thread may call.
+// lines and the addresses it was sent to, with when. Like every journal of the
+// simulation each keeps its last entries only, so that a long session holds as much as a
+// short one. Any thread may call.
 
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "simjournal/boundedjournal.h"
 
 namespace browsersim {
 
@@ -34,8 +38,8 @@ private:
     };
 
     mutable std::mutex m_mutex;
-    std::vector<std::string> m_calls;
-    std::vector<Visit> m_visits;
+    simjournal::BoundedJournal<std::string> m_calls;
+    simjournal::BoundedJournal<Visit> m_visits;
 };
 
 }  // namespace browsersim
