@@ -66,7 +66,7 @@ TEST(FixedPlaceTest, TheSixPlacesOnA1920WideWorkArea) {
     for (const auto& test : cases) {
         EXPECT_EQ(Text(FixedPlacePosition(Place(test.value), kWork, kWork, kDock, kMargin)),
                   Text(test.position))
-            << std::wstring(test.value).size();
+            << test.value;
     }
 }
 
