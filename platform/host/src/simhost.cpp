@@ -260,11 +260,16 @@ void SimHost::SendAnalyticsEvent(BSTR category, BSTR event, const std::vector<st
 
 void SimHost::SetAccountText(BSTR text) { record("IPluginRuntime", "SetAccountText", Quoted(text)); }
 
-void SimHost::GetProductVersion(ProductVersionRecord* versionRecord, int) {
+void SimHost::GetProductVersion(ProductVersionRecord* versionRecord, SYSTEMTIME* buildDate) {
     if (versionRecord != nullptr) {
-        *versionRecord = ProductVersionRecord{{14, 3, 2, 1017}};
+        *versionRecord = m_productVersion;
+    }
+    if (buildDate != nullptr) {
+        *buildDate = SYSTEMTIME{2024, 5, 1, 6, 0, 0, 0, 0};
     }
 }
+
+BSTR SimHost::GetVersionText() { return SysAllocString(m_versionText.c_str()); }
 
 void SimHost::SetLastLogFlushResult(BSTR result) {
     record("IPluginRuntime", "SetLastLogFlushResult", Quoted(result));

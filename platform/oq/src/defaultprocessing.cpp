@@ -8,6 +8,7 @@
 #include "notices.h"
 #include "oq/vexamessages.h"
 #include "textprocessing.h"
+#include "win32/input.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 #include "windowtable.h"
@@ -47,6 +48,18 @@ void ChangeDpi(HVEXAWND dialog, HWND native, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Enter and Escape on a dialog are its OK and Cancel commands, as the system's dialog
+// keyboard handling gives them.
+LRESULT CommandKey(HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wParam == VK_RETURN) {
+        return SendMessageW(native, WM_COMMAND, IDOK, 0);
+    }
+    if (wParam == VK_ESCAPE) {
+        return SendMessageW(native, WM_COMMAND, IDCANCEL, 0);
+    }
+    return DefWindowProcW(native, message, wParam, lParam);
+}
+
 }  // namespace
 
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -56,6 +69,8 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
         case WM_DPICHANGED:
             ChangeDpi(dialog, native, wParam, lParam);
             return 0;
+        case WM_KEYDOWN:
+            return CommandKey(native, message, wParam, lParam);
         default:
             return DefWindowProcW(native, message, wParam, lParam);
     }

@@ -108,6 +108,16 @@ std::wstring toWideString(bool value) { return value ? L"true" : L"false"; }
 
 std::wstring toWideString(unsigned int value) { return std::to_wstring(value); }
 
+void replaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to) {
+    if (from.empty()) {
+        return;
+    }
+    for (std::size_t position = text.find(from); position != std::wstring::npos;
+         position = text.find(from, position + to.size())) {
+        text.replace(position, from.size(), to);
+    }
+}
+
 std::string hexToString(const std::vector<unsigned char>& bytes) {
     constexpr const char* kDigits = "0123456789ABCDEF";
     std::string text;

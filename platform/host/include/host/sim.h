@@ -96,6 +96,10 @@ public:
     void setCurrentProductMode(std::wstring mode);
     // The language id GetUILanguage answers (0x0409, English (United States), at the start).
     void setUILanguage(WORD languageId);
+    // What GetProductVersion (slot 42) fills in (14.3.2.1017, built on 2024-05-06, at the
+    // start) and what GetVersionText (slot 43) answers ("(release)" at the start).
+    void setProductVersion(ProductVersionRecord record) { m_productVersion = record; }
+    void setVersionText(std::wstring text) { m_versionText = std::move(text); }
     // The module and icon resource that GetHostIcon answers for the name (for example
     // "MainIcon"); a name without one is not found (E_FAIL).
     void setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId);
@@ -194,8 +198,8 @@ public:
     void STDMETHODCALLTYPE Reserved39() override {}
     void STDMETHODCALLTYPE Reserved40() override {}
     void STDMETHODCALLTYPE SetAccountText(BSTR text) override;
-    void STDMETHODCALLTYPE GetProductVersion(ProductVersionRecord* record, int) override;
-    void STDMETHODCALLTYPE Reserved43() override {}
+    void STDMETHODCALLTYPE GetProductVersion(ProductVersionRecord* record, SYSTEMTIME* buildDate) override;
+    BSTR STDMETHODCALLTYPE GetVersionText() override;
     void STDMETHODCALLTYPE SetLastLogFlushResult(BSTR result) override;
     void STDMETHODCALLTYPE Reserved45() override {}
     void STDMETHODCALLTYPE Reserved46() override {}
@@ -325,6 +329,8 @@ private:
     LONG_PTR m_layoutLoadValue = 0;
     std::wstring m_productMode = L"default";
     WORD m_uiLanguage = 0x0409;
+    ProductVersionRecord m_productVersion{{14, 3, 2, 1017}};
+    std::wstring m_versionText = L"(release)";
     std::map<std::wstring, std::pair<HINSTANCE, UINT>, std::less<>> m_hostIcons;
     std::map<std::wstring, ULONGLONG, std::less<>> m_namedValues;
     int m_maxLogLevel = 6;

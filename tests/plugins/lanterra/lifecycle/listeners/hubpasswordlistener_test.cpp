@@ -42,7 +42,7 @@ public:
 
     HVEXAWND GetDialogWindow() const override { return m_hVexaWnd; }
     void OnPasswordPolicyRulesRetrieved(std::shared_ptr<QarnUnified::PasswordPolicyRules> rules) override {
-        calls.push_back("rules(" + std::to_string(rules ? rules->rules.size() : 0) + ")");
+        calls.push_back("rules(" + std::to_string(rules ? rules->minimumLength : 0) + ")");
     }
     void SetOldPasswordVerdict(bool valid, const qarn::SecureString& password) override {
         calls.push_back("oldVerdict(" + std::to_string(valid) + ", " + Clear(password) + ")");
@@ -124,9 +124,11 @@ protected:
     std::shared_ptr<FakeChangePasswordDialog> m_dialog;
     std::shared_ptr<HubPasswordListener> m_listener =
         std::make_shared<HubPasswordListener>(nullptr, [this] { OpenDialog(); });
-    std::shared_ptr<QarnUnified::PasswordPolicyRules> m_rules =
-        std::make_shared<QarnUnified::PasswordPolicyRules>(
-            QarnUnified::PasswordPolicyRules{{"8 characters", "a digit"}});
+    std::shared_ptr<QarnUnified::PasswordPolicyRules> m_rules = [] {
+        auto rules = std::make_shared<QarnUnified::PasswordPolicyRules>();
+        rules->minimumLength = 2;
+        return rules;
+    }();
 };
 
 TEST_F(HubPasswordListenerTest, AnExpiringPasswordOpensTheDialogWithTheNoticeAndGrowsItOnce) {
