@@ -112,6 +112,7 @@ public:
         Add("OnCreateProblemReport(" + Number(trigger) + ")");
     }
     void ShowAboutDialog() override { Add("ShowAboutDialog"); }
+    void ApplyAboutDialogTheme() override { Add("ApplyAboutDialogTheme"); }
     void OnSendUsageDataToKorvath() override { Add("OnSendUsageDataToKorvath"); }
     void OnRefreshConfiguraion() override { Add("OnRefreshConfiguraion"); }
     void OnOpenKorvathQuelvoHelp() override { Add("OnOpenKorvathQuelvoHelp"); }
@@ -470,9 +471,9 @@ public:
     void SetOldPasswordMarker(bool) override {}
     void SetNewPasswordMarker(bool) override {}
     void ValidateFields() override {}
-    void OnPasswordChangeResult(bool success, const std::string& text) override {
+    void OnPasswordChangeResult(bool success, const qarn::SecureString&) override {
         m_calls->push_back("ChangePasswordDialog.OnPasswordChangeResult(" +
-                           std::string(success ? "true" : "false") + ", " + text + ")");
+                           std::string(success ? "true" : "false") + ")");
     }
 
     HWND window = nullptr;
@@ -495,6 +496,11 @@ public:
         return true;
     }
     HWND GetWindow() const override { return IsWindow(window) != FALSE ? window : nullptr; }
+    void ApplyTheme() override { m_calls->push_back("AboutDialog.ApplyTheme"); }
+    void Close() override {
+        m_calls->push_back("AboutDialog.Close");
+        DestroyWindow(window);
+    }
 
     HWND window = nullptr;
     bool makesWindow = true;
