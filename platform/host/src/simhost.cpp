@@ -158,6 +158,9 @@ void SimHost::FireLocalEvent(BSTR name, LONG value1, LONG value2) {
     const std::wstring eventName(com::Bstr(name).View());
     record("IPluginRuntime", "FireLocalEvent", Arguments(Quoted(name), value1, value2));
     m_firedEvents.push_back(eventName);
+    if (m_localEventObserver) {
+        m_localEventObserver(eventName);
+    }
     win32::uiqueue::post([this, alive = std::weak_ptr<void>(m_alive), eventName, value1, value2] {
         if (alive.expired() || m_plugin == nullptr) {
             return;

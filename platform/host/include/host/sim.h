@@ -142,6 +142,11 @@ public:
     const std::vector<MessageBox>& messageBoxes() const { return m_messageBoxes; }
     std::vector<MessageBox> openMessageBoxes() const;  // oldest first
     const simjournal::BoundedJournal<std::wstring>& firedEvents() const { return m_firedEvents; }
+    // Told of each local event inside the FireLocalEvent call, before it is queued for the
+    // plug-in: a test plays a host that hands an event back at once. None at the start.
+    void setLocalEventObserver(std::function<void(const std::wstring& name)> observer) {
+        m_localEventObserver = std::move(observer);
+    }
     // The id of the hub registered last (IHubHost::RegisterHub); 0 before any.
     DWORD registeredHubId() const { return m_registeredHubId; }
     // The menus the plug-in reported loaded while the relay was on: id and name.
@@ -344,6 +349,7 @@ private:
     simjournal::BoundedJournal<LogLine> m_logLines;
     std::vector<MessageBox> m_messageBoxes;
     simjournal::BoundedJournal<std::wstring> m_firedEvents;
+    std::function<void(const std::wstring& name)> m_localEventObserver;
     DWORD m_registeredHubId = 0;
     std::vector<IID> m_refused;
     bool m_relayShellMenus = false;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/aboutdialog.h"
+#include "dialogs/changepassworddialog.h"
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/ihubwindowfactory.h"
@@ -617,20 +619,29 @@ public:
         return notificationAreaMenu;
     }
 
-    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(IPluginRuntime*, IQuelvoPlugin*,
-                                                                      QarnUnified::ServiceFactory*,
-                                                                      HWND) override {
+    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(
+        IPluginRuntime* runtime, IQuelvoPlugin*, QarnUnified::ServiceFactory* serviceFactory, HWND) override {
         if (!Offered(Made::ChangePasswordDialog, "CreateChangePasswordDialog")) {
             return nullptr;
+        }
+        if (realDialogs) {
+            auto dialog = std::make_shared<ChangePasswordDialog>(runtime, serviceFactory);
+            realChangePasswordDialog = dialog;
+            return dialog;
         }
         changePasswordDialog = std::make_shared<FakeChangePasswordDialog>(m_calls);
         return changePasswordDialog;
     }
-    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime*, IQuelvoPlugin*,
-                                                    QarnUnified::ServiceFactory*,
+    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime* runtime, IQuelvoPlugin*,
+                                                    QarnUnified::ServiceFactory* serviceFactory,
                                                     std::function<void()> onClosed) override {
         if (!Offered(Made::AboutDialog, "CreateAboutDialog")) {
             return nullptr;
+        }
+        if (realDialogs) {
+            auto dialog = std::make_shared<AboutDialog>(runtime, serviceFactory, std::move(onClosed));
+            realAboutDialog = dialog;
+            return dialog;
         }
         aboutDialog = std::make_shared<FakeAboutDialog>(m_calls, std::move(onClosed));
         aboutDialog->makesWindow = aboutDialogMakesWindow;
@@ -674,6 +685,11 @@ public:
     bool realMenus = false;
     bool realShortcuts = false;
     bool aboutDialogMakesWindow = true;
+    // The plug-in's own about box and change-password dialog in place of the fakes; the
+    // last made of each (weakly: the menus own them).
+    bool realDialogs = false;
+    std::weak_ptr<AboutDialog> realAboutDialog;
+    std::weak_ptr<ChangePasswordDialog> realChangePasswordDialog;
     std::shared_ptr<FakeMenus> menus;
     std::shared_ptr<HubMenus> hubMenus;
     std::shared_ptr<HubWindowShortcuts> hubShortcuts;
