@@ -3,15 +3,20 @@
 #include <charconv>
 #include <optional>
 
+#include "oq/vexaapp.h"
 #include "plekcoreutils/stringutils.h"
 #include "quelvoutils/sim.h"
 #include "win32/messages.h"
+#include "win32/window.h"
 
 namespace {
 
 // The hub window's layout template and the frame in which the sign-in screens are shown.
 constexpr UINT kHubTemplate = 20001;
 constexpr UINT kSignInFrame = 20104;
+
+// The plug-in's dialogs: proxy credentials, change password, about.
+constexpr UINT kDialogTemplates[] = {21883, 20334, 20257};
 
 constexpr const wchar_t* kPasswordEditClass = L"passwordedit";
 constexpr const wchar_t* kHolderClass = L"window";
@@ -32,14 +37,22 @@ HVEXAWND FindScreenControl(const std::string& text, std::string& problem) {
         problem = "a control is named by its id, a whole number above 0";
         return nullptr;
     }
-    const HVEXAWND screen = ShownScreenWindow();
+    const HVEXAWND dialog = ShownDialogWindow();
+    const HVEXAWND screen = dialog != nullptr ? dialog : ShownScreenWindow();
     if (screen == nullptr) {
-        problem = "no sign-in screen is shown";
+        problem = "no dialog or sign-in screen is shown";
         return nullptr;
     }
     const HVEXAWND control = vexaGetDlgItem(screen, *id);
     if (control == nullptr) {
-        problem = "the shown screen has no control " + text;
+        problem = std::string(dialog != nullptr ? "the shown dialog" : "the shown screen") +
+                  " has no control " + text;
+        return nullptr;
+    }
+    // In a dialog the user's pointer brings the keyboard focus to the control first: the
+    // field the focus leaves is told so.
+    if (dialog != nullptr) {
+        OQ::CVexaApp::GetCurrentSession()->SetFocus(control);
     }
     return control;
 }
@@ -69,6 +82,16 @@ HVEXAWND ShownScreenWindow() {
          child = vexaGetWindow(child, VEXAGW_HWNDNEXT)) {
         if ((vexaGetStyle(child) & WS_VISIBLE) != 0) {
             return child;
+        }
+    }
+    return nullptr;
+}
+
+HVEXAWND ShownDialogWindow() {
+    for (const UINT number : kDialogTemplates) {
+        const HVEXAWND dialog = OQ::sim::findDialog(number);
+        if (dialog != nullptr && IsWindowVisible(vexaGetHWND(dialog)) != FALSE) {
+            return dialog;
         }
     }
     return nullptr;

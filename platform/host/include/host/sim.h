@@ -151,6 +151,9 @@ public:
     DWORD registeredHubId() const { return m_registeredHubId; }
     // The menus the plug-in reported loaded while the relay was on: id and name.
     const std::map<DWORD, std::wstring>& pluginMenus() const { return m_pluginMenus; }
+    // The item id of the last item added to any menu (addMenu) under that command name, as
+    // the host runs it with onMenuCommand; nothing when none was added.
+    std::optional<DWORD> menuItemId(const std::wstring& commandName) const;
     ULONG referenceCount() const { return m_references.load(); }
     void clearJournal();
 
@@ -354,6 +357,7 @@ private:
     std::vector<IID> m_refused;
     bool m_relayShellMenus = false;
     std::map<DWORD, std::wstring> m_pluginMenus;
+    std::map<std::wstring, DWORD, std::less<>> m_menuItemIds;
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given
