@@ -179,7 +179,7 @@ std::string PrintShownDialog(std::ostream& out) {
     wchar_t title[128] = {};
     GetWindowTextW(vexaGetHWND(dialog), title, 128);
     out << "dialog " << vexaGetDlgCtrlObjectID(dialog) << " \"" << PlekCoreUtils::toString(title) << "\":\n";
-    for (const std::string& line : ScreenControlLines(OQ::sim::elements(dialog))) {
+    for (const std::string& line : ScreenControlLines(OQ::sim::elements(dialog), true)) {
         out << line << "\n";
     }
     return {};

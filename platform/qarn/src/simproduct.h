@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -9,7 +10,8 @@
 namespace QarnUnified::sim {
 
 // The system service's product and account: one sign-in state, which both report, the
-// product mode, the account key and the account's authenticator.
+// product mode, the account key and the account's authenticator. The state follows the
+// life cycle's reports, which may come from another thread while the plug-in reads it.
 class SimProduct final : public Product, public Account {
 public:
     std::string getAccountKey() const override { return m_accountKey; }
@@ -23,7 +25,7 @@ public:
     void setAuthenticatorId(std::uint32_t id) { m_authenticatorId = id; }
 
 private:
-    SignInState m_state = static_cast<SignInState>(0);
+    std::atomic<SignInState> m_state{static_cast<SignInState>(0)};
     std::string m_mode;
     std::string m_accountKey;
     std::uint32_t m_authenticatorId = 0;
