@@ -36,6 +36,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "quelvoutils/sim.h"
 #include "systemmonitor/sim.h"
 #include "textprocessor/sim.h"
+#include "win32/menusim.h"
 #include "win32/sim.h"
 
 namespace {
@@ -127,6 +128,7 @@ protected:
 
     void ExpectNothingLeftOnTheDesktop() const {
         EXPECT_TRUE(win32::sim::windows().empty());
+        EXPECT_TRUE(win32::sim::menus().empty());
         EXPECT_TRUE(pluginutils::sim::registeredCommands().empty());
         EXPECT_TRUE(pluginutils::sim::registeredWindows().empty());
         EXPECT_TRUE(pluginutils::sim::runningTimers().empty());
