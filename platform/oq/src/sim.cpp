@@ -144,7 +144,11 @@ int direct2dDpi() { return Direct2dRecord::instance().dpi(); }
 
 std::vector<std::string> direct2dCalls() { return Direct2dRecord::instance().calls(); }
 
+std::size_t droppedDirect2dCalls() { return Direct2dRecord::instance().droppedCalls(); }
+
 std::vector<FrameChange> frameChanges() { return FrameChanges::instance().all(); }
+
+std::size_t droppedFrameChanges() { return FrameChanges::instance().dropped(); }
 
 void reset() {
     WindowTable::instance().clear();

@@ -233,7 +233,10 @@ TEST_F(QuelvoSimTest, TheDumpShowsEachRectangleOnOneLineAndWhatTheJournalsDroppe
     const auto desktop = nlohmann::json::parse(result.out);
     EXPECT_EQ(desktop["hubWindow"]["rect"], nlohmann::json::parse("[770, 202, 1150, 837]"));
     EXPECT_EQ(desktop["dropped"], nlohmann::json::parse(R"({"hostEvents": 0, "hostCalls": 0, "log": 0,
-        "desktopCalls": 0, "utilityCalls": 0, "subscriptions": 0})"));
+        "desktopCalls": 0, "utilityCalls": 0, "subscriptions": 0, "frameworkCalls": 0, "loggerCalls": 0,
+        "telephonyCalls": 0, "presenceCalls": 0, "serviceRequests": 0, "direct2dCalls": 0, "frameChanges": 0,
+        "taskbarCalls": 0, "popupMenus": 0, "ownerDrawnMenus": 0, "flashes": 0, "shellExecutions": 0,
+        "registryOpenings": 0, "commandRuns": 0, "textProcessorCalls": 0})"));
 }
 
 TEST_F(QuelvoSimTest, QuietOutputIsOneJsonDocument) {

@@ -62,6 +62,13 @@ public:
         const std::size_t first = count > recorded() || count < m_dropped ? 0 : count - m_dropped;
         return {m_entries.begin() + static_cast<std::ptrdiff_t>(first), m_entries.end()};
     }
+    // The entries `since(count)` gives, and `count` becomes `recorded()`: a reader's next
+    // look starts where this one ended.
+    std::vector<Entry> readSince(std::size_t& count) const {
+        std::vector<Entry> entries = since(count);
+        count = recorded();
+        return entries;
+    }
 
     friend bool operator==(const BoundedJournal& journal, const std::vector<Entry>& entries) {
         return journal.m_entries.size() == entries.size() &&
