@@ -677,6 +677,7 @@ TEST_F(QuelvoSimTerminalTest, AnswersWhatIsTypedAtThePrompt) {
         int status;
         std::vector<std::string> shown;  // in this order
     };
+    const std::string relayed = "command line relayed (23 characters)\r\n";
     const std::string badScript = file("bad.txt", "launch\n");
     const Case cases[] = {
         {"an unknown command is answered and the session goes on",
@@ -689,6 +690,14 @@ TEST_F(QuelvoSimTerminalTest, AnswersWhatIsTypedAtThePrompt) {
          {{prompt, "launch\r"}, {launchError + prompt, "\x1b[A\r"}, {launchError + prompt, "quit\r"}},
          0,
          {launchError, launchError}},
+        {"the up arrow passes over a line that carried a password",
+         {},
+         {{prompt, "launch\r"},
+          {launchError + prompt, "cmdline --userpass=alice:s3cret\r"},
+          {relayed + prompt, "\x1b[A\r"},
+          {launchError + prompt, "quit\r"}},
+         0,
+         {launchError, relayed, launchError}},
         {"Ctrl-C releases the plug-in and ends the session",
          {},
          {{prompt, "load\r"}, {afterLoad, "lo\x03"}},
