@@ -57,7 +57,7 @@ TEST(BoundedJournalTest, ClearForgetsTheEntriesAndTheCountOfThoseDropped) {
 
 // A reader remembers how many were recorded and reads what came after, also once the
 // journal drops entries; what went before it looked again is lost, and a journal cleared
-// since gives all it keeps.
+// since gives all it keeps. Reading with readSince starts the next look where it ended.
 TEST(BoundedJournalTest, SinceGivesWhatWasRecordedAfterTheReaderLooked) {
     struct Case {
         const char* name;
@@ -88,6 +88,11 @@ TEST(BoundedJournalTest, SinceGivesWhatWasRecordedAfterTheReaderLooked) {
         }
         EXPECT_EQ(journal.since(looked), c.read) << c.name;
         EXPECT_EQ(journal.recorded(), journal.size() + journal.dropped()) << c.name;
+        // Reading moves the reader's count on: its next look finds nothing new.
+        std::size_t mark = looked;
+        EXPECT_EQ(journal.readSince(mark), c.read) << c.name;
+        EXPECT_EQ(mark, journal.recorded()) << c.name;
+        EXPECT_TRUE(journal.readSince(mark).empty()) << c.name;
     }
 }
 
