@@ -2,15 +2,15 @@
 // A text of a journal entry that equal texts share. A long session records the same few
 // texts (the same source files, methods, messages and calls) thousands of times: each
 // distinct text is held once, for as long as an entry holds it, and an entry holds only
-// a reference to it. It reads as the string it replaced: compared, searched, converted
-// to the string, added to one.
+// a pointer to it (the pool counts the holders). It reads as the string it replaced: compared, searched,
+// converted to the string, added to one.
 
 #include <cstddef>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "simjournal/sharedtextpool.h"
 
@@ -25,19 +25,30 @@ public:
     static constexpr std::size_t npos = View::npos;
 
     BasicSharedText() = default;
-    explicit BasicSharedText(View text) {
-        if (!text.empty()) {
-            m_text = SharedTextPool<Char>::instance().share(text);
-        }
-    }
+    explicit BasicSharedText(View text) : m_text(text.empty() ? nullptr : Pool::instance().share(text)) {}
     explicit BasicSharedText(const Char* text) : BasicSharedText(text != nullptr ? View(text) : View()) {}
     explicit BasicSharedText(const String& text) : BasicSharedText(View(text)) {}
+    BasicSharedText(const BasicSharedText& other) : m_text(other.m_text) {
+        if (m_text != nullptr) {
+            Pool::hold(m_text);
+        }
+    }
+    BasicSharedText(BasicSharedText&& other) noexcept : m_text(std::exchange(other.m_text, nullptr)) {}
+    BasicSharedText& operator=(BasicSharedText other) noexcept {
+        std::swap(m_text, other.m_text);
+        return *this;
+    }
+    ~BasicSharedText() {
+        if (m_text != nullptr) {
+            Pool::instance().release(m_text);
+        }
+    }
 
-    const String& str() const { return m_text ? *m_text : Empty(); }
+    const String& str() const { return m_text != nullptr ? m_text->text : Empty(); }
     View view() const { return str(); }
     operator const String&() const { return str(); }
 
-    bool empty() const { return !m_text; }
+    bool empty() const { return m_text == nullptr; }
     std::size_t size() const { return view().size(); }
     const_iterator begin() const { return view().begin(); }
     const_iterator end() const { return view().end(); }
@@ -72,12 +83,14 @@ public:
     }
 
 private:
+    using Pool = SharedTextPool<Char>;
+
     static const String& Empty() {
         static const String empty;
         return empty;
     }
 
-    std::shared_ptr<const String> m_text;  // null for the empty text
+    typename Pool::Text* m_text = nullptr;  // null for the empty text
 };
 
 using SharedText = BasicSharedText<char>;

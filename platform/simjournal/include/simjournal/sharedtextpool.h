@@ -1,10 +1,11 @@
 #pragma once
 // The texts that journal entries share (simjournal::BasicSharedText): one copy of each
-// distinct text, for as long as an entry holds it. Any thread may share a text or let
-// one go; the pool locks. It is never destroyed, so that a text let go at the exit of the
-// process still finds it.
+// distinct text, with a count of the entries that hold it, for as long as one does. Any
+// thread may share a text or let one go; the pool locks. It is never destroyed, so that a
+// text let go at the exit of the process still finds it.
 
-#include <memory>
+#include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,25 +19,52 @@ public:
     using String = std::basic_string<Char>;
     using View = std::basic_string_view<Char>;
 
+    // One distinct text and how many entries hold it.
+    struct Text {
+        explicit Text(View view) : text(view) {}
+        const String text;
+        std::atomic<std::size_t> holders{1};
+    };
+
     static SharedTextPool& instance() {
         static SharedTextPool* const pool = new SharedTextPool;
         return *pool;
     }
 
-    // The copy of `text` that the entries holding it share; made when none holds it.
-    std::shared_ptr<const String> share(View text) {
+    // The copy of `text` that the entries holding it share, held once more; made when
+    // none holds it.
+    Text* share(View text) {
         const std::lock_guard lock(m_mutex);
         const auto found = m_texts.find(text);
         if (found != m_texts.end()) {
-            if (std::shared_ptr<const String> kept = found->second.lock()) {
-                return kept;
-            }
-            // Its last holder let it go and waits for the lock to forget it.
-            m_texts.erase(found);
+            found->second->holders.fetch_add(1, std::memory_order_relaxed);
+            return found->second;
         }
-        std::shared_ptr<const String> made(new String(text), [this](const String* gone) { forget(gone); });
-        m_texts.emplace(View(*made), made);
+        Text* const made = new Text(text);
+        m_texts.emplace(View(made->text), made);
         return made;
+    }
+
+    // One more holder of a text that a holder gives on.
+    static void hold(Text* text) { text->holders.fetch_add(1, std::memory_order_relaxed); }
+
+    // One holder fewer. The last holder lets go under the lock, where `share` alone adds
+    // holders to a text, so that a text shared again meanwhile stays.
+    void release(Text* text) {
+        std::size_t holders = text->holders.load(std::memory_order_relaxed);
+        while (holders > 1) {
+            if (text->holders.compare_exchange_weak(holders, holders - 1, std::memory_order_acq_rel)) {
+                return;
+            }
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            if (text->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+                return;
+            }
+            m_texts.erase(View(text->text));
+        }
+        delete text;
     }
 
     // How many distinct texts are held.
@@ -48,21 +76,9 @@ public:
 private:
     SharedTextPool() = default;
 
-    // The last holder let the text go: its key goes unless a newer copy took its place.
-    void forget(const String* gone) {
-        {
-            const std::lock_guard lock(m_mutex);
-            const auto found = m_texts.find(View(*gone));
-            if (found != m_texts.end() && found->first.data() == gone->data()) {
-                m_texts.erase(found);
-            }
-        }
-        delete gone;
-    }
-
     mutable std::mutex m_mutex;
     // Each key views the text its value holds.
-    std::unordered_map<View, std::weak_ptr<const String>> m_texts;
+    std::unordered_map<View, Text*> m_texts;
 };
 
 }  // namespace simjournal
