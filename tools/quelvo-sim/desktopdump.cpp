@@ -5,13 +5,17 @@
 #include <cstdio>
 
 #include "com/sim.h"
+#include "netutils/sim.h"
 #include "oq/sim.h"
 #include "plekcoreutils/stringutils.h"
+#include "plekcoreutils/threadpoolsim.h"
 #include "pluginutils/menusim.h"
 #include "pluginutils/sim.h"
+#include "quelvoutils/networksim.h"
 #include "quelvoutils/sim.h"
 #include "textprocessor/sim.h"
 #include "traycommands.h"
+#include "win32/inputsim.h"
 #include "win32/menusim.h"
 #include "win32/registrysim.h"
 #include "win32/shellsim.h"
@@ -171,6 +175,12 @@ std::size_t DroppedServiceCalls(const QarnUnified::sim::SimServiceFactory& frame
     return service ? service->droppedCalls() : 0;
 }
 
+std::size_t DroppedTelemetryEvents(const QarnUnified::sim::SimServiceFactory& framework) {
+    const auto telemetry = std::dynamic_pointer_cast<QarnUnified::sim::SimTelemetryService>(
+        framework.registered(QarnUnified::TelemetryService::TypeName));
+    return telemetry ? telemetry->sent().dropped() : 0;
+}
+
 // How many entries each journal let go to keep its last ones.
 nlohmann::ordered_json DroppedEntries(const host::sim::SimHost& host,
                                       const QarnUnified::sim::SimServiceFactory& framework) {
@@ -198,6 +208,14 @@ nlohmann::ordered_json DroppedEntries(const host::sim::SimHost& host,
         {"registryOpenings", win32::sim::droppedRegistryOpenings()},
         {"commandRuns", pluginutils::sim::droppedCommandRuns()},
         {"textProcessorCalls", sim::droppedTextProcessorCalls()},
+        {"telemetryEvents", DroppedTelemetryEvents(framework)},
+        {"skinLoads", OQ::sim::droppedSkinLoads()},
+        {"announcements", OQ::sim::droppedAnnouncements()},
+        {"desktopMessageBoxes", win32::sim::droppedMessageBoxes()},
+        {"sentInputs", win32::sim::droppedSentInputs()},
+        {"networkRequests", qarn::netutils::sim::droppedExecutedRequests()},
+        {"networkQueries", quelvoutils::sim::droppedNetworkConnectionQueries()},
+        {"poolSleeps", PlekCoreUtils::sim::droppedPoolSleeps()},
     };
 }
 

@@ -132,11 +132,15 @@ bool click(HVEXAWND element) {
 
 std::vector<Announcement> announcements() { return AppState::instance().announcements(); }
 
+std::size_t droppedAnnouncements() { return AppState::instance().droppedAnnouncements(); }
+
 std::vector<LoadedResource> loadedResources() { return LayoutStore::instance().loaded(); }
 
 std::optional<LoadedSkin> currentSkin(HINSTANCE module) { return SkinStore::instance().current(module); }
 
 std::vector<LoadedSkin> skinLoads() { return SkinStore::instance().loads(); }
+
+std::size_t droppedSkinLoads() { return SkinStore::instance().droppedLoads(); }
 
 bool isDirect2dInitialised() { return Direct2dRecord::instance().initialised(); }
 

@@ -236,7 +236,9 @@ TEST_F(QuelvoSimTest, TheDumpShowsEachRectangleOnOneLineAndWhatTheJournalsDroppe
         "desktopCalls": 0, "utilityCalls": 0, "subscriptions": 0, "frameworkCalls": 0, "loggerCalls": 0,
         "telephonyCalls": 0, "presenceCalls": 0, "serviceRequests": 0, "direct2dCalls": 0, "frameChanges": 0,
         "taskbarCalls": 0, "popupMenus": 0, "ownerDrawnMenus": 0, "flashes": 0, "shellExecutions": 0,
-        "registryOpenings": 0, "commandRuns": 0, "textProcessorCalls": 0})"));
+        "registryOpenings": 0, "commandRuns": 0, "textProcessorCalls": 0, "telemetryEvents": 0, "skinLoads": 0,
+        "announcements": 0, "desktopMessageBoxes": 0, "sentInputs": 0, "networkRequests": 0, "networkQueries": 0,
+        "poolSleeps": 0})"));
 }
 
 TEST_F(QuelvoSimTest, QuietOutputIsOneJsonDocument) {

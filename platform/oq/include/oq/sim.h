@@ -128,6 +128,8 @@ struct Announcement {
     std::wstring text;
 };
 std::vector<Announcement> announcements();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedAnnouncements();
 
 // The language at the start: English.
 inline constexpr std::string_view DefaultLanguage = "en";
@@ -161,6 +163,8 @@ struct LoadedSkin {
 std::optional<LoadedSkin> currentSkin(HINSTANCE module);
 // Every skin loaded since the last reset, in order.
 std::vector<LoadedSkin> skinLoads();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedSkinLoads();
 
 // The Direct2D context (oq/direct2dcontext.h): whether it is set up now, at which DPI
 // (0 when not), and every call it received, in order ("initDirect2D(96)",
