@@ -2,8 +2,8 @@
 // A text of a journal entry that equal texts share. A long session records the same few
 // texts (the same source files, methods, messages and calls) thousands of times: each
 // distinct text is held once, for as long as an entry holds it, and an entry holds only
-// a pointer to it (the pool counts the holders). It reads as the string it replaced: compared, searched,
-// converted to the string, added to one.
+// a pointer to it (the pool counts the holders). It reads as the string it replaced:
+// compared, searched, converted to the string, added to one.
 
 #include <cstddef>
 #include <ostream>
