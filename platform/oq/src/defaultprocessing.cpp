@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "appstate.h"
 #include "buttonprocessing.h"
 #include "elementclasses.h"
 #include "lookprocessing.h"
+#include "messagerouter.h"
 #include "notices.h"
 #include "oq/vexamessages.h"
 #include "textprocessing.h"
@@ -49,7 +51,23 @@ void ChangeDpi(HVEXAWND dialog, HWND native, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+std::optional<LRESULT> PassKeyToFocus(HVEXAWND member, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_CHAR) {
+        return std::nullopt;
+    }
+    const HVEXAWND focus = AppState::instance().focus();
+    const auto focused = WindowTable::instance().find(focus);
+    const auto tree = WindowTable::instance().find(member);
+    if (!focused || !tree || focused->top != tree->top || focus == focused->top) {
+        return std::nullopt;
+    }
+    return SendToElement(focus, message, wParam, lParam);
+}
+
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer = PassKeyToFocus(dialog, message, wParam, lParam)) {
+        return *answer;
+    }
     switch (message) {
         case WM_CLOSE:
             return 0;

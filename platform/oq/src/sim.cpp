@@ -4,6 +4,8 @@
 #include "direct2drecord.h"
 #include "elementclasses.h"
 #include "framechanges.h"
+#include "imagestore.h"
+#include "oq/gxtext.h"
 #include "layoutstore.h"
 #include "messagerouter.h"
 #include "notices.h"
@@ -52,6 +54,8 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.host = window.host;
     snapshot.image = window.image;
     snapshot.invalidations = window.invalidations;
+    snapshot.backgroundImage = window.backgroundImage;
+    snapshot.tagged = window.tag != nullptr;
     snapshot.subclassed = !window.delegates.empty();
     if (window.className == kPasswordEditClass) {
         snapshot.text.assign(window.text.size(), L'\u25CF');
@@ -146,8 +150,12 @@ std::vector<std::string> direct2dCalls() { return Direct2dRecord::instance().cal
 
 std::vector<FrameChange> frameChanges() { return FrameChanges::instance().all(); }
 
+std::size_t liveImages() { return ImageStore::instance().imageCount(); }
+
 void reset() {
     WindowTable::instance().clear();
+    ImageStore::instance().clear();
+    gxGetApp20190409()->Reset();
     Direct2dRecord::instance().reset();
     FrameChanges::instance().clear();
     LayoutStore::instance().clear();

@@ -6,6 +6,7 @@
 
 #include "elementhosts.h"
 #include "messagerouter.h"
+#include "stacklayout.h"
 #include "oq/vexaapi.h"
 #include "win32/messages.h"
 #include "win32/uiqueue.h"
@@ -17,19 +18,6 @@ using OQ::WindowTable;
 namespace {
 
 bool IsTop(HVEXAWND handle, const WindowTable::Window& window) { return window.top == handle; }
-
-HVEXAWND NextSibling(HVEXAWND window, HVEXAWND parent) {
-    const auto found = WindowTable::instance().find(parent);
-    if (!found) {
-        return nullptr;
-    }
-    const std::vector<HVEXAWND>& siblings = found->children;
-    const auto it = std::find(siblings.begin(), siblings.end(), window);
-    if (it == siblings.end() || it + 1 == siblings.end()) {
-        return nullptr;
-    }
-    return *(it + 1);
-}
 
 std::wstring NativeText(HWND native) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(native)) + 1, L'\0');
@@ -98,7 +86,9 @@ HVEXAWND vexaGetWindow(HVEXAWND window, UINT relation) {
         case VEXAGW_CHILD:
             return found->children.empty() ? nullptr : found->children.front();
         case VEXAGW_HWNDNEXT:
-            return found->parent == nullptr ? nullptr : NextSibling(window, found->parent);
+            return WindowTable::instance().sibling(window, 1);
+        case VEXAGW_HWNDPREV:
+            return WindowTable::instance().sibling(window, -1);
         default:
             return nullptr;
     }
@@ -143,10 +133,13 @@ BOOL vexaPostMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam
     return TRUE;
 }
 
-BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND /*insertAfter*/, int x, int y, int cx, int cy, UINT flags) {
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
     const auto found = WindowTable::instance().find(window);
     if (!found || IsTop(window, *found)) {
         return FALSE;
+    }
+    if ((flags & SWP_NOZORDER) == 0) {
+        WindowTable::instance().moveAmongSiblings(window, insertAfter);
     }
     const VEXARECTF placed = Placed(found->rect, x, y, cx, cy, flags);
     const float dx = placed.left - found->rect.left;
@@ -170,5 +163,52 @@ BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND /*insertAfter*/, int x, int y, i
         }
     });
     OQ::SyncElementHosts(window);
+    const bool resized = placed.right - placed.left != found->rect.right - found->rect.left ||
+                         placed.bottom - placed.top != found->rect.bottom - found->rect.top;
+    const bool shownChanged = (flags & SWP_SHOWWINDOW) != 0 ? !found->visible
+                                                             : (flags & SWP_HIDEWINDOW) != 0 && found->visible;
+    if (found->stackItem && (resized || shownChanged)) {
+        OQ::QueueStackLayout(found->parent);
+    }
     return TRUE;
+}
+
+BOOL vexaGetPaddingRect(HVEXAWND window, VEXARECTF* rect) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found || rect == nullptr || !vexaGetWindowRect(window, rect)) {
+        return FALSE;
+    }
+    rect->left += found->padding[0];
+    rect->top += found->padding[1];
+    rect->right -= found->padding[2];
+    rect->bottom -= found->padding[3];
+    return TRUE;
+}
+
+BOOL vexaIsChild(HVEXAWND parent, HVEXAWND window) {
+    if (parent == nullptr || window == parent || !WindowTable::instance().find(parent)) {
+        return FALSE;
+    }
+    for (HVEXAWND above = vexaGetParent(window); above != nullptr; above = vexaGetParent(above)) {
+        if (above == parent) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+std::wstring vexaGetClassName(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    return found ? found->className : std::wstring();
+}
+
+BOOL vexaSetTag(HVEXAWND window, void* tag) {
+    return WindowTable::instance().update(window, [tag](WindowTable::Window& record) { record.tag = tag; })
+               ? TRUE
+               : FALSE;
+}
+
+void* vexaGetTag(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    return found ? found->tag : nullptr;
 }

@@ -264,11 +264,88 @@ HVEXAWND WindowTable::noticeTarget(HVEXAWND element) const {
     }
     for (auto it = m_windows.find(self->second.parent); it != m_windows.end();
          it = m_windows.find(it->second.parent)) {
-        if (it->second.objectWindow) {
+        if (it->second.objectWindow || it->second.stacksItems) {
             return it->first;
         }
     }
     return nullptr;
+}
+
+std::optional<std::size_t> WindowTable::indexAmongSiblings(HVEXAWND handle,
+                                                           const std::vector<HVEXAWND>& siblings) const {
+    const Window& window = m_windows.at(handle);
+    if (window.siblingHint < siblings.size() && siblings[window.siblingHint] == handle) {
+        return window.siblingHint;
+    }
+    const auto found = std::find(siblings.begin(), siblings.end(), handle);
+    if (found == siblings.end()) {
+        return std::nullopt;
+    }
+    window.siblingHint = static_cast<std::size_t>(found - siblings.begin());
+    return window.siblingHint;
+}
+
+HVEXAWND WindowTable::sibling(HVEXAWND handle, int step) const {
+    const std::lock_guard lock(m_lock);
+    const auto self = m_windows.find(handle);
+    if (self == m_windows.end()) {
+        return nullptr;
+    }
+    const auto parent = m_windows.find(self->second.parent);
+    if (parent == m_windows.end()) {
+        return nullptr;
+    }
+    const std::vector<HVEXAWND>& siblings = parent->second.children;
+    const std::optional<std::size_t> index = indexAmongSiblings(handle, siblings);
+    if (!index) {
+        return nullptr;
+    }
+    const auto target = static_cast<std::ptrdiff_t>(*index) + step;
+    if (target < 0 || target >= static_cast<std::ptrdiff_t>(siblings.size())) {
+        return nullptr;
+    }
+    const HVEXAWND found = siblings[static_cast<std::size_t>(target)];
+    m_windows.at(found).siblingHint = static_cast<std::size_t>(target);
+    return found;
+}
+
+std::vector<HVEXAWND> WindowTable::children(HVEXAWND handle) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    return it == m_windows.end() ? std::vector<HVEXAWND>() : it->second.children;
+}
+
+HVEXAWND WindowTable::lastChild(HVEXAWND handle) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    return it == m_windows.end() || it->second.children.empty() ? nullptr : it->second.children.back();
+}
+
+bool WindowTable::moveAmongSiblings(HVEXAWND handle, HVEXAWND insertAfter) {
+    const std::lock_guard lock(m_lock);
+    const auto self = m_windows.find(handle);
+    if (self == m_windows.end() || insertAfter == handle) {
+        return false;
+    }
+    const auto parent = m_windows.find(self->second.parent);
+    if (parent == m_windows.end()) {
+        return false;
+    }
+    std::vector<HVEXAWND>& siblings = parent->second.children;
+    const bool last = insertAfter == VEXA_HWND_BOTTOM;
+    if (insertAfter != nullptr && !last && std::find(siblings.begin(), siblings.end(), insertAfter) == siblings.end()) {
+        return false;
+    }
+    std::erase(siblings, handle);
+    auto place = siblings.begin();
+    if (last) {
+        place = siblings.end();
+    } else if (insertAfter != nullptr) {
+        place = std::find(siblings.begin(), siblings.end(), insertAfter) + 1;
+    }
+    self->second.siblingHint = static_cast<std::size_t>(place - siblings.begin());
+    siblings.insert(place, handle);
+    return true;
 }
 
 bool WindowTable::isEnabledInTree(HVEXAWND handle) const {

@@ -3,7 +3,10 @@
 // (T, a class over OQ::CVexaWindowBaseT) is made with the holder, and it is deleted once
 // the count is 0 and it has no window any more, whichever comes last. So an object whose
 // last reference goes while its window lives stays until the window is gone, and the
-// library never calls an object that was deleted.
+// library never calls an object that was deleted. The holder takes a reference while a
+// message is being handled, so an object whose window goes during its own message stays
+// until the message is done. Release gives the reference of a stack panel's item
+// (OQ::VexaStackPanelItem::Release) as well.
 
 #include <atomic>
 #include <utility>
@@ -19,6 +22,14 @@ public:
     explicit CRefWindow(Arguments&&... arguments) : T(std::forward<Arguments>(arguments)...) {}
 
     ULONG AddRef() { return ++m_references; }
+
+    BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD msgMapId) override {
+        AddRef();
+        const BOOL handled = T::ProcessWindowMessage(window, message, wParam, lParam, result, msgMapId);
+        Release();
+        return handled;
+    }
 
     ULONG Release() {
         const ULONG left = --m_references;

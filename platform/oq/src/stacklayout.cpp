@@ -1,0 +1,50 @@
+#include "stacklayout.h"
+
+#include "win32/uiqueue.h"
+#include "win32/window.h"
+#include "windowtable.h"
+
+namespace OQ {
+
+void LayOutStack(HVEXAWND list) {
+    const auto container = WindowTable::instance().find(list);
+    if (!container || !container->stacksItems) {
+        return;
+    }
+    const VEXARECTF area = container->rect;
+    const bool vertical = container->stackOrientation == 0;
+    float next = vertical ? area.top : area.left;
+    for (const HVEXAWND item : WindowTable::instance().children(list)) {
+        const auto found = WindowTable::instance().find(item);
+        if (!found || !found->visible || !found->stackItem) {
+            continue;
+        }
+        const float width = found->rect.right - found->rect.left;
+        const float height = found->rect.bottom - found->rect.top;
+        vexaSetWindowPos(item, nullptr, static_cast<int>(vertical ? area.left : next),
+                         static_cast<int>(vertical ? next : area.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        next += vertical ? height : width;
+    }
+    const float extent = next - (vertical ? area.top : area.left);
+    vexaSetWindowPos(list, nullptr, 0, 0, static_cast<int>(vertical ? area.right - area.left : extent),
+                     static_cast<int>(vertical ? extent : area.bottom - area.top), SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void QueueStackLayout(HVEXAWND list) {
+    bool queue = false;
+    WindowTable::instance().update(list, [&queue](WindowTable::Window& window) {
+        queue = window.stacksItems && !window.stackLayoutPending;
+        window.stackLayoutPending = window.stackLayoutPending || queue;
+    });
+    if (!queue) {
+        return;
+    }
+    win32::uiqueue::post([list] {
+        if (WindowTable::instance().update(list,
+                                           [](WindowTable::Window& window) { window.stackLayoutPending = false; })) {
+            LayOutStack(list);
+        }
+    });
+}
+
+}  // namespace OQ
