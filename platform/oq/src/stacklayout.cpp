@@ -21,13 +21,13 @@ void LayOutStack(HVEXAWND list) {
         }
         const float width = found->rect.right - found->rect.left;
         const float height = found->rect.bottom - found->rect.top;
-        vexaSetWindowPos(item, nullptr, static_cast<int>(vertical ? area.left : next),
-                         static_cast<int>(vertical ? next : area.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        vexaSetWindowPos(item, nullptr, vertical ? area.left : next, vertical ? next : area.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER);
         next += vertical ? height : width;
     }
     const float extent = next - (vertical ? area.top : area.left);
-    vexaSetWindowPos(list, nullptr, 0, 0, static_cast<int>(vertical ? area.right - area.left : extent),
-                     static_cast<int>(vertical ? extent : area.bottom - area.top), SWP_NOMOVE | SWP_NOZORDER);
+    vexaSetWindowPos(list, nullptr, 0, 0, vertical ? area.right - area.left : extent,
+                     vertical ? extent : area.bottom - area.top, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void QueueStackLayout(HVEXAWND list) {

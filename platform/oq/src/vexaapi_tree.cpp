@@ -25,16 +25,14 @@ std::wstring NativeText(HWND native) {
     return text;
 }
 
-VEXARECTF Placed(const VEXARECTF& rect, int x, int y, int cx, int cy, UINT flags) {
+VEXARECTF Placed(const VEXARECTF& rect, float x, float y, float cx, float cy, UINT flags) {
     VEXARECTF placed = rect;
     if ((flags & SWP_NOMOVE) == 0) {
-        placed = VEXARECTF{static_cast<float>(x), static_cast<float>(y),
-                           static_cast<float>(x) + (rect.right - rect.left),
-                           static_cast<float>(y) + (rect.bottom - rect.top)};
+        placed = VEXARECTF{x, y, x + (rect.right - rect.left), y + (rect.bottom - rect.top)};
     }
     if ((flags & SWP_NOSIZE) == 0) {
-        placed.right = placed.left + static_cast<float>(cx);
-        placed.bottom = placed.top + static_cast<float>(cy);
+        placed.right = placed.left + cx;
+        placed.bottom = placed.top + cy;
     }
     return placed;
 }
@@ -133,7 +131,7 @@ BOOL vexaPostMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam
     return TRUE;
 }
 
-BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, float cx, float cy, UINT flags) {
     const auto found = WindowTable::instance().find(window);
     if (!found || IsTop(window, *found)) {
         return FALSE;

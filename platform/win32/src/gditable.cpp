@@ -21,13 +21,30 @@ void* GdiTable::nextHandle() {
 HDC GdiTable::addDeviceContext() {
     const std::lock_guard lock(m_mutex);
     const auto dc = static_cast<HDC>(nextHandle());
-    m_deviceContexts.emplace(dc, DeviceContext{});
+    const auto stock = static_cast<HBITMAP>(nextHandle());
+    sim::BitmapSnapshot bitmap;
+    bitmap.width = 1;
+    bitmap.height = 1;
+    bitmap.pixels = {0};
+    m_bitmaps.emplace(stock, std::move(bitmap));
+    m_stock.insert(stock);
+    DeviceContext context;
+    context.stock = stock;
+    context.bitmap = stock;
+    m_deviceContexts.emplace(dc, context);
     return dc;
 }
 
 bool GdiTable::deleteDeviceContext(HDC dc) {
     const std::lock_guard lock(m_mutex);
-    return m_deviceContexts.erase(dc) != 0;
+    const auto found = m_deviceContexts.find(dc);
+    if (found == m_deviceContexts.end()) {
+        return false;
+    }
+    m_bitmaps.erase(found->second.stock);
+    m_stock.erase(found->second.stock);
+    m_deviceContexts.erase(found);
+    return true;
 }
 
 std::optional<GdiTable::DeviceContext> GdiTable::deviceContext(HDC dc) const {
@@ -103,6 +120,9 @@ bool GdiTable::deleteObject(HGDIOBJ object) {
         return false;
     }
     const std::lock_guard lock(m_mutex);
+    if (m_stock.count(bitmap) != 0) {
+        return false;
+    }
     return m_bitmaps.erase(bitmap) != 0 || m_fonts.erase(static_cast<HFONT>(object)) != 0;
 }
 
@@ -132,7 +152,7 @@ std::optional<sim::BitmapSnapshot> GdiTable::bitmap(HBITMAP handle) const {
 
 sim::GdiObjectCounts GdiTable::counts() const {
     const std::lock_guard lock(m_mutex);
-    return {m_deviceContexts.size(), m_bitmaps.size(), m_fonts.size()};
+    return {m_deviceContexts.size(), m_bitmaps.size() - m_stock.size(), m_fonts.size()};
 }
 
 void GdiTable::reset() {
@@ -140,6 +160,7 @@ void GdiTable::reset() {
     m_deviceContexts.clear();
     m_bitmaps.clear();
     m_fonts.clear();
+    m_stock.clear();
 }
 
 }  // namespace win32

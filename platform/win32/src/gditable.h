@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace win32 {
 class GdiTable {
 public:
     struct DeviceContext {
+        // Its own 1 by 1 bitmap, selected at first; it goes with the device context.
+        HBITMAP stock = nullptr;
         HBITMAP bitmap = nullptr;
         HFONT font = nullptr;
         int backgroundMode = OPAQUE;
@@ -57,6 +60,7 @@ private:
     std::map<HDC, DeviceContext> m_deviceContexts;
     std::map<HBITMAP, sim::BitmapSnapshot> m_bitmaps;
     std::map<HFONT, LOGFONTW> m_fonts;
+    std::set<HBITMAP> m_stock;
 };
 
 }  // namespace win32

@@ -3,6 +3,7 @@
 #include "certificatewindow/invalidcertificatehandler/invalidcertificatehandler.h"
 #include "common/refwindowptr.h"
 #include "hubscreen/hubscreenview.h"
+#include "hubscreen/tabrail/tabpanel.h"
 #include "hubwindow/automation/hubautomation.h"
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubloggerserviceobserverimpl.h"
@@ -94,11 +95,11 @@ std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime
     return nullptr;
 }
 
-// The wide layout in one-window mode. The tab rail is not part of the plug-in yet.
+// The wide layout in one-window mode, with the tab rail.
 std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool oneWindowMode,
                                                                       IPluginRuntime* runtime, IQuelvoPlugin*,
                                                                       DWORD hubId) {
-    return MakeRefWindow<CHubScreenView>(oneWindowMode, runtime, hubId);
+    return MakeRefWindow<CHubScreenView>(oneWindowMode, runtime, hubId, MakeTabPanel);
 }
 
 std::shared_ptr<IAutomaticLogoutController> HubWindowFactory::CreateAutomaticLogoutController(

@@ -44,7 +44,7 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
          {"  21872 pushbutton \"Reset Quelvo\" enabled visible", "answered box 29 with 8 (Reset)",
           "framework call: LifeCycle.resetData(LifeCycleCallback, false)"}},
         {"session-expiring.txt",
-         {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 33 with 12 (Refresh)",
+         {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 34 with 12 (Refresh)",
           "no open message boxes", "framework call: LifeCycle.refreshOAuthSession()"}},
     };
     for (const ScenarioCase& c : cases) {

@@ -111,7 +111,7 @@ inline HVEXAWND const VEXA_HWND_BOTTOM = reinterpret_cast<HVEXAWND>(1);
 // again once, after the current message (oq/vexastackpanel.h). FALSE for the top of a
 // tree (its native window is placed with SetWindowPos) and for a handle that is no
 // library window.
-BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, float cx, float cy, UINT flags);
 
 // The window's rectangle as vexaGetWindowRect gives it, less its four paddings
 // (VEXAM_SETPADDING, else the layout's). FALSE for a handle that is no library window.

@@ -59,8 +59,11 @@ struct BLENDFUNCTION {
 };
 
 extern "C" {
-// A new memory device context, whatever `dc` is (null: the screen's). It starts with no
-// bitmap, the system font, opaque background mode and black text.
+// A new memory device context, whatever `dc` is (null: the screen's). It starts with a
+// 1 by 1 bitmap of its own selected (which SelectObject answers for the first bitmap
+// selected, so that selecting it again takes the caller's bitmap out; it goes with the
+// device context and is not counted as live), the system font, opaque background mode
+// and black text.
 HDC CreateCompatibleDC(HDC dc);
 // Lets the device context go; the objects selected into it stay. FALSE for a handle
 // that is no live device context.
