@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hubscreen/tabrail/tabbuttonitem.h"
+#include "hubscreen/tabrail/tabiconaddress.h"
 #include "hubscreen/tabrail/tabpanel.h"
 #include "plugins/lanterra/hubscreen/hubscreenviewtest.h"
 #include "win32/messages.h"
