@@ -109,16 +109,17 @@ protected:
     HVEXAWND m_window = nullptr;
     HVEXAWND m_container = nullptr;
     int m_value = 0;
+    // Whether each item went; the fixture's, since items may go with the dialog at the end.
+    bool m_gone[4] = {};
 };
 
 // Items go before the first of a greater position; the container's own buttons are no
 // items and stay where they are.
 TEST_F(TabRailControlsTest, CountedItemsStandByTheirPositions) {
-    bool gone[4] = {};
-    Insert(kTabItem, 99999, &gone[0]);
-    Insert(kTabItem, 5, &gone[1]);
-    Insert(kTabItem, 7, &gone[2]);
-    auto* first = Insert(kTabItem, 1, &gone[3]);
+    Insert(kTabItem, 99999, &m_gone[0]);
+    Insert(kTabItem, 5, &m_gone[1]);
+    Insert(kTabItem, 7, &m_gone[2]);
+    auto* first = Insert(kTabItem, 1, &m_gone[3]);
     EXPECT_EQ(Positions(), (std::vector<int>{1, 5, 7, 99999}));
     EXPECT_EQ(m_panel.GetItemCount(), 4U);
     EXPECT_EQ(m_panel.GetFirstItem(), first->m_hVexaWnd);
@@ -136,30 +137,28 @@ TEST_F(TabRailControlsTest, CountedItemsStandByTheirPositions) {
 // Deleting destroys the item's window and gives its reference back: the item goes; the
 // others go with the container's window.
 TEST_F(TabRailControlsTest, DeletedItemsAndTheItemsOfADestroyedPanelGo) {
-    bool gone[3] = {};
-    auto* kept = Insert(kTabItem, 1, &gone[0]);
-    auto* deleted = Insert(kTabItem, 2, &gone[1]);
-    Insert(kPushItem, 3, &gone[2]);
+    auto* kept = Insert(kTabItem, 1, &m_gone[0]);
+    auto* deleted = Insert(kTabItem, 2, &m_gone[1]);
+    Insert(kPushItem, 3, &m_gone[2]);
     const HVEXAWND window = deleted->m_hVexaWnd;
     EXPECT_TRUE(m_panel.DeleteItem(window));
-    EXPECT_TRUE(gone[1]);
+    EXPECT_TRUE(m_gone[1]);
     EXPECT_TRUE(OQ::sim::elements(window).empty());
     EXPECT_EQ(m_panel.GetItemCount(), 2U);
     EXPECT_FALSE(m_panel.DeleteItem(m_container));
     // A reference held elsewhere keeps the item until it is given back too.
     kept->AddRef();
     vexaDestroyWindow(m_container);
-    EXPECT_TRUE(gone[2]);
-    EXPECT_FALSE(gone[0]);
+    EXPECT_TRUE(m_gone[2]);
+    EXPECT_FALSE(m_gone[0]);
     kept->Release();
-    EXPECT_TRUE(gone[0]);
+    EXPECT_TRUE(m_gone[0]);
 }
 
 // An item that is hidden or shown has the list laid out again once the queue runs.
 TEST_F(TabRailControlsTest, ShowingOrHidingAnItemLaysTheListOutAfterTheMessage) {
-    bool gone[2] = {};
-    auto* first = Insert(kTabItem, 1, &gone[0]);
-    auto* second = Insert(kTabItem, 2, &gone[1]);
+    auto* first = Insert(kTabItem, 1, &m_gone[0]);
+    auto* second = Insert(kTabItem, 2, &m_gone[1]);
     vexaSetWindowPos(first->m_hVexaWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW);
     EXPECT_EQ(Top(second->m_hVexaWnd), Top(m_container) + 20);
     win32::sim::pump();
@@ -218,8 +217,7 @@ TEST_F(TabRailControlsTest, TheZOrderOfSiblings) {
 }
 
 TEST_F(TabRailControlsTest, PaddingRectanglesTagsClassesAndAncestry) {
-    bool gone = false;
-    auto* item = Insert(kTabItem, 1, &gone);
+    auto* item = Insert(kTabItem, 1, &m_gone[0]);
     VEXARECTF outer;
     VEXARECTF inner;
     vexaGetWindowRect(item->m_hVexaWnd, &outer);
@@ -274,8 +272,7 @@ TEST_F(TabRailControlsTest, TabButtonsCheckThemselvesAndMoveWithTheArrows) {
 // A key that reaches the dialog's native window unhandled goes to the library window
 // with the keyboard focus in its tree.
 TEST_F(TabRailControlsTest, KeysOfTheNativeWindowReachTheFocusedElement) {
-    bool gone = false;
-    auto* item = Insert(kTabItem, 1, &gone);
+    auto* item = Insert(kTabItem, 1, &m_gone[0]);
     OQ::CVexaApp::GetCurrentSession()->SetFocus(item->m_hVexaWnd);
     std::vector<UINT> keys;
     class KeyMap final : public OQ::CWndMsgMap {
