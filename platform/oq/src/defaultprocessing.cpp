@@ -7,6 +7,7 @@
 #include "appstate.h"
 #include "buttonprocessing.h"
 #include "elementclasses.h"
+#include "hostprocessing.h"
 #include "lookprocessing.h"
 #include "messagerouter.h"
 #include "notices.h"
@@ -124,6 +125,9 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
         return *answer;
     }
     const auto found = WindowTable::instance().find(element);
+    if (found && found->className == kDummyClass && message == VEXAM_HOSTWINDOW) {
+        return HostWindow(element, *found, reinterpret_cast<HWND>(wParam));
+    }
     if (!found || !IsButtonClass(found->className)) {
         return 0;
     }

@@ -57,6 +57,7 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.backgroundImage = window.backgroundImage;
     snapshot.tagged = window.tag != nullptr;
     snapshot.subclassed = !window.delegates.empty();
+    snapshot.hosted = window.hostedWindow;
     if (window.className == kPasswordEditClass) {
         snapshot.text.assign(window.text.size(), L'\u25CF');
     }

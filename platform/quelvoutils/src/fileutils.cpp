@@ -22,6 +22,10 @@ std::string FileUtils::getDiagnosticsDirectory() {
     return UserFolders::instance().get(sim::UserFolder::Diagnostics);
 }
 
+std::string FileUtils::getEdgeCacheDirectory() {
+    return UserFolders::instance().get(sim::UserFolder::EdgeCache);
+}
+
 std::string FileUtils::getLargeAvatar128Identifier() { return "avatar-128"; }
 
 std::wstring FileUtils::getUserTempDirectory() { return TempFolder::instance().get(); }
