@@ -85,7 +85,14 @@ std::optional<LRESULT> PassKeyToFocus(HVEXAWND member, UINT message, WPARAM wPar
     if (!focused || !tree || focused->top != tree->top || focus == focused->top) {
         return std::nullopt;
     }
-    return SendToElement(focus, message, wParam, lParam);
+    LRESULT result = 0;
+    if (RouteToDelegates(focus, focused->native, message, wParam, lParam, result)) {
+        return result;
+    }
+    if (message == WM_KEYDOWN && PressKeyOnFocus(tree->top, wParam)) {
+        return 0;
+    }
+    return ElementDefaultProcessing(focus, message, wParam, lParam);
 }
 
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam) {

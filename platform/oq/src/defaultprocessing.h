@@ -15,8 +15,10 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
 
 // A key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR) that reaches a native window of the
 // library's tree of `member` unhandled goes to the library window with the keyboard
-// focus, when that lies in the same tree: its answer; nothing when the focus lies
-// elsewhere or the message is no key message.
+// focus, when that lies in the same tree: its message maps' answer; when they leave
+// it, Space and Enter act on it as the dialog's own keys do, and the rest goes to its
+// default processing. Nothing when the focus lies elsewhere or the message is no key
+// message.
 std::optional<LRESULT> PassKeyToFocus(HVEXAWND member, UINT message, WPARAM wParam, LPARAM lParam);
 
 // An element: VEXAM_SETACCTEXT and VEXAM_SETHINT set the text that lParam points to

@@ -179,7 +179,8 @@ TEST_F(TabRailControlsTest, AnItemsNoticeReachesThePanelAndGoesOnFromThere) {
                     return TRUE;
                 }
             }
-            return OQ::VexaStackPanel::ProcessWindowMessage(window, message, wParam, lParam, result, msgMapId);
+            return OQ::VexaStackPanel::ProcessWindowMessage(window, message, wParam, lParam, result,
+                                                            msgMapId);
         }
         std::vector<WORD> commands;
         WORD take = 0;
