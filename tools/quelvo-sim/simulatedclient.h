@@ -139,6 +139,7 @@ private:
     void defineHubScreenCommands();
     // browsercommands.cpp: the single-sign-on browser and the bootstrap file.
     void defineBrowserCommands();
+    void defineTabRailCommands();
 
     std::string m_pluginPath;
     Streams m_streams;
