@@ -231,11 +231,15 @@ std::string OpenMoreMenu(const std::string& arguments, std::ostream& out) {
 
 std::string SetTheme(QarnUnified::sim::SimServiceFactory& framework, const std::string& theme,
                      std::ostream& out) {
-    if (!Within<int>(theme, INT32_MIN, INT32_MAX)) {
+    static const char* const kNames[] = {"Default", "Light", "Dark", "Distinct", "HighContrast"};
+    const std::optional<int> number = Within<int>(theme, INT32_MIN, INT32_MAX);
+    if (!number) {
         return "usage: theme N (a number)";
     }
-    framework.config()->set(L"ThemeSchema", PlekCoreUtils::toWideString(theme));
-    out << "ThemeSchema = " << theme << "\n";
+    // The setting holds the theme's name; a number without one is kept as it is.
+    const std::string value = *number >= 0 && *number < 5 ? kNames[*number] : theme;
+    framework.config()->set(L"ThemeSchema", PlekCoreUtils::toWideString(value));
+    out << "ThemeSchema = " << value << "\n";
     return {};
 }
 

@@ -29,6 +29,8 @@ std::string PrintRail(std::ostream& out);
 // check mark, badge count drawn) and what was chosen.
 std::string OpenMoreMenu(const std::string& arguments, std::ostream& out);
 
-// `theme N`: the user's colour theme ("ThemeSchema").
+// `theme N`: the user's colour theme ("ThemeSchema" set to the name of theme N: 0
+// Default, 1 Light, 2 Dark, 3 Distinct, 4 HighContrast; any other number as it is,
+// which the client takes for the default theme).
 std::string SetTheme(QarnUnified::sim::SimServiceFactory& framework, const std::string& theme,
                      std::ostream& out);

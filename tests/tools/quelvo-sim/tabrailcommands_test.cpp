@@ -22,6 +22,7 @@ tab badge 5 -3
 tab text 5 Team chat
 tab icon 5 https://icons.example.com/chat.png
 theme 4
+theme 9
 more
 host loggedOut
 stop
@@ -33,7 +34,8 @@ stop
              "IQuelvoHub::setHubTabBadge(5, -3): S_OK",
              "IQuelvoHub::setHubTabText(5, Team chat): S_OK",
              "IQuelvoHub::setHubTabIcon(5, https://icons.example.com/chat.png): S_OK",
-             "ThemeSchema = 4",
+             "ThemeSchema = HighContrast",
+             "ThemeSchema = 9",
              "error: the user cannot press More (it is hidden)",
          }) {
         EXPECT_TRUE(HasLine(result.out + result.err, line)) << line << "\nin:\n" << result.out << result.err;

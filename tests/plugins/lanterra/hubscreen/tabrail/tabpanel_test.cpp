@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Rails, TabRailOverflowTest,
                                            OverflowCase{"SevenOfSixtyShowFive", true, L"Chat", 7, 60, 5},
                                            OverflowCase{"TwoLineLabelsAre74", true, kTwoLineName, 6, 74, 4},
                                            OverflowCase{"NoLabelsAre48", false, L"Chat", 9, 48, 7}),
-                         [](const ::testing::TestParamInfo<OverflowCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<OverflowCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 class TabPanelTest : public TabRailTest {};
 
@@ -162,10 +164,11 @@ TEST_F(TabPanelTest, TheFirstTabIsSelectedWithoutAHostNoticeAndAClickNotifies) {
     EXPECT_TRUE(EndHubSearchBoxRuns().empty());
     // The automatic selection of a dock tab counts as a press in the hub.
     EXPECT_EQ(HostCalls("IPluginRuntime.SendAnalyticsEvent"),
-              (std::vector<std::string>{R"(IPluginRuntime.SendAnalyticsEvent("HUB", "TAB_BUTTON_PRESSED", "Hub"))"}));
+              (std::vector<std::string>{
+                  R"(IPluginRuntime.SendAnalyticsEvent("HUB", "TAB_BUTTON_PRESSED", "Hub"))"}));
     OQ::sim::click(Button(12));
-    EXPECT_EQ(HostCalls("IHubHost.OnTab"),
-              (std::vector<std::string>{"IHubHost.OnTabDeactivated(11, 7)", "IHubHost.OnTabActivated(12, 7)"}));
+    EXPECT_EQ(HostCalls("IHubHost.OnTab"), (std::vector<std::string>{"IHubHost.OnTabDeactivated(11, 7)",
+                                                                     "IHubHost.OnTabActivated(12, 7)"}));
     EXPECT_EQ(EndHubSearchBoxRuns(), (std::vector<std::string>{"no context"}));
     EXPECT_TRUE(Visible(Tab(12)->m_content));
     EXPECT_FALSE(Visible(Tab(11)->m_content));
@@ -178,7 +181,8 @@ TEST_F(TabPanelTest, TheNarrowLayoutRunsNoEndHubSearchBox) {
     AddTab(11);
     AddTab(12);
     OQ::sim::click(Button(12));
-    EXPECT_EQ(HostCalls("IHubHost.OnTabActivated"), (std::vector<std::string>{"IHubHost.OnTabActivated(12, 7)"}));
+    EXPECT_EQ(HostCalls("IHubHost.OnTabActivated"),
+              (std::vector<std::string>{"IHubHost.OnTabActivated(12, 7)"}));
     EXPECT_TRUE(EndHubSearchBoxRuns().empty());
     EXPECT_EQ(m_seconds[12], nullptr);
 }
@@ -211,8 +215,9 @@ TEST_F(TabPanelTest, PressesAreReportedForDockTabsFromTheHubOrTheDock) {
     // The docked window's press: the hub screen selects it as the program's.
     m_view->SelectTab(13, false);
     EXPECT_EQ(HostCalls("IPluginRuntime.SendAnalyticsEvent"),
-              (std::vector<std::string>{R"(IPluginRuntime.SendAnalyticsEvent("HUB", "TAB_BUTTON_PRESSED", "Hub"))",
-                                        R"(IPluginRuntime.SendAnalyticsEvent("HUB", "TAB_BUTTON_PRESSED", "Dock"))"}));
+              (std::vector<std::string>{
+                  R"(IPluginRuntime.SendAnalyticsEvent("HUB", "TAB_BUTTON_PRESSED", "Hub"))",
+                  R"(IPluginRuntime.SendAnalyticsEvent("HUB", "TAB_BUTTON_PRESSED", "Dock"))"}));
     EXPECT_EQ(m_rail->GetSelectedTabId(), 13U);
 }
 
@@ -308,6 +313,25 @@ TEST_F(TabPanelTest, AThemeChangeColoursTheButtonsAndTheBackgroundFollowsHighCon
     m_framework.config()->set(L"ThemeSchema", L"Default");
     win32::sim::pump();
     EXPECT_EQ(OQ::sim::elements(Button(12)).at(0).picture, 22333U);
+}
+
+// A label or theme change that the framework reports from a worker, while the UI thread
+// works the rail, reaches the rail only once the UI queue runs.
+TEST_F(TabPanelTest, SettingsRaisedOnAWorkerReachTheRailOnTheUiThread) {
+    MakeRail(false, false);
+    SetRailHeight(400);
+    AddTab(11);
+    AddTab(12);
+    QarnUnified::sim::raiseOnWorkerThread(
+        [this] {
+            m_framework.config()->set(L"TabButtonText", L"TRUE");
+            m_framework.config()->set(L"ThemeSchema", L"Dark");
+        },
+        [this] { SetBadge(*m_rail, 12, 3); });
+    EXPECT_EQ(Height(Button(11)), 48);
+    win32::sim::pump();
+    EXPECT_EQ(Height(Button(11)), 60);
+    EXPECT_EQ(ShownTabs(), (std::vector<DWORD>{11, 12}));
 }
 
 }  // namespace
