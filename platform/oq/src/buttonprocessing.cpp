@@ -1,9 +1,9 @@
 #include "buttonprocessing.h"
 
 #include "elementclasses.h"
-#include "win32/input.h"
 #include "notices.h"
 #include "oq/vexaapp.h"
+#include "win32/input.h"
 #include "win32/messages.h"
 
 namespace OQ {

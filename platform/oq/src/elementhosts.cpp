@@ -107,6 +107,12 @@ void CreateElementHosts(HVEXAWND root) {
 
 void SyncElementHosts(HVEXAWND root) {
     for (const HVEXAWND element : WindowTable::instance().subtree(root)) {
+        bool hosts = false;
+        WindowTable::instance().read(
+            element, [&hosts](const WindowTable::Window& record) { hosts = record.host != nullptr; });
+        if (!hosts) {
+            continue;
+        }
         const auto found = WindowTable::instance().find(element);
         if (found && found->host != nullptr) {
             Place(found->host, element, *found);

@@ -55,7 +55,8 @@ OQ::GXApp* gxGetApp20190409() {
     return &app;
 }
 
-std::unique_ptr<OQ::GXText> gxTextCreate(const std::wstring& text, UINT /*format*/, float width, float /*height*/) {
+std::unique_ptr<OQ::GXText> gxTextCreate(const std::wstring& text, UINT /*format*/, float width,
+                                         float /*height*/) {
     const int size = OQ::SizeOf(gxGetApp20190409()->GetMeasureFont());
     const float characterWidth = static_cast<float>(size) / 2;
     const float lineHeight = static_cast<float>(size) * 1.4F;

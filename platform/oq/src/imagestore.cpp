@@ -93,7 +93,8 @@ void ImageStore::clear() {
 }
 
 std::optional<SIZE> PngSize(const std::vector<unsigned char>& bytes) {
-    if (bytes.size() < kPngHeaderEnd || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin())) {
+    if (bytes.size() < kPngHeaderEnd ||
+        !std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin())) {
         return std::nullopt;
     }
     return SIZE{BigEndian(bytes, 16), BigEndian(bytes, 20)};

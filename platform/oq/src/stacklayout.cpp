@@ -15,15 +15,22 @@ void LayOutStack(HVEXAWND list) {
     const bool vertical = container->stackOrientation == 0;
     float next = vertical ? area.top : area.left;
     for (const HVEXAWND item : WindowTable::instance().children(list)) {
-        const auto found = WindowTable::instance().find(item);
-        if (!found || !found->visible || !found->stackItem) {
+        bool laidOut = false;
+        VEXARECTF rect;
+        WindowTable::instance().read(item, [&laidOut, &rect](const WindowTable::Window& record) {
+            laidOut = record.visible && record.stackItem;
+            rect = record.rect;
+        });
+        if (!laidOut) {
             continue;
         }
-        const float width = found->rect.right - found->rect.left;
-        const float height = found->rect.bottom - found->rect.top;
-        vexaSetWindowPos(item, nullptr, vertical ? area.left : next, vertical ? next : area.top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER);
-        next += vertical ? height : width;
+        const float x = vertical ? area.left : next;
+        const float y = vertical ? next : area.top;
+        // An item already in its place is left alone.
+        if (rect.left != x || rect.top != y) {
+            vexaSetWindowPos(item, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        }
+        next += vertical ? rect.bottom - rect.top : rect.right - rect.left;
     }
     const float extent = next - (vertical ? area.top : area.left);
     vexaSetWindowPos(list, nullptr, 0, 0, vertical ? area.right - area.left : extent,
@@ -40,8 +47,8 @@ void QueueStackLayout(HVEXAWND list) {
         return;
     }
     win32::uiqueue::post([list] {
-        if (WindowTable::instance().update(list,
-                                           [](WindowTable::Window& window) { window.stackLayoutPending = false; })) {
+        if (WindowTable::instance().update(
+                list, [](WindowTable::Window& window) { window.stackLayoutPending = false; })) {
             LayOutStack(list);
         }
     });

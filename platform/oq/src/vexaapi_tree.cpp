@@ -6,8 +6,8 @@
 
 #include "elementhosts.h"
 #include "messagerouter.h"
-#include "stacklayout.h"
 #include "oq/vexaapi.h"
+#include "stacklayout.h"
 #include "win32/messages.h"
 #include "win32/uiqueue.h"
 #include "win32/window.h"
@@ -131,7 +131,8 @@ BOOL vexaPostMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam
     return TRUE;
 }
 
-BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, float cx, float cy, UINT flags) {
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, float cx, float cy,
+                      UINT flags) {
     const auto found = WindowTable::instance().find(window);
     if (!found || IsTop(window, *found)) {
         return FALSE;
@@ -142,17 +143,22 @@ BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, f
     const VEXARECTF placed = Placed(found->rect, x, y, cx, cy, flags);
     const float dx = placed.left - found->rect.left;
     const float dy = placed.top - found->rect.top;
-    for (const HVEXAWND below : WindowTable::instance().subtree(window)) {
-        WindowTable::instance().update(below, [&](WindowTable::Window& record) {
-            if (below == window) {
-                record.rect = placed;
-            } else {
+    const bool resized = placed.right - placed.left != found->rect.right - found->rect.left ||
+                         placed.bottom - placed.top != found->rect.bottom - found->rect.top;
+    const bool shownChanged =
+        (flags & SWP_SHOWWINDOW) != 0 ? !found->visible : (flags & SWP_HIDEWINDOW) != 0 && found->visible;
+    // The windows below move with it; a window that neither moves, changes size nor is
+    // shown or hidden leaves them and their native hosts where they are.
+    if (dx != 0 || dy != 0) {
+        for (const HVEXAWND below : WindowTable::instance().subtree(window)) {
+            WindowTable::instance().update(below, [&](WindowTable::Window& record) {
                 record.rect = VEXARECTF{record.rect.left + dx, record.rect.top + dy, record.rect.right + dx,
                                         record.rect.bottom + dy};
-            }
-        });
+            });
+        }
     }
-    WindowTable::instance().update(window, [flags](WindowTable::Window& record) {
+    WindowTable::instance().update(window, [&placed, flags](WindowTable::Window& record) {
+        record.rect = placed;
         if ((flags & SWP_SHOWWINDOW) != 0) {
             record.visible = true;
         }
@@ -160,11 +166,9 @@ BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, f
             record.visible = false;
         }
     });
-    OQ::SyncElementHosts(window);
-    const bool resized = placed.right - placed.left != found->rect.right - found->rect.left ||
-                         placed.bottom - placed.top != found->rect.bottom - found->rect.top;
-    const bool shownChanged = (flags & SWP_SHOWWINDOW) != 0 ? !found->visible
-                                                             : (flags & SWP_HIDEWINDOW) != 0 && found->visible;
+    if (dx != 0 || dy != 0 || resized || shownChanged) {
+        OQ::SyncElementHosts(window);
+    }
     if (found->stackItem && (resized || shownChanged)) {
         OQ::QueueStackLayout(found->parent);
     }

@@ -59,8 +59,8 @@ HBITMAP ImageGetBitmap(HVEXAIMAGE image) {
     if (found->bitmap != nullptr) {
         return found->bitmap;
     }
-    const std::vector<DWORD> pixels(static_cast<std::size_t>(found->size.cx) * static_cast<std::size_t>(found->size.cy),
-                                    kGrey);
+    const std::vector<DWORD> pixels(
+        static_cast<std::size_t>(found->size.cx) * static_cast<std::size_t>(found->size.cy), kGrey);
     const HBITMAP bitmap = CreateBitmap(found->size.cx, found->size.cy, 1, 32, pixels.data());
     ImageStore::instance().setBitmap(image, bitmap);
     return bitmap;
@@ -83,9 +83,11 @@ void StreamRelease(HVEXASTREAM stream) { ImageStore::instance().removeStream(str
 namespace OQ {
 
 HVEXASTREAM CVexaApp::OpenResourceStream(HINSTANCE module, LPCWSTR name, LPCWSTR type) const {
-    const HRSRC resource = module != nullptr && name != nullptr && type != nullptr ? FindResourceW(module, name, type)
-                                                                                    : nullptr;
-    const auto* data = resource == nullptr ? nullptr : static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
+    const HRSRC resource =
+        module != nullptr && name != nullptr && type != nullptr ? FindResourceW(module, name, type) : nullptr;
+    const auto* data = resource == nullptr
+                           ? nullptr
+                           : static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
     if (data == nullptr) {
         return nullptr;
     }

@@ -29,12 +29,17 @@ std::optional<LayoutPicture> PictureOf(HINSTANCE module, const std::wstring& nam
     return found->second;
 }
 
-LONG Scaled(LONG value, UINT dpi) { return static_cast<LONG>((static_cast<long long>(value) * dpi + 48) / 96); }
+LONG Scaled(LONG value, UINT dpi) {
+    return static_cast<LONG>((static_cast<long long>(value) * dpi + 48) / 96);
+}
 
 }  // namespace
 
 VexaPicture::VexaPicture(UINT pictureId, std::wstring file, SIZE size, UINT dpi)
-    : m_pictureId(pictureId), m_file(std::move(file)), m_size{Scaled(size.cx, dpi), Scaled(size.cy, dpi)}, m_dpi(dpi) {}
+    : m_pictureId(pictureId),
+      m_file(std::move(file)),
+      m_size{Scaled(size.cx, dpi), Scaled(size.cy, dpi)},
+      m_dpi(dpi) {}
 
 HRESULT VexaPicture::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) {

@@ -34,7 +34,8 @@ BOOL VexaStackPanel::TakeOver(HVEXAWND container) {
         return FALSE;
     }
     if (m_hVexaWnd != nullptr) {
-        WindowTable::instance().update(m_hVexaWnd, [](WindowTable::Window& window) { window.stacksItems = false; });
+        WindowTable::instance().update(m_hVexaWnd,
+                                       [](WindowTable::Window& window) { window.stacksItems = false; });
     }
     UnsubclassWindow();
     m_items.clear();
@@ -53,8 +54,11 @@ bool VexaStackPanel::IsItem(HVEXAWND window) const {
     if (window == nullptr || m_hVexaWnd == nullptr) {
         return false;
     }
-    const auto found = WindowTable::instance().find(window);
-    return found && found->stackItem && found->parent == m_hVexaWnd;
+    bool item = false;
+    WindowTable::instance().read(window, [this, &item](const WindowTable::Window& record) {
+        item = record.stackItem && record.parent == m_hVexaWnd;
+    });
+    return item;
 }
 
 // The first item from `window` on (itself included), stepping over the container's

@@ -17,8 +17,8 @@ std::wstring SourceOf(const std::shared_ptr<CImageT<1>>& image) {
 
 }  // namespace
 
-BOOL CVexaStaticExt::ProcessWindowMessage(HWND /*window*/, UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
-                                          LRESULT& /*result*/, DWORD /*msgMapId*/) {
+BOOL CVexaStaticExt::ProcessWindowMessage(HWND /*window*/, UINT /*message*/, WPARAM /*wParam*/,
+                                          LPARAM /*lParam*/, LRESULT& /*result*/, DWORD /*msgMapId*/) {
     return FALSE;
 }
 
@@ -28,12 +28,14 @@ void CVexaStaticExt::SetBkPicPtr(std::shared_ptr<CImageT<1>> image) {
     }
     const std::wstring source = SourceOf(image);
     m_image = std::move(image);
-    WindowTable::instance().update(m_hVexaWnd, [&source](WindowTable::Window& window) { window.backgroundImage = source; });
+    WindowTable::instance().update(
+        m_hVexaWnd, [&source](WindowTable::Window& window) { window.backgroundImage = source; });
 }
 
 void CVexaStaticExt::Detach() {
     if (m_hVexaWnd != nullptr) {
-        WindowTable::instance().update(m_hVexaWnd, [](WindowTable::Window& window) { window.backgroundImage.clear(); });
+        WindowTable::instance().update(m_hVexaWnd,
+                                       [](WindowTable::Window& window) { window.backgroundImage.clear(); });
     }
     UnsubclassWindow();
     m_image.reset();

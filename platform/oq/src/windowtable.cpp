@@ -137,6 +137,16 @@ std::optional<WindowTable::Window> WindowTable::find(HVEXAWND handle) const {
     return window;
 }
 
+bool WindowTable::read(HVEXAWND handle, const std::function<void(const Window&)>& look) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    if (it == m_windows.end()) {
+        return false;
+    }
+    look(it->second);
+    return true;
+}
+
 bool WindowTable::update(HVEXAWND handle, const std::function<void(Window&)>& change) {
     const std::lock_guard lock(m_lock);
     const auto it = m_windows.find(handle);
@@ -158,15 +168,27 @@ bool WindowTable::setDpi(HVEXAWND handle, int dpi) {
 }
 
 HVEXAWND WindowTable::findDescendant(HVEXAWND handle, UINT id) const {
-    std::vector<HVEXAWND> below;
     const std::lock_guard lock(m_lock);
-    collect(handle, below);
-    const auto found =
-        std::find_if(below.begin() + (below.empty() ? 0 : 1), below.end(), [&](HVEXAWND candidate) {
-            const Window& window = m_windows.at(candidate);
-            return window.number == id || (window.id != 0 && window.id == id);
-        });
-    return found == below.end() ? nullptr : *found;
+    const auto it = m_windows.find(handle);
+    return it == m_windows.end() ? nullptr : findBelow(it->second, id);
+}
+
+// Depth first in layout order, stopping at the first match, so that an element near the
+// top of a large tree is found without walking the rest.
+HVEXAWND WindowTable::findBelow(const Window& window, UINT id) const {
+    for (const HVEXAWND child : window.children) {
+        const auto it = m_windows.find(child);
+        if (it == m_windows.end()) {
+            continue;
+        }
+        if (it->second.number == id || (it->second.id != 0 && it->second.id == id)) {
+            return child;
+        }
+        if (const HVEXAWND below = findBelow(it->second, id)) {
+            return below;
+        }
+    }
+    return nullptr;
 }
 
 void WindowTable::collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const {
@@ -333,7 +355,8 @@ bool WindowTable::moveAmongSiblings(HVEXAWND handle, HVEXAWND insertAfter) {
     }
     std::vector<HVEXAWND>& siblings = parent->second.children;
     const bool last = insertAfter == VEXA_HWND_BOTTOM;
-    if (insertAfter != nullptr && !last && std::find(siblings.begin(), siblings.end(), insertAfter) == siblings.end()) {
+    if (insertAfter != nullptr && !last &&
+        std::find(siblings.begin(), siblings.end(), insertAfter) == siblings.end()) {
         return false;
     }
     std::erase(siblings, handle);

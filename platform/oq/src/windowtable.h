@@ -121,6 +121,10 @@ public:
     HVEXAWND firstHostedBy(HWND native) const;
 
     std::optional<Window> find(HVEXAWND handle) const;
+    // Runs `look` on the window's own record under the lock, without copying it (its
+    // native window and DPI are left as stored: a top's); false when it is no window.
+    // `look` calls nothing of the library.
+    bool read(HVEXAWND handle, const std::function<void(const Window&)>& look) const;
     // Changes the window's record under the lock; false when it is no window.
     bool update(HVEXAWND handle, const std::function<void(Window&)>& change);
     bool setDpi(HVEXAWND handle, int dpi);
@@ -163,8 +167,10 @@ private:
     HVEXAWND addElement(const LayoutElement& layout, HVEXAWND parent, HVEXAWND top, const VEXARECTF& origin,
                         HINSTANCE module);
     void collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const;
+    HVEXAWND findBelow(const Window& window, UINT id) const;
     // The window's index among its parent's children (checking the hint first), or none.
-    std::optional<std::size_t> indexAmongSiblings(HVEXAWND handle, const std::vector<HVEXAWND>& siblings) const;
+    std::optional<std::size_t> indexAmongSiblings(HVEXAWND handle,
+                                                  const std::vector<HVEXAWND>& siblings) const;
 
     mutable std::mutex m_lock;
     std::map<HVEXAWND, Window> m_windows;
