@@ -101,8 +101,8 @@ void TabPanel::UpdateSelectionLook(DWORD newId, DWORD oldId) {
     if (const TabEntry* old = FindTab(oldId); old != nullptr && old->m_button != nullptr) {
         ButtonOf(*old)->Deselect();
     }
-    if (const TabEntry* more = MoreEntry(); more != nullptr && more->m_button != nullptr &&
-                                            ButtonOf(*more)->IsSelected()) {
+    if (const TabEntry* more = MoreEntry();
+        more != nullptr && more->m_button != nullptr && ButtonOf(*more)->IsSelected()) {
         ButtonOf(*more)->Deselect();
     }
     if (const TabEntry* selected = FindTab(newId); selected != nullptr && selected->m_button != nullptr) {
@@ -127,8 +127,8 @@ void TabPanel::SetTabChecked(TabButtonItem* item, bool checked) {
     const int state = checked ? BST_CHECKED : BST_UNCHECKED;
     OQ::CVexaButtonT(window).SetCheck(state);
     m_moreButton.SetCheck(state);
-    if (const TabEntry* more = MoreEntry(); more != nullptr && more->m_button != nullptr &&
-                                            more->m_button->GetWindow() != nullptr) {
+    if (const TabEntry* more = MoreEntry();
+        more != nullptr && more->m_button != nullptr && more->m_button->GetWindow() != nullptr) {
         if (checked) {
             ButtonOf(*more)->Select();
         } else {
@@ -144,7 +144,10 @@ void TabPanel::MarkSelectedButton(HVEXAWND window) {
                                 : vexaGetDlgItem(m_hVexaWnd, kMoreButtonId);
     for (HVEXAWND item = GetFirstItem(); item != nullptr; item = GetNextItem(item)) {
         const DWORD style = vexaGetStyle(item);
-        vexaSetStyle(item, item == target ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+        const DWORD marked = item == target ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+        if (marked != style) {
+            vexaSetStyle(item, marked);
+        }
     }
 }
 
