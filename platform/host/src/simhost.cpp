@@ -25,7 +25,7 @@ std::string HostCall::text() const {
 
 std::string LogLine::readable() const {
     std::ostringstream out;
-    out << "[" << level << "] " << method << ": " << PlekCoreUtils::toString(this->text);
+    out << "[" << level << "] " << method.view() << ": " << PlekCoreUtils::toString(this->text.view());
     return out.str();
 }
 
@@ -164,6 +164,9 @@ void SimHost::FireLocalEvent(BSTR name, LONG value1, LONG value2) {
     const std::wstring eventName(com::Bstr(name).View());
     record("IPluginRuntime", "FireLocalEvent", Arguments(Quoted(name), value1, value2));
     m_firedEvents.push_back(eventName);
+    if (m_localEventObserver) {
+        m_localEventObserver(eventName);
+    }
     win32::uiqueue::post([this, alive = std::weak_ptr<void>(m_alive), eventName, value1, value2] {
         if (alive.expired() || m_plugin == nullptr) {
             return;
@@ -187,14 +190,14 @@ void SimHost::writeLog(LogLine line) {
 
 void SimHost::Log(int level, const char* sourceFile, const wchar_t* /*moduleFile*/, int line,
                   const char* method, const wchar_t* text) {
-    writeLog(LogLine{level, sourceFile != nullptr ? sourceFile : "", line, method != nullptr ? method : "",
-                     text != nullptr ? text : L"", false});
+    writeLog(LogLine{level, simjournal::SharedText(sourceFile), line, simjournal::SharedText(method),
+                     simjournal::SharedWideText(text), false});
 }
 
 void SimHost::LogAutomation(int level, const char* sourceFile, const wchar_t* /*moduleFile*/, int line,
                             const char* method, const wchar_t* text) {
-    writeLog(LogLine{level, sourceFile != nullptr ? sourceFile : "", line, method != nullptr ? method : "",
-                     text != nullptr ? text : L"", true});
+    writeLog(LogLine{level, simjournal::SharedText(sourceFile), line, simjournal::SharedText(method),
+                     simjournal::SharedWideText(text), true});
 }
 
 bool SimHost::IsLogLevelEnabled(int level) { return level <= m_maxLogLevel; }
@@ -266,11 +269,16 @@ void SimHost::SendAnalyticsEvent(BSTR category, BSTR event, const std::vector<st
 
 void SimHost::SetAccountText(BSTR text) { record("IPluginRuntime", "SetAccountText", Quoted(text)); }
 
-void SimHost::GetProductVersion(ProductVersionRecord* versionRecord, int) {
+void SimHost::GetProductVersion(ProductVersionRecord* versionRecord, SYSTEMTIME* buildDate) {
     if (versionRecord != nullptr) {
-        *versionRecord = ProductVersionRecord{{14, 3, 2, 1017}};
+        *versionRecord = m_productVersion;
+    }
+    if (buildDate != nullptr) {
+        *buildDate = SYSTEMTIME{2024, 5, 1, 6, 0, 0, 0, 0};
     }
 }
+
+BSTR SimHost::GetVersionText() { return SysAllocString(m_versionText.c_str()); }
 
 void SimHost::SetLastLogFlushResult(BSTR result) {
     record("IPluginRuntime", "SetLastLogFlushResult", Quoted(result));

@@ -72,6 +72,17 @@ bool Reachable(HVEXAWND element, const WindowTable::Window& window) {
            WindowTable::instance().isEnabledInTree(element);
 }
 
+// A key that a dialog turns into a command (Enter, Escape), pressed with the focus on
+// the element.
+bool PressCommandKey(HVEXAWND element, int command) {
+    const auto found = WindowTable::instance().find(element);
+    if (!found || !Reachable(element, *found)) {
+        return false;
+    }
+    SendCommandFor(element, static_cast<WPARAM>(command), 0);
+    return true;
+}
+
 }  // namespace
 
 HVEXAWND createWindow(HWND native, int dpi) { return WindowTable::instance().add(native, dpi); }
@@ -81,6 +92,11 @@ bool setDpi(HVEXAWND window, int dpi) { return WindowTable::instance().setDpi(wi
 void setSystemDpi(int dpi) { AppState::instance().setSystemDpi(dpi); }
 
 HVEXAWND findDialog(UINT templateId) { return WindowTable::instance().firstDialog(templateId); }
+
+std::optional<INT_PTR> dialogResult(HVEXAWND dialog) {
+    const auto found = WindowTable::instance().find(dialog);
+    return found ? found->dialogResult : std::nullopt;
+}
 
 HVEXAWND hostedWindow(HWND native) {
     return native != nullptr ? WindowTable::instance().firstHostedBy(native) : nullptr;
@@ -117,14 +133,9 @@ bool typeText(HVEXAWND edit, const std::wstring& text) {
     return true;
 }
 
-bool pressEnter(HVEXAWND element) {
-    const auto found = WindowTable::instance().find(element);
-    if (!found || !Reachable(element, *found)) {
-        return false;
-    }
-    SendCommandFor(element, IDOK, 0);
-    return true;
-}
+bool pressEnter(HVEXAWND element) { return PressCommandKey(element, IDOK); }
+
+bool pressEscape(HVEXAWND element) { return PressCommandKey(element, IDCANCEL); }
 
 bool click(HVEXAWND element) {
     VEXARECTF client;
@@ -137,11 +148,15 @@ bool click(HVEXAWND element) {
 
 std::vector<Announcement> announcements() { return AppState::instance().announcements(); }
 
+std::size_t droppedAnnouncements() { return AppState::instance().droppedAnnouncements(); }
+
 std::vector<LoadedResource> loadedResources() { return LayoutStore::instance().loaded(); }
 
 std::optional<LoadedSkin> currentSkin(HINSTANCE module) { return SkinStore::instance().current(module); }
 
 std::vector<LoadedSkin> skinLoads() { return SkinStore::instance().loads(); }
+
+std::size_t droppedSkinLoads() { return SkinStore::instance().droppedLoads(); }
 
 bool isDirect2dInitialised() { return Direct2dRecord::instance().initialised(); }
 
@@ -149,9 +164,12 @@ int direct2dDpi() { return Direct2dRecord::instance().dpi(); }
 
 std::vector<std::string> direct2dCalls() { return Direct2dRecord::instance().calls(); }
 
+std::size_t droppedDirect2dCalls() { return Direct2dRecord::instance().droppedCalls(); }
+
 std::vector<FrameChange> frameChanges() { return FrameChanges::instance().all(); }
 
 std::size_t liveImages() { return ImageStore::instance().imageCount(); }
+std::size_t droppedFrameChanges() { return FrameChanges::instance().dropped(); }
 
 void reset() {
     WindowTable::instance().clear();

@@ -96,6 +96,8 @@ public:
         // The image that a static shows as its background (CVexaStaticExt::SetBkPicPtr),
         // as the image describes itself; empty when none.
         std::wstring backgroundImage;
+        // The result a dialog was ended with (vexaEndDialog); nothing while it runs.
+        std::optional<INT_PTR> dialogResult;
     };
 
     static WindowTable& instance();

@@ -22,6 +22,7 @@
 #include "win32/metrics.h"
 #include "win32/monitor.h"
 #include "win32/uiqueue.h"
+#include "win32/versionsim.h"
 #include "windowicons.h"
 #include "windowmanager.h"
 
@@ -153,6 +154,8 @@ void queueMessageBoxAnswer(int answer) { MessageBoxScript::instance().queueAnswe
 
 std::vector<MessageBoxRecord> messageBoxes() { return MessageBoxScript::instance().shown(); }
 
+std::size_t droppedMessageBoxes() { return MessageBoxScript::instance().droppedShown(); }
+
 std::vector<HotKey> hotKeys() { return HotKeyTable::instance().live(); }
 
 HCURSOR currentCursor() { return CursorState::instance().current(); }
@@ -200,6 +203,7 @@ void ResetMenusInputAndObjects() {
     IconTable::instance().reset();
     GdiTable::instance().reset();
     ShellRecords::instance().reset();
+    setExecutableProductVersion(std::nullopt);
 }
 
 }  // namespace

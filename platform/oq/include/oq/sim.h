@@ -6,6 +6,7 @@
 // the plug-in.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -32,6 +33,10 @@ void setSystemDpi(int dpi);
 
 // The first live dialog, in creation order, made from that template; null when none.
 HVEXAWND findDialog(UINT templateId);
+
+// The result the dialog was ended with (vexaEndDialog); nothing while it runs or for a
+// handle that is no dialog.
+std::optional<INT_PTR> dialogResult(HVEXAWND dialog);
 
 // The top of the first library tree, in creation order, that the native window hosts (a
 // dialog's, or one made by createWindow); null when it hosts none.
@@ -127,6 +132,8 @@ bool typeText(HVEXAWND edit, const std::wstring& text);
 // go to (oq/vexaeditbaset.h) receives WM_COMMAND with IDOK (1) and lParam 0. False, with
 // nothing sent, when the element cannot be reached as typeText() says.
 bool pressEnter(HVEXAWND element);
+// The user pressing Escape there: WM_COMMAND with IDCANCEL (2), as pressEnter.
+bool pressEscape(HVEXAWND element);
 
 // What the screen reader was asked to read, in order.
 struct Announcement {
@@ -134,6 +141,8 @@ struct Announcement {
     std::wstring text;
 };
 std::vector<Announcement> announcements();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedAnnouncements();
 
 // The language at the start: English.
 inline constexpr std::string_view DefaultLanguage = "en";
@@ -167,13 +176,16 @@ struct LoadedSkin {
 std::optional<LoadedSkin> currentSkin(HINSTANCE module);
 // Every skin loaded since the last reset, in order.
 std::vector<LoadedSkin> skinLoads();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedSkinLoads();
 
 // The Direct2D context (oq/direct2dcontext.h): whether it is set up now, at which DPI
 // (0 when not), and every call it received, in order ("initDirect2D(96)",
-// "uninitDirect2D()").
+// "uninitDirect2D()"; the last 10,000), with how many went to keep those.
 bool isDirect2dInitialised();
 int direct2dDpi();
 std::vector<std::string> direct2dCalls();
+std::size_t droppedDirect2dCalls();
 
 // Every vexaChangeFrame since the last reset, in order: the frame and the flags.
 struct FrameChange {
@@ -181,7 +193,8 @@ struct FrameChange {
     UINT flags = 0;
     bool operator==(const FrameChange&) const = default;
 };
-std::vector<FrameChange> frameChanges();
+std::vector<FrameChange> frameChanges();  // the last 10,000
+std::size_t droppedFrameChanges();
 
 // The images of oq/vexaimage.h not released yet.
 std::size_t liveImages();
