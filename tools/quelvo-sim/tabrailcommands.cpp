@@ -229,20 +229,6 @@ std::string OpenMoreMenu(const std::string& arguments, std::ostream& out) {
     return {};
 }
 
-std::string SetTheme(QarnUnified::sim::SimServiceFactory& framework, const std::string& theme,
-                     std::ostream& out) {
-    static const char* const kNames[] = {"Default", "Light", "Dark", "Distinct", "HighContrast"};
-    const std::optional<int> number = Within<int>(theme, INT32_MIN, INT32_MAX);
-    if (!number) {
-        return "usage: theme N (a number)";
-    }
-    // The setting holds the theme's name; a number without one is kept as it is.
-    const std::string value = *number >= 0 && *number < 5 ? kNames[*number] : theme;
-    framework.config()->set(L"ThemeSchema", PlekCoreUtils::toWideString(value));
-    out << "ThemeSchema = " << value << "\n";
-    return {};
-}
-
 void SimulatedClient::defineTabRailCommands() {
     m_commands["rail"] = {"rail", "what the hub screen's tab rail shows", 0, 0, [this](const auto&) {
                               return answered(PrintRail(m_streams.transcript));
@@ -251,7 +237,4 @@ void SimulatedClient::defineTabRailCommands() {
         "more [choose N]", "the user opens More (and chooses entry N)", 0, 1, [this](const auto& args) {
             return answered(OpenMoreMenu(args.empty() ? std::string() : args[0], m_streams.transcript));
         }};
-    m_commands["theme"] = {"theme N", "the user's colour theme", 1, 1, [this](const auto& args) {
-                               return answered(SetTheme(m_framework, args[0], m_streams.transcript));
-                           }};
 }

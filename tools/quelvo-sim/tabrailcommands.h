@@ -1,7 +1,7 @@
 #pragma once
 // The simulated client's commands on the hub screen's tab rail: the host's calls that
 // decorate a tab (its badge, its text icon, its icon), what the rail shows, the user's
-// "More" menu, and the colour theme. Each returns what is wrong with its arguments or its
+// "More" menu. Each returns what is wrong with its arguments or its
 // state, or the empty text when it ran; what it did goes to `out`.
 
 #include <ostream>
@@ -10,7 +10,6 @@
 
 #include "com/unknown.h"
 #include "host/sim.h"
-#include "qarn/sim.h"
 
 // Whether `word` (the first word after `tab`) names one of the decorating calls below.
 bool IsTabDecoration(const std::string& word);
@@ -28,9 +27,3 @@ std::string PrintRail(std::ostream& out);
 // chooses the menu's entry N (counted from 1). Either prints the menu's entries (text,
 // check mark, badge count drawn) and what was chosen.
 std::string OpenMoreMenu(const std::string& arguments, std::ostream& out);
-
-// `theme N`: the user's colour theme ("ThemeSchema" set to the name of theme N: 0
-// Default, 1 Light, 2 Dark, 3 Distinct, 4 HighContrast; any other number as it is,
-// which the client takes for the default theme).
-std::string SetTheme(QarnUnified::sim::SimServiceFactory& framework, const std::string& theme,
-                     std::ostream& out);

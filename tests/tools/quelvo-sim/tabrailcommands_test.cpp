@@ -1,6 +1,6 @@
 // The tab rail as quelvo-sim drives it after sign-in: the host's decorating calls reach
-// the plug-in, the rail shows "More" hidden while it holds no tab, the theme is the
-// user's setting, and the user cannot press a hidden "More".
+// the plug-in, the rail shows "More" hidden while it holds no tab, and the user cannot
+// press a hidden "More".
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,6 @@ rail
 tab badge 5 -3
 tab text 5 Team chat
 tab icon 5 https://icons.example.com/chat.png
-theme 4
-theme 9
 more
 host loggedOut
 stop
@@ -34,8 +32,6 @@ stop
              "IQuelvoHub::setHubTabBadge(5, -3): S_OK",
              "IQuelvoHub::setHubTabText(5, Team chat): S_OK",
              "IQuelvoHub::setHubTabIcon(5, https://icons.example.com/chat.png): S_OK",
-             "ThemeSchema = HighContrast",
-             "ThemeSchema = 9",
              "error: the user cannot press More (it is hidden)",
          }) {
         EXPECT_TRUE(HasLine(result.out + result.err, line)) << line << "\nin:\n" << result.out << result.err;
@@ -48,7 +44,6 @@ TEST_F(QuelvoSimTest, TheRailCommandsRefuseWhatTheyCannotDo) {
         {"more\n", "error: there is no tab rail (sign in first)"},
         {"more choose 0\n", "error: usage: more [choose N] (N counted from 1)"},
         {"more pick 1\n", "error: usage: more [choose N] (N counted from 1)"},
-        {"theme dark\n", "error: usage: theme N (a number)"},
         {"tab badge 5 many\n", "error: usage: tab badge ID N | tab text ID TEXT | tab icon ID ADDRESS"},
         {"tab icon 5\n", "error: usage: tab badge ID N | tab text ID TEXT | tab icon ID ADDRESS"},
         {"tab text 5 Chat\n", "error: the plug-in serves no IQuelvoHub (load or init first)"},
