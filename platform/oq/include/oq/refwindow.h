@@ -15,6 +15,9 @@
 
 namespace OQ {
 
+// Its members override T's without the mark: Release overrides the item's
+// (OQ::VexaStackPanelItem::Release) and nothing in any other T, so it cannot carry one,
+// and the marks of a class are all or none.
 template <class T>
 class CRefWindow final : public T {
 public:
@@ -24,7 +27,7 @@ public:
     ULONG AddRef() { return ++m_references; }
 
     BOOL ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
-                              DWORD msgMapId) override {
+                              DWORD msgMapId) {
         AddRef();
         const BOOL handled = T::ProcessWindowMessage(window, message, wParam, lParam, result, msgMapId);
         Release();
@@ -40,7 +43,7 @@ public:
     }
 
     // The library detaches the object when its window goes (a null window).
-    void Attach(HVEXAWND window) override {
+    void Attach(HVEXAWND window) {
         T::Attach(window);
         if (window == nullptr && m_references == 0) {
             delete this;
