@@ -1,6 +1,8 @@
 #pragma once
 // What the library does with a message that no message map handled.
 
+#include <optional>
+
 #include "oq/vexaapi.h"
 
 namespace OQ {
@@ -9,8 +11,16 @@ namespace OQ {
 // destroys it); WM_DPICHANGED makes the high word of wParam the dialog's DPI and moves
 // the window to the rectangle that lParam points to (when it is not null);
 // VEXAM_GETFOCUSTARGET answers the window inside it that takes the keyboard focus;
-// everything else is DefWindowProcW's.
+// everything else is DefWindowProcW's, except the keys (below).
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR) that reaches a native window of the
+// library's tree of `member` unhandled goes to the library window with the keyboard
+// focus, when that lies in the same tree: its message maps' answer; when they leave
+// it, Space and Enter act on it as the dialog's own keys do, and the rest goes to its
+// default processing. Nothing when the focus lies elsewhere or the message is no key
+// message.
+std::optional<LRESULT> PassKeyToFocus(HVEXAWND member, UINT message, WPARAM wParam, LPARAM lParam);
 
 // An element: VEXAM_SETACCTEXT and VEXAM_SETHINT set the text that lParam points to
 // (null: the empty text) and answer TRUE; VEXAM_GETFOCUSTARGET answers the window that
