@@ -1,5 +1,6 @@
 #include "dockcommands.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <ios>
 #include <optional>
@@ -36,7 +37,7 @@ constexpr POINT kPressInBackground{5, 24};
 // A drag moves the pointer to its end in this many even steps, as a hand does.
 constexpr int kDragSteps = 10;
 constexpr const char* kUsage =
-    "usage: dock | dock hover|leave | dock drag X Y | dock drop EFFECTS KEYS [refuse]";
+    "usage: dock | dock hover|leave | dock drag X Y | dock drop EFFECTS KEYS [refuse] | dock click N";
 constexpr const char* kNoDock = "there is no docked window (it comes with the hub screen after sign-in)";
 constexpr const char* kDockHidden = "the docked window is not shown";
 
@@ -210,6 +211,37 @@ std::string Drop(host::sim::SimHost& host, HVEXAWND dock, const std::vector<std:
     return {};
 }
 
+// The user clicks the dock's Nth tab button (from 1); prints what the host heard of it:
+// the tab activated and the analytics report.
+std::string ClickButton(host::sim::SimHost& host, HVEXAWND dock, const std::vector<std::string>& words,
+                        std::ostream& out) {
+    const std::optional<int> number = words.size() == 2 ? WholeNumber<int>(words[1]) : std::nullopt;
+    if (!number || *number < 1) {
+        return kUsage;
+    }
+    HVEXAWND button = vexaGetWindow(vexaGetDlgItem(dock, kButtonStack), VEXAGW_CHILD);
+    for (int index = 1; button != nullptr && index < *number; ++index) {
+        button = vexaGetWindow(button, VEXAGW_HWNDNEXT);
+    }
+    if (button == nullptr) {
+        return "the docked window has no button " + words[1];
+    }
+    const std::size_t before = host.calls().size() + host.calls().dropped();
+    if (!OQ::sim::click(button)) {
+        return kDockHidden;
+    }
+    win32::sim::pump();
+    const std::size_t heard = host.calls().size() + host.calls().dropped() - before;
+    for (std::size_t index = host.calls().size() - std::min(heard, host.calls().size());
+         index < host.calls().size(); ++index) {
+        const host::sim::HostCall& call = host.calls()[index];
+        if (call.operation == "OnTabActivated" || call.operation == "SendAnalyticsEvent") {
+            out << "host heard: " << call.text() << "\n";
+        }
+    }
+    return {};
+}
+
 std::string ActOnTheDock(host::sim::SimHost& host, HVEXAWND dock, const std::vector<std::string>& words,
                          std::ostream& out) {
     if (words[0] == "hover" && words.size() == 1) {
@@ -225,6 +257,9 @@ std::string ActOnTheDock(host::sim::SimHost& host, HVEXAWND dock, const std::vec
     }
     if (words[0] == "drop") {
         return Drop(host, dock, words, out);
+    }
+    if (words[0] == "click") {
+        return ClickButton(host, dock, words, out);
     }
     return kUsage;
 }
@@ -281,11 +316,12 @@ void SimulatedClient::defineDockCommands() {
                               1, [this](const auto& args) {
                                   return answered(SetMonitors(args[0], m_streams.transcript));
                               }};
-    m_commands["dock"] = {"dock | dock hover|leave | dock drag X Y | dock drop EFFECTS KEYS [refuse]",
-                          "the docked window, and the user's pointer on it", 0, 1, [this](const auto& args) {
-                              return answered(DockCommand(m_host, args.empty() ? std::string() : args[0],
-                                                          m_streams.transcript));
-                          }};
+    m_commands["dock"] = {
+        "dock | dock hover|leave | dock drag X Y | dock drop EFFECTS KEYS [refuse] | dock click N",
+        "the docked window, and the user's pointer on it", 0, 1, [this](const auto& args) {
+            return answered(
+                DockCommand(m_host, args.empty() ? std::string() : args[0], m_streams.transcript));
+        }};
     m_commands["powerbroadcast"] = {"powerbroadcast 4|7|18", "the machine suspends or resumes", 1, 1,
                                     [this](const auto& args) {
                                         return answered(PowerBroadcast(args[0], m_streams.transcript));

@@ -79,6 +79,41 @@ stop
         << result.out;
 }
 
+// The first two tabs with a dock picture get buttons with their badges; a click on one
+// activates its tab once and reports one press from the dock.
+TEST_F(QuelvoSimTest, TheDockMirrorsTwoTabsAndOneClickActivatesOneTab) {
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH}, R"(start
+command ShowHubWindow
+lifecycle loginSuccess
+event showDockedWindowEvent
+tab add 5 Chat 22259
+tab add 6 Calls 22259
+tab add 7 Meetings 22259
+tab badge 6 150
+tab badge 5 3
+dock
+dock click 2
+tab remove 5
+tab add 8 Voicemail 22259
+dock
+host loggedOut
+stop
+)");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    for (const char* text : {
+             "buttons:\n"
+             "  \"Chat\" picture 22259 badge \"3\"\n"
+             "  \"Calls\" picture 22259 badge \"99+\"\n"
+             "> dock click 2\n"
+             "host heard: IHubHost.OnTabActivated(6, 1)\n"
+             "host heard: IPluginRuntime.SendAnalyticsEvent(\"HUB\", \"TAB_BUTTON_PRESSED\", \"Dock\")\n"
+             "dock 0x",
+             "buttons:\n  \"Calls\" picture 22259 badge \"99+\"\n  \"Voicemail\" picture 22259 no badge\n",
+         }) {
+        EXPECT_TRUE(Contains(result.out + result.err, text)) << text << "\nin:\n" << result.out << result.err;
+    }
+}
+
 TEST_F(QuelvoSimTest, TheDockCommandsSayWhatIsWrong) {
     const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH}, R"(dock
 monitors 1920x1080
@@ -91,14 +126,17 @@ dock drag 10
 dock drop x 4
 dock wobble
 dock drag 100 100
+dock click 1
 stop
 )");
     for (const char* line : {
              "error: there is no docked window (it comes with the hub screen after sign-in)",
              "error: usage: monitors WxH@X,Y ... (for example 1920x1080@0,0 1920x1080@1920,0)",
              "error: usage: powerbroadcast 4|7|18 (suspend, resume from a suspend, automatic resume)",
-             "error: usage: dock | dock hover|leave | dock drag X Y | dock drop EFFECTS KEYS [refuse]",
+             "error: usage: dock | dock hover|leave | dock drag X Y | dock drop EFFECTS KEYS [refuse] | dock "
+             "click N",
              "error: the docked window is not shown",
+             "error: the docked window has no button 1",
          }) {
         EXPECT_TRUE(HasLine(result.out + result.err, line)) << line << "\nin:\n" << result.out << result.err;
     }

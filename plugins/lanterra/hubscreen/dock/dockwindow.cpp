@@ -30,6 +30,8 @@ constexpr int kSearchOverlay = 20522;
 constexpr int kBackground = 20509;
 constexpr int kBackgroundArea = 20501;
 constexpr int kHubButton = 20503;
+constexpr int kButtonStack = 20430;
+constexpr int kButtonStackArrangement = 3;
 constexpr WORD kStartConversationButton = 22311;
 constexpr UINT kHubButtonPicture = 22255;
 constexpr int kHubButtonPictureWidth = 24;
@@ -147,6 +149,9 @@ BOOL DockWindow::ProcessWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM 
 LRESULT DockWindow::OnInitDialog() {
     pluginutils::Zizur::GetInterface()->registerWindow(getZizurWindowName(), m_hWnd);
     mSearchArea = vexaGetDlgItem(m_hVexaWnd, kSearchArea);
+    mStackPanel = std::make_unique<DockStackPanel>(mToolbarHandler);
+    mStackPanel->TakeOver(vexaGetDlgItem(m_hVexaWnd, kButtonStack));
+    mStackPanel->SetArrangement(kButtonStackArrangement);
     mBackgroundArea.SubclassWindow(vexaGetDlgItem(m_hVexaWnd, kBackgroundArea));
     mSearchOverlay = vexaGetDlgItem(m_hVexaWnd, kSearchOverlay);
     mBackground = vexaGetDlgItem(m_hVexaWnd, kBackground);
@@ -165,6 +170,10 @@ LRESULT DockWindow::OnInitDialog() {
 void DockWindow::OnDestroy() {
     ::UnregisterHotKey(m_hWnd, mHotKeyId);
     mBackgroundArea.UnsubclassWindow();
+    if (mStackPanel) {
+        mStackPanel->UnsubclassWindow();
+        mStackPanel.reset();
+    }
     DisconnectSubscription(mPositionSubscription);
     pluginutils::Zizur::GetInterface()->unregisterWindow(getZizurWindowName());
 }

@@ -38,6 +38,8 @@
 #include "host/pluginruntime.h"
 #include "hubscreen/dock/backgroundareawindow.h"
 #include "hubscreen/dock/dockplacement.h"
+#include "hubscreen/dock/dockstackpanel.h"
+#include "hubscreen/dock/dockwindowbutton.h"
 #include "hubscreen/idocktoolbarhandler.h"
 #include "hubscreen/idockwindow.h"
 #include "oq/vexadialogimpl.h"
@@ -169,7 +171,8 @@ private:
     bool mMouseCaptured = false;
     bool mDropAccepted = false;
     bool mDragged = false;
-    HVEXAWND mSearchArea = nullptr;  // 20526
+    HVEXAWND mSearchArea = nullptr;               // 20526
+    std::unique_ptr<DockStackPanel> mStackPanel;  // on 20430, from the dialog's start to WM_DESTROY
     BackgroundAreaWindow mBackgroundArea;
     HVEXAWND mBackground = nullptr;  // 20509
     RECT mSpan;

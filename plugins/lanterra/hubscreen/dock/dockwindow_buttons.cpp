@@ -2,8 +2,10 @@
 // and content dropped on the dock, which goes to the host.
 
 #include "common/hostlog.h"
+#include "hubscreen/addstackpanelitem.h"
 #include "hubscreen/dock/dockdragresult.h"
 #include "hubscreen/dock/dockwindow.h"
+#include "oq/vexabuttont.h"
 
 namespace {
 
@@ -12,18 +14,63 @@ constexpr const wchar_t* kSearchBoxFocus = L"searchBoxFocus";
 constexpr const wchar_t* kSearchOverlayDisplayed = L"searchOverlayDisplayed";
 // The part of the search overlay's width that the search box leaves free.
 constexpr int kSearchBoxInset = 215;
+// The stack's buttons: at most two, from element 20432, their pictures 32 by 32.
+constexpr std::size_t kMostDockButtons = 2;
+constexpr UINT kDockButton = 20432;
+constexpr int kDockButtonPictureSize = 32;
 
 }  // namespace
 
 // --- Tab buttons --------------------------------------------------------------------------
 
-void DockWindow::AddDockButton(INT, const wchar_t*, UINT, HINSTANCE, INT) {}
+// The dock mirrors the first two tabs added that have a dock picture; a tab added while
+// it holds two gets no button, then or later.
+void DockWindow::AddDockButton(INT tabId, const wchar_t* name, UINT pictureId, HINSTANCE pictureModule,
+                               INT order) {
+    if (!mStackPanel || mStackPanel->GetItemCount() >= kMostDockButtons) {
+        return;
+    }
+    const HVEXAWND window = AddStackPanelItem<DockWindowButton>(*mStackPanel, nullptr, kDockButton, order,
+                                                                true, name != nullptr ? name : L"");
+    DockWindowButton* button = DockWindowButton::FromWindow(window);
+    if (button == nullptr) {
+        return;
+    }
+    button->SetHandler(mToolbarHandler);
+    button->SetTabId(tabId);
+    const OQ::CVexaButtonT face(window);
+    face.SetForePic(pictureId, pictureModule);
+    face.SetForePicSize(kDockButtonPictureSize, kDockButtonPictureSize);
+}
 
-void DockWindow::SetDockButtonBadge(INT, INT) {}
+void DockWindow::SetDockButtonBadge(INT tabId, INT count) {
+    for (const DockButton& button : GetDockButtons()) {
+        if (button.tabId == tabId) {
+            DockWindowButton::FromWindow(button.window)->SetBadge(count);
+            return;
+        }
+    }
+}
 
-std::vector<IDockWindow::DockButton> DockWindow::GetDockButtons() const { return {}; }
+std::vector<IDockWindow::DockButton> DockWindow::GetDockButtons() const {
+    std::vector<DockButton> buttons;
+    if (!mStackPanel) {
+        return buttons;
+    }
+    for (HVEXAWND item = mStackPanel->GetFirstItem(); item != nullptr;
+         item = mStackPanel->GetNextItem(item)) {
+        if (const DockWindowButton* button = DockWindowButton::FromWindow(item)) {
+            buttons.push_back(DockButton{button->GetTabId(), item});
+        }
+    }
+    return buttons;
+}
 
-void DockWindow::DeleteDockButton(HVEXAWND) {}
+void DockWindow::DeleteDockButton(HVEXAWND button) {
+    if (mStackPanel) {
+        mStackPanel->DeleteItem(button);
+    }
+}
 
 // --- Search area ------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
-// The docked window's search area and overlay, and content dragged onto it, which goes
-// to the host.
+// The docked window's tab buttons and their badges, its search area and overlay, and
+// content dragged onto it, which goes to the host.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,110 @@ namespace {
 
 using docktest::DockWindowTest;
 using docktest::kSearchOverlay;
+
+constexpr int kButtonStack = 20430;
+constexpr int kBadgeText = 20434;
+constexpr int kBadgePicture = 22262;
+constexpr UINT kChatPicture = 22500;
+
+class DockButtonsTest : public DockWindowTest {
+protected:
+    void AddTab(INT tabId, const wchar_t* name, INT order) {
+        m_dock->AddDockButton(tabId, name, kChatPicture, TestModule(), order);
+    }
+    std::vector<INT> TabIds() const {
+        std::vector<INT> ids;
+        for (const IDockWindow::DockButton& button : m_dock->GetDockButtons()) {
+            ids.push_back(button.tabId);
+        }
+        return ids;
+    }
+    HVEXAWND ButtonWindow(std::size_t index) const { return m_dock->GetDockButtons().at(index).window; }
+    static OQ::sim::ElementSnapshot Inside(HVEXAWND button, int id) {
+        return OQ::sim::elements(vexaGetDlgItem(button, id)).at(0);
+    }
+};
+
+// The stack mirrors the first two tabs with a dock picture, in their order and side by
+// side; a third gets no button, and once one of the two has gone the next tab added gets
+// one.
+TEST_F(DockButtonsTest, TheStackHoldsTheFirstTwoTabsInTheirOrder) {
+    Make();
+    AddTab(7, L"Chat", 3);
+    AddTab(-2, L"Calls", 1);
+    AddTab(9, L"Meetings", 2);
+    EXPECT_EQ(TabIds(), (std::vector<INT>{-2, 7}));
+    const OQ::sim::ElementSnapshot button = OQ::sim::elements(ButtonWindow(1)).at(0);
+    EXPECT_EQ(button.hint, L"Chat");
+    EXPECT_EQ(button.forePicture, kChatPicture);
+    EXPECT_EQ(button.forePictureModule, TestModule());
+    EXPECT_EQ(button.forePictureSize.cx, 32);
+    EXPECT_EQ(button.forePictureSize.cy, 32);
+    EXPECT_EQ(button.parent, Item(kButtonStack));
+    // Side by side in the stack, the first at its left.
+    const OQ::sim::ElementSnapshot first = OQ::sim::elements(ButtonWindow(0)).at(0);
+    EXPECT_EQ(first.rect.right, button.rect.left);
+    EXPECT_EQ(first.rect.top, button.rect.top);
+    m_dock->DeleteDockButton(ButtonWindow(0));
+    AddTab(9, nullptr, 2);
+    EXPECT_EQ(TabIds(), (std::vector<INT>{9, 7}));
+    EXPECT_EQ(OQ::sim::elements(ButtonWindow(0)).at(0).hint, L"");
+}
+
+// A count below 1 hides the badge; up to 99 it shows the number on the small picture,
+// above 99 "99+" on the large one. A tab without a button changes nothing.
+TEST_F(DockButtonsTest, TheBadgeShowsTheCountOnItsPicture) {
+    const struct {
+        INT count;
+        bool shown;
+        const wchar_t* text;
+        UINT picture;
+    } cases[] = {{5, true, L"5", 22259}, {150, true, L"99+", 22260}, {0, false, L"", 22260}};
+    Make();
+    AddTab(7, L"Chat", 0);
+    for (const auto& test : cases) {
+        m_dock->SetDockButtonBadge(7, test.count);
+        m_dock->SetDockButtonBadge(8, 42);
+        const OQ::sim::ElementSnapshot text = Inside(ButtonWindow(0), kBadgeText);
+        const OQ::sim::ElementSnapshot picture = Inside(ButtonWindow(0), kBadgePicture);
+        EXPECT_EQ(text.visible, test.shown) << test.count;
+        EXPECT_EQ(picture.visible, test.shown) << test.count;
+        EXPECT_EQ(picture.picture, test.picture) << test.count;
+        if (test.shown) {
+            EXPECT_EQ(text.text, test.text) << test.count;
+        }
+    }
+}
+
+// A click reaches the handler once, with the button's tab id, though the library's button
+// also tells the stack; a click notice alone (the keyboard's) reaches it as well.
+TEST_F(DockButtonsTest, OneClickIsOneReport) {
+    Displayed();
+    AddTab(-7, L"Chat", 0);
+    AddTab(8, L"Calls", 1);
+    win32::sim::pump();
+    ASSERT_TRUE(OQ::sim::click(ButtonWindow(0)));
+    EXPECT_EQ(m_handler.presses, (std::vector<INT>{-7}));
+    vexaSendMessage(Item(kButtonStack), WM_COMMAND, MAKELONG(20432, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(ButtonWindow(1)));
+    EXPECT_EQ(m_handler.presses, (std::vector<INT>{-7, 8}));
+    ASSERT_TRUE(OQ::sim::click(ButtonWindow(1)));
+    EXPECT_EQ(m_handler.presses, (std::vector<INT>{-7, 8, 8}));
+}
+
+// The buttons go with the dock's window, and the stack with them.
+TEST_F(DockButtonsTest, TheButtonsGoWithTheWindow) {
+    Make();
+    AddTab(7, L"Chat", 0);
+    const HVEXAWND button = ButtonWindow(0);
+    DestroyWindow(Window());
+    win32::sim::pump();
+    EXPECT_TRUE(OQ::sim::elements(button).empty());
+    EXPECT_TRUE(m_dock->GetDockButtons().empty());
+    m_dock->AddDockButton(9, L"Calls", kChatPicture, TestModule(), 0);
+    m_dock->SetDockButtonBadge(9, 3);
+    EXPECT_TRUE(m_dock->GetDockButtons().empty());
+}
 
 // The host's search box lies in the search area, as wide as the overlay less 215 (its
 // layout makes it 264 wide).
