@@ -29,6 +29,11 @@ constexpr Ratio kRatios[] = {
     // A badge update costs the same however many panels reported: 10,000 updates over
     // 10,000 panels within 11 times 1,000 over 1,000, so one update within 1.1 times.
     {"BadgeUpdate/10000", "BadgeUpdate/100", 1.1},
+    // The tab rail grows linearly: adding a tab, a relayout and opening "More" over
+    // 1,000 tabs within 11 times the same over 100.
+    {"TabAdd/1000", "TabAdd/100", 11.0},
+    {"RailRelayout/1000", "RailRelayout/100", 11.0},
+    {"MoreMenu/1000", "MoreMenu/100", 11.0},
 };
 
 using Json = nlohmann::json;

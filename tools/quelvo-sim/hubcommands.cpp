@@ -12,6 +12,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "signoutcommands.h"
 #include "simulatedclient.h"
+#include "tabrailcommands.h"
 #include "wholenumber.h"
 #include "win32/activation.h"
 #include "win32/iconsim.h"
@@ -24,7 +25,10 @@ namespace {
 
 constexpr UINT kHubWindowTemplate = 20001;
 constexpr const char* kNoHub = "the plug-in serves no IQuelvoHub (load or init first)";
-constexpr const char* kTabUsage = "usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID";
+constexpr const char* kTabUsage =
+    "usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID | tab badge ID N | tab text ID "
+    "TEXT | "
+    "tab icon ID ADDRESS";
 
 std::optional<INT> Int(const std::string& text) {
     const std::optional<std::int64_t> number = WholeNumber<std::int64_t>(text);
@@ -183,6 +187,9 @@ std::string SetWindowMode(QarnUnified::sim::SimServiceFactory& framework, const 
 std::string HubTab(IUnknown* plugin, const host::sim::SimHost& host,
                    const std::vector<std::string>& arguments, std::ostream& out) {
     const std::vector<std::string> words = SplitCommandLine(arguments[0], 0);
+    if (!words.empty() && IsTabDecoration(words[0])) {
+        return DecorateHubTab(plugin, host, arguments[0], out);
+    }
     const bool add = words[0] == "add" && (words.size() == 3 || words.size() == 4);
     const bool other = (words[0] == "remove" || words[0] == "select") && words.size() == 2;
     const std::optional<DWORD> tabId = words.size() > 1 ? Id(words[1]) : std::nullopt;
@@ -229,8 +236,10 @@ void SimulatedClient::defineHubCommands() {
                           [this](const auto& args) {
                               return answered(SetWindowMode(m_framework, args[0], m_streams.transcript));
                           }};
-    m_commands["tab"] = {"tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID",
-                         "the host's tab operations on the hub", 1, 1, [this](const auto& args) {
-                             return answered(HubTab(m_plugin, m_host, args, m_streams.transcript));
-                         }};
+    m_commands["tab"] = {
+        "tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID | tab badge ID N | "
+        "tab text ID TEXT | tab icon ID ADDRESS",
+        "the host's tab operations on the hub", 1, 1, [this](const auto& args) {
+            return answered(HubTab(m_plugin, m_host, args, m_streams.transcript));
+        }};
 }

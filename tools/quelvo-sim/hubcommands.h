@@ -35,6 +35,7 @@ std::string ShowHub(IUnknown* plugin, const host::sim::SimHost& host, const std:
 std::string SetWindowMode(QarnUnified::sim::SimServiceFactory& framework, const std::string& mode,
                           std::ostream& out);
 // `tab add ID TITLE [DOCKPICTURE]`, `tab remove ID`, `tab select ID`: the host's tab
-// operations, answered with what the plug-in returns.
+// operations, answered with what the plug-in returns; `tab badge|text|icon ...` as
+// tabrailcommands.h gives them.
 std::string HubTab(IUnknown* plugin, const host::sim::SimHost& host,
                    const std::vector<std::string>& arguments, std::ostream& out);

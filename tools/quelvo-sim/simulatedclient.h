@@ -144,6 +144,7 @@ private:
     bool runMenuCommand(const std::vector<std::wstring>& commandNames);
     // browsercommands.cpp: the single-sign-on browser and the bootstrap file.
     void defineBrowserCommands();
+    void defineTabRailCommands();
 
     std::string m_pluginPath;
     Streams m_streams;

@@ -383,6 +383,16 @@ HRESULT SimHost::SignOutHub(DWORD hubId) {
     return S_OK;
 }
 
+HRESULT SimHost::OnTabActivated(DWORD tabId, DWORD hubId) {
+    record("IHubHost", "OnTabActivated", Arguments(tabId, hubId));
+    return S_OK;
+}
+
+HRESULT SimHost::OnTabDeactivated(DWORD tabId, DWORD hubId) {
+    record("IHubHost", "OnTabDeactivated", Arguments(tabId, hubId));
+    return S_OK;
+}
+
 HRESULT SimHost::TabCreated(DWORD tabId, DWORD hubId, HWND content, HWND second) {
     record("IHubHost", "TabCreated", Arguments(tabId, hubId, Handle(content), Handle(second)));
     return S_OK;

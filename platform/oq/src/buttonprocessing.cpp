@@ -2,6 +2,8 @@
 
 #include "elementclasses.h"
 #include "notices.h"
+#include "oq/vexaapp.h"
+#include "win32/input.h"
 #include "win32/messages.h"
 
 namespace OQ {
@@ -17,28 +19,49 @@ LRESULT SetCheck(HVEXAWND element, const WindowTable::Window& button, int state)
     return 0;
 }
 
-void UncheckSiblingRadios(HVEXAWND element, HVEXAWND parent) {
-    const auto found = WindowTable::instance().find(parent);
-    if (!found) {
-        return;
-    }
-    for (const HVEXAWND sibling : found->children) {
+void UncheckSiblings(HVEXAWND element, HVEXAWND parent, std::wstring_view className) {
+    for (const HVEXAWND sibling : WindowTable::instance().children(parent)) {
         const auto other = WindowTable::instance().find(sibling);
-        if (sibling != element && other && other->className == kRadioButtonClass &&
-            other->check != BST_UNCHECKED) {
+        if (sibling != element && other && other->className == className && other->check != BST_UNCHECKED) {
             vexaSendMessage(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
         }
     }
 }
 
 void Click(HVEXAWND element, const WindowTable::Window& button) {
-    if (button.className == kRadioButtonClass && button.check != BST_CHECKED) {
-        UncheckSiblingRadios(element, button.parent);
+    if ((button.className == kRadioButtonClass && button.check != BST_CHECKED) ||
+        button.className == kTabButtonClass) {
+        UncheckSiblings(element, button.parent, button.className);
         vexaSendMessage(element, BM_SETCHECK, BST_CHECKED, 0);
     } else if (button.className == kCheckBoxClass) {
         vexaSendMessage(element, BM_SETCHECK, button.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
     }
     SendNotice(element, BN_CLICKED);
+}
+
+// The next shown tab button before (up) or after the element, among its siblings.
+HVEXAWND NextTabButton(HVEXAWND element, bool up) {
+    for (HVEXAWND sibling = WindowTable::instance().sibling(element, up ? -1 : 1); sibling != nullptr;
+         sibling = WindowTable::instance().sibling(sibling, up ? -1 : 1)) {
+        const auto other = WindowTable::instance().find(sibling);
+        if (other && other->visible && other->className == kTabButtonClass) {
+            return sibling;
+        }
+    }
+    return nullptr;
+}
+
+void MoveAmongTabButtons(HVEXAWND element, UINT key) {
+    if (key != VK_UP && key != VK_DOWN) {
+        return;
+    }
+    const HVEXAWND target = NextTabButton(element, key == VK_UP);
+    const auto found = WindowTable::instance().find(target);
+    if (!found) {
+        return;
+    }
+    CVexaApp::GetCurrentSession()->SetFocus(target);
+    Click(target, *found);
 }
 
 }  // namespace
@@ -51,6 +74,11 @@ LRESULT ButtonProcessing(HVEXAWND element, const WindowTable::Window& button, UI
             return button.check;
         case WM_LBUTTONUP:
             Click(element, button);
+            return 0;
+        case WM_KEYDOWN:
+            if (button.className == kTabButtonClass) {
+                MoveAmongTabButtons(element, static_cast<UINT>(wParam));
+            }
             return 0;
         default:
             return 0;

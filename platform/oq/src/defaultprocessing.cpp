@@ -9,6 +9,7 @@
 #include "elementclasses.h"
 #include "hostprocessing.h"
 #include "lookprocessing.h"
+#include "messagerouter.h"
 #include "notices.h"
 #include "oq/sim.h"
 #include "oq/vexamessages.h"
@@ -86,7 +87,30 @@ LRESULT CommandKey(HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+std::optional<LRESULT> PassKeyToFocus(HVEXAWND member, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_CHAR) {
+        return std::nullopt;
+    }
+    const HVEXAWND focus = AppState::instance().focus();
+    const auto focused = WindowTable::instance().find(focus);
+    const auto tree = WindowTable::instance().find(member);
+    if (!focused || !tree || focused->top != tree->top || focus == focused->top) {
+        return std::nullopt;
+    }
+    LRESULT result = 0;
+    if (RouteToDelegates(focus, focused->native, message, wParam, lParam, result)) {
+        return result;
+    }
+    if (message == WM_KEYDOWN && PressKeyOnFocus(tree->top, wParam)) {
+        return 0;
+    }
+    return ElementDefaultProcessing(focus, message, wParam, lParam);
+}
+
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> answer = PassKeyToFocus(dialog, message, wParam, lParam)) {
+        return *answer;
+    }
     switch (message) {
         case WM_CLOSE:
             return 0;

@@ -8,13 +8,17 @@ namespace OQ {
 inline constexpr std::wstring_view kPushButtonClass = L"pushbutton";
 inline constexpr std::wstring_view kRadioButtonClass = L"radiobutton";
 inline constexpr std::wstring_view kCheckBoxClass = L"checkbox";
+// A button of a group of tab buttons: a click (or an arrow key) checks it and unchecks
+// the checked tab buttons beside it.
+inline constexpr std::wstring_view kTabButtonClass = L"tabbutton";
 inline constexpr std::wstring_view kEditClass = L"edit";
 inline constexpr std::wstring_view kPasswordEditClass = L"passwordedit";
 // A placeholder that hosts a native window of another library (VEXAM_HOSTWINDOW).
 inline constexpr std::wstring_view kDummyClass = L"dummy";
 
 inline bool IsButtonClass(std::wstring_view name) {
-    return name == kPushButtonClass || name == kRadioButtonClass || name == kCheckBoxClass;
+    return name == kPushButtonClass || name == kRadioButtonClass || name == kCheckBoxClass ||
+           name == kTabButtonClass;
 }
 
 // Radio buttons and check boxes announce a change of their check state.

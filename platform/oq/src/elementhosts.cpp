@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "defaultprocessing.h"
 #include "geometry.h"
 #include "nativeclass.h"
 #include "win32/messages.h"
@@ -14,8 +15,33 @@ namespace {
 
 constexpr const wchar_t* kHostClass = L"VexaElementHost";
 
+// The element whose native window `host` is, or null.
+HVEXAWND ElementOfHost(HWND host) {
+    HWND root = host;
+    while ((GetWindowLongPtrW(root, GWL_STYLE) & WS_CHILD) != 0 && GetParent(root) != nullptr) {
+        root = GetParent(root);
+    }
+    const HVEXAWND top = WindowTable::instance().firstHostedBy(root);
+    for (const HVEXAWND element : WindowTable::instance().subtree(top)) {
+        const auto found = WindowTable::instance().find(element);
+        if (found && found->host == host) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+LRESULT HostProcedure(HWND host, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR) {
+        if (const auto answer = PassKeyToFocus(ElementOfHost(host), message, wParam, lParam)) {
+            return *answer;
+        }
+    }
+    return DefWindowProcW(host, message, wParam, lParam);
+}
+
 LPCWSTR HostClassName() {
-    static const LPCWSTR name = RegisterNativeClass(kHostClass, DefWindowProcW);
+    static const LPCWSTR name = RegisterNativeClass(kHostClass, HostProcedure);
     return name;
 }
 
@@ -81,6 +107,12 @@ void CreateElementHosts(HVEXAWND root) {
 
 void SyncElementHosts(HVEXAWND root) {
     for (const HVEXAWND element : WindowTable::instance().subtree(root)) {
+        bool hosts = false;
+        WindowTable::instance().read(
+            element, [&hosts](const WindowTable::Window& record) { hosts = record.host != nullptr; });
+        if (!hosts) {
+            continue;
+        }
         const auto found = WindowTable::instance().find(element);
         if (found && found->host != nullptr) {
             Place(found->host, element, *found);

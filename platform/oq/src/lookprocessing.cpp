@@ -63,6 +63,19 @@ LRESULT SetFont(HVEXAWND element, WPARAM wParam, LPARAM redraw) {
     });
 }
 
+LRESULT GetFont(HVEXAWND element, WPARAM wParam) {
+    auto* font = reinterpret_cast<std::wstring*>(wParam);
+    if (font == nullptr) {
+        return FALSE;
+    }
+    font->clear();
+    for (auto window = WindowTable::instance().find(element); window && font->empty();
+         window = WindowTable::instance().find(window->parent)) {
+        *font = window->font;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 std::optional<LRESULT> LookProcessing(HVEXAWND element, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -85,6 +98,8 @@ std::optional<LRESULT> LookProcessing(HVEXAWND element, UINT message, WPARAM wPa
             return SetPadding(element, lParam);
         case VEXAM_SETFONT:
             return SetFont(element, wParam, lParam);
+        case VEXAM_GETFONT:
+            return GetFont(element, wParam);
         case VEXAM_SETCOLOR:
             return SetColor(element, wParam, lParam);
         case VEXAM_SETMARGINS:

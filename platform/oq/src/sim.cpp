@@ -4,9 +4,11 @@
 #include "direct2drecord.h"
 #include "elementclasses.h"
 #include "framechanges.h"
+#include "imagestore.h"
 #include "layoutstore.h"
 #include "messagerouter.h"
 #include "notices.h"
+#include "oq/gxtext.h"
 #include "oq/skincolorutils.h"
 #include "oq/vexamessages.h"
 #include "skinstore.h"
@@ -52,6 +54,8 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.host = window.host;
     snapshot.image = window.image;
     snapshot.invalidations = window.invalidations;
+    snapshot.backgroundImage = window.backgroundImage;
+    snapshot.tagged = window.tag != nullptr;
     snapshot.subclassed = !window.delegates.empty();
     snapshot.hosted = window.hostedWindow;
     if (window.className == kPasswordEditClass) {
@@ -164,10 +168,13 @@ std::size_t droppedDirect2dCalls() { return Direct2dRecord::instance().droppedCa
 
 std::vector<FrameChange> frameChanges() { return FrameChanges::instance().all(); }
 
+std::size_t liveImages() { return ImageStore::instance().imageCount(); }
 std::size_t droppedFrameChanges() { return FrameChanges::instance().dropped(); }
 
 void reset() {
     WindowTable::instance().clear();
+    ImageStore::instance().clear();
+    gxGetApp20190409()->Reset();
     Direct2dRecord::instance().reset();
     FrameChanges::instance().clear();
     LayoutStore::instance().clear();

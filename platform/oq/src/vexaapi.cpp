@@ -1,5 +1,7 @@
 #include "oq/vexaapi.h"
 
+#include <optional>
+
 #include "geometry.h"
 #include "messagerouter.h"
 #include "win32/window.h"
@@ -49,6 +51,16 @@ HVEXAWND vexaGetDlgItem(HVEXAWND window, int id) {
 }
 
 BOOL vexaGetWindowRect(HVEXAWND window, VEXARECTF* rect) {
+    std::optional<VEXARECTF> elementRect;
+    WindowTable::instance().read(window, [window, &elementRect](const WindowTable::Window& record) {
+        if (record.top != window) {
+            elementRect = record.rect;
+        }
+    });
+    if (elementRect && rect != nullptr) {
+        *rect = *elementRect;
+        return TRUE;
+    }
     const auto found = WindowTable::instance().find(window);
     if (!found || rect == nullptr) {
         return FALSE;
@@ -80,6 +92,16 @@ BOOL vexaClientToScreenI(HVEXAWND window, POINT* point) {
 }
 
 DWORD vexaGetStyle(HVEXAWND window) {
+    std::optional<DWORD> elementStyle;
+    WindowTable::instance().read(window, [window, &elementStyle](const WindowTable::Window& record) {
+        if (record.top != window) {
+            elementStyle =
+                record.style | (record.visible ? WS_VISIBLE : 0) | (record.enabled ? 0 : WS_DISABLED);
+        }
+    });
+    if (elementStyle) {
+        return *elementStyle;
+    }
     const auto found = WindowTable::instance().find(window);
     if (!found) {
         return 0;

@@ -54,7 +54,10 @@ BOOL vexaSetStyle(HVEXAWND window, DWORD style) {
         record.enabled = (style & WS_DISABLED) == 0;
         record.style = style & ~(WS_VISIBLE | WS_DISABLED);
     });
-    OQ::SyncElementHosts(window);
+    // Only a change of visibility moves the native hosts below.
+    if (found->visible != ((style & WS_VISIBLE) != 0)) {
+        OQ::SyncElementHosts(window);
+    }
     return TRUE;
 }
 

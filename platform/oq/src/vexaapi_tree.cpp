@@ -7,6 +7,7 @@
 #include "elementhosts.h"
 #include "messagerouter.h"
 #include "oq/vexaapi.h"
+#include "stacklayout.h"
 #include "win32/messages.h"
 #include "win32/uiqueue.h"
 #include "win32/window.h"
@@ -18,35 +19,20 @@ namespace {
 
 bool IsTop(HVEXAWND handle, const WindowTable::Window& window) { return window.top == handle; }
 
-HVEXAWND NextSibling(HVEXAWND window, HVEXAWND parent) {
-    const auto found = WindowTable::instance().find(parent);
-    if (!found) {
-        return nullptr;
-    }
-    const std::vector<HVEXAWND>& siblings = found->children;
-    const auto it = std::find(siblings.begin(), siblings.end(), window);
-    if (it == siblings.end() || it + 1 == siblings.end()) {
-        return nullptr;
-    }
-    return *(it + 1);
-}
-
 std::wstring NativeText(HWND native) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(native)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(native, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
-VEXARECTF Placed(const VEXARECTF& rect, int x, int y, int cx, int cy, UINT flags) {
+VEXARECTF Placed(const VEXARECTF& rect, float x, float y, float cx, float cy, UINT flags) {
     VEXARECTF placed = rect;
     if ((flags & SWP_NOMOVE) == 0) {
-        placed = VEXARECTF{static_cast<float>(x), static_cast<float>(y),
-                           static_cast<float>(x) + (rect.right - rect.left),
-                           static_cast<float>(y) + (rect.bottom - rect.top)};
+        placed = VEXARECTF{x, y, x + (rect.right - rect.left), y + (rect.bottom - rect.top)};
     }
     if ((flags & SWP_NOSIZE) == 0) {
-        placed.right = placed.left + static_cast<float>(cx);
-        placed.bottom = placed.top + static_cast<float>(cy);
+        placed.right = placed.left + cx;
+        placed.bottom = placed.top + cy;
     }
     return placed;
 }
@@ -98,7 +84,9 @@ HVEXAWND vexaGetWindow(HVEXAWND window, UINT relation) {
         case VEXAGW_CHILD:
             return found->children.empty() ? nullptr : found->children.front();
         case VEXAGW_HWNDNEXT:
-            return found->parent == nullptr ? nullptr : NextSibling(window, found->parent);
+            return WindowTable::instance().sibling(window, 1);
+        case VEXAGW_HWNDPREV:
+            return WindowTable::instance().sibling(window, -1);
         default:
             return nullptr;
     }
@@ -143,25 +131,34 @@ BOOL vexaPostMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam
     return TRUE;
 }
 
-BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND /*insertAfter*/, int x, int y, int cx, int cy, UINT flags) {
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, float cx, float cy,
+                      UINT flags) {
     const auto found = WindowTable::instance().find(window);
     if (!found || IsTop(window, *found)) {
         return FALSE;
     }
+    if ((flags & SWP_NOZORDER) == 0) {
+        WindowTable::instance().moveAmongSiblings(window, insertAfter);
+    }
     const VEXARECTF placed = Placed(found->rect, x, y, cx, cy, flags);
     const float dx = placed.left - found->rect.left;
     const float dy = placed.top - found->rect.top;
-    for (const HVEXAWND below : WindowTable::instance().subtree(window)) {
-        WindowTable::instance().update(below, [&](WindowTable::Window& record) {
-            if (below == window) {
-                record.rect = placed;
-            } else {
+    const bool resized = placed.right - placed.left != found->rect.right - found->rect.left ||
+                         placed.bottom - placed.top != found->rect.bottom - found->rect.top;
+    const bool shownChanged =
+        (flags & SWP_SHOWWINDOW) != 0 ? !found->visible : (flags & SWP_HIDEWINDOW) != 0 && found->visible;
+    // The windows below move with it; a window that neither moves, changes size nor is
+    // shown or hidden leaves them and their native hosts where they are.
+    if (dx != 0 || dy != 0) {
+        for (const HVEXAWND below : WindowTable::instance().subtree(window)) {
+            WindowTable::instance().update(below, [&](WindowTable::Window& record) {
                 record.rect = VEXARECTF{record.rect.left + dx, record.rect.top + dy, record.rect.right + dx,
                                         record.rect.bottom + dy};
-            }
-        });
+            });
+        }
     }
-    WindowTable::instance().update(window, [flags](WindowTable::Window& record) {
+    WindowTable::instance().update(window, [&placed, flags](WindowTable::Window& record) {
+        record.rect = placed;
         if ((flags & SWP_SHOWWINDOW) != 0) {
             record.visible = true;
         }
@@ -169,6 +166,51 @@ BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND /*insertAfter*/, int x, int y, i
             record.visible = false;
         }
     });
-    OQ::SyncElementHosts(window);
+    if (dx != 0 || dy != 0 || resized || shownChanged) {
+        OQ::SyncElementHosts(window);
+    }
+    if (found->stackItem && (resized || shownChanged)) {
+        OQ::QueueStackLayout(found->parent);
+    }
     return TRUE;
+}
+
+BOOL vexaGetPaddingRect(HVEXAWND window, VEXARECTF* rect) {
+    const auto found = WindowTable::instance().find(window);
+    if (!found || rect == nullptr || !vexaGetWindowRect(window, rect)) {
+        return FALSE;
+    }
+    rect->left += found->padding[0];
+    rect->top += found->padding[1];
+    rect->right -= found->padding[2];
+    rect->bottom -= found->padding[3];
+    return TRUE;
+}
+
+BOOL vexaIsChild(HVEXAWND parent, HVEXAWND window) {
+    if (parent == nullptr || window == parent || !WindowTable::instance().find(parent)) {
+        return FALSE;
+    }
+    for (HVEXAWND above = vexaGetParent(window); above != nullptr; above = vexaGetParent(above)) {
+        if (above == parent) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+std::wstring vexaGetClassName(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    return found ? found->className : std::wstring();
+}
+
+BOOL vexaSetTag(HVEXAWND window, void* tag) {
+    return WindowTable::instance().update(window, [tag](WindowTable::Window& record) { record.tag = tag; })
+               ? TRUE
+               : FALSE;
+}
+
+void* vexaGetTag(HVEXAWND window) {
+    const auto found = WindowTable::instance().find(window);
+    return found ? found->tag : nullptr;
 }

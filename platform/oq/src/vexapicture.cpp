@@ -10,8 +10,8 @@
 namespace OQ {
 namespace {
 
-// The picture's file in the module's resource `name` (type "XML"), when it names one.
-std::optional<std::wstring> PictureFile(HINSTANCE module, const std::wstring& name, UINT pictureId) {
+// The picture in the module's resource `name` (type "XML"), when it names one.
+std::optional<LayoutPicture> PictureOf(HINSTANCE module, const std::wstring& name, UINT pictureId) {
     const HRSRC resource = FindResourceW(module, name.c_str(), L"XML");
     const void* data = resource == nullptr ? nullptr : LockResource(LoadResource(module, resource));
     if (data == nullptr) {
@@ -29,10 +29,17 @@ std::optional<std::wstring> PictureFile(HINSTANCE module, const std::wstring& na
     return found->second;
 }
 
+LONG Scaled(LONG value, UINT dpi) {
+    return static_cast<LONG>((static_cast<long long>(value) * dpi + 48) / 96);
+}
+
 }  // namespace
 
-VexaPicture::VexaPicture(UINT pictureId, std::wstring file, UINT dpi)
-    : m_pictureId(pictureId), m_file(std::move(file)), m_dpi(dpi) {}
+VexaPicture::VexaPicture(UINT pictureId, std::wstring file, SIZE size, UINT dpi)
+    : m_pictureId(pictureId),
+      m_file(std::move(file)),
+      m_size{Scaled(size.cx, dpi), Scaled(size.cy, dpi)},
+      m_dpi(dpi) {}
 
 HRESULT VexaPicture::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) {
@@ -62,8 +69,9 @@ com::ComPtr<IVexaPic> CVexaApp::GetVexaPicture(HINSTANCE module, UINT pictureId,
         if (resource.module != module) {
             continue;
         }
-        if (auto file = PictureFile(module, resource.name, pictureId)) {
-            return com::ComPtr<IVexaPic>::Adopt(new VexaPicture(pictureId, std::move(*file), dpi));
+        if (auto picture = PictureOf(module, resource.name, pictureId)) {
+            return com::ComPtr<IVexaPic>::Adopt(
+                new VexaPicture(pictureId, std::move(picture->file), picture->size, dpi));
         }
     }
     return nullptr;

@@ -11,7 +11,7 @@ namespace OQ {
 // file and DPI.
 class VexaPicture final : public IVexaPic {
 public:
-    VexaPicture(UINT pictureId, std::wstring file, UINT dpi);
+    VexaPicture(UINT pictureId, std::wstring file, SIZE size, UINT dpi);
     VexaPicture(const VexaPicture&) = delete;
     VexaPicture& operator=(const VexaPicture&) = delete;
 
@@ -21,6 +21,7 @@ public:
     UINT STDMETHODCALLTYPE GetPictureId() override { return m_pictureId; }
     const wchar_t* STDMETHODCALLTYPE GetFileName() override { return m_file.c_str(); }
     UINT STDMETHODCALLTYPE GetDpi() override { return m_dpi; }
+    SIZE STDMETHODCALLTYPE GetSize() override { return m_size; }
 
 private:
     ~VexaPicture() = default;
@@ -28,6 +29,7 @@ private:
     std::atomic<ULONG> m_references{1};
     UINT m_pictureId;
     std::wstring m_file;
+    SIZE m_size;
     UINT m_dpi;
 };
 

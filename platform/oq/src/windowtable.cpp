@@ -137,6 +137,16 @@ std::optional<WindowTable::Window> WindowTable::find(HVEXAWND handle) const {
     return window;
 }
 
+bool WindowTable::read(HVEXAWND handle, const std::function<void(const Window&)>& look) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    if (it == m_windows.end()) {
+        return false;
+    }
+    look(it->second);
+    return true;
+}
+
 bool WindowTable::update(HVEXAWND handle, const std::function<void(Window&)>& change) {
     const std::lock_guard lock(m_lock);
     const auto it = m_windows.find(handle);
@@ -158,15 +168,27 @@ bool WindowTable::setDpi(HVEXAWND handle, int dpi) {
 }
 
 HVEXAWND WindowTable::findDescendant(HVEXAWND handle, UINT id) const {
-    std::vector<HVEXAWND> below;
     const std::lock_guard lock(m_lock);
-    collect(handle, below);
-    const auto found =
-        std::find_if(below.begin() + (below.empty() ? 0 : 1), below.end(), [&](HVEXAWND candidate) {
-            const Window& window = m_windows.at(candidate);
-            return window.number == id || (window.id != 0 && window.id == id);
-        });
-    return found == below.end() ? nullptr : *found;
+    const auto it = m_windows.find(handle);
+    return it == m_windows.end() ? nullptr : findBelow(it->second, id);
+}
+
+// Depth first in layout order, stopping at the first match, so that an element near the
+// top of a large tree is found without walking the rest.
+HVEXAWND WindowTable::findBelow(const Window& window, UINT id) const {
+    for (const HVEXAWND child : window.children) {
+        const auto it = m_windows.find(child);
+        if (it == m_windows.end()) {
+            continue;
+        }
+        if (it->second.number == id || (it->second.id != 0 && it->second.id == id)) {
+            return child;
+        }
+        if (const HVEXAWND below = findBelow(it->second, id)) {
+            return below;
+        }
+    }
+    return nullptr;
 }
 
 void WindowTable::collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const {
@@ -264,11 +286,89 @@ HVEXAWND WindowTable::noticeTarget(HVEXAWND element) const {
     }
     for (auto it = m_windows.find(self->second.parent); it != m_windows.end();
          it = m_windows.find(it->second.parent)) {
-        if (it->second.objectWindow) {
+        if (it->second.objectWindow || it->second.stacksItems) {
             return it->first;
         }
     }
     return nullptr;
+}
+
+std::optional<std::size_t> WindowTable::indexAmongSiblings(HVEXAWND handle,
+                                                           const std::vector<HVEXAWND>& siblings) const {
+    const Window& window = m_windows.at(handle);
+    if (window.siblingHint < siblings.size() && siblings[window.siblingHint] == handle) {
+        return window.siblingHint;
+    }
+    const auto found = std::find(siblings.begin(), siblings.end(), handle);
+    if (found == siblings.end()) {
+        return std::nullopt;
+    }
+    window.siblingHint = static_cast<std::size_t>(found - siblings.begin());
+    return window.siblingHint;
+}
+
+HVEXAWND WindowTable::sibling(HVEXAWND handle, int step) const {
+    const std::lock_guard lock(m_lock);
+    const auto self = m_windows.find(handle);
+    if (self == m_windows.end()) {
+        return nullptr;
+    }
+    const auto parent = m_windows.find(self->second.parent);
+    if (parent == m_windows.end()) {
+        return nullptr;
+    }
+    const std::vector<HVEXAWND>& siblings = parent->second.children;
+    const std::optional<std::size_t> index = indexAmongSiblings(handle, siblings);
+    if (!index) {
+        return nullptr;
+    }
+    const auto target = static_cast<std::ptrdiff_t>(*index) + step;
+    if (target < 0 || target >= static_cast<std::ptrdiff_t>(siblings.size())) {
+        return nullptr;
+    }
+    const HVEXAWND found = siblings[static_cast<std::size_t>(target)];
+    m_windows.at(found).siblingHint = static_cast<std::size_t>(target);
+    return found;
+}
+
+std::vector<HVEXAWND> WindowTable::children(HVEXAWND handle) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    return it == m_windows.end() ? std::vector<HVEXAWND>() : it->second.children;
+}
+
+HVEXAWND WindowTable::lastChild(HVEXAWND handle) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = m_windows.find(handle);
+    return it == m_windows.end() || it->second.children.empty() ? nullptr : it->second.children.back();
+}
+
+bool WindowTable::moveAmongSiblings(HVEXAWND handle, HVEXAWND insertAfter) {
+    const std::lock_guard lock(m_lock);
+    const auto self = m_windows.find(handle);
+    if (self == m_windows.end() || insertAfter == handle) {
+        return false;
+    }
+    const auto parent = m_windows.find(self->second.parent);
+    if (parent == m_windows.end()) {
+        return false;
+    }
+    std::vector<HVEXAWND>& siblings = parent->second.children;
+    const bool last = insertAfter == VEXA_HWND_BOTTOM;
+    if (insertAfter != nullptr && !last &&
+        std::find(siblings.begin(), siblings.end(), insertAfter) == siblings.end()) {
+        return false;
+    }
+    std::erase(siblings, handle);
+    auto place = siblings.begin();
+    if (last) {
+        place = siblings.end();
+    } else if (insertAfter != nullptr) {
+        place = std::find(siblings.begin(), siblings.end(), insertAfter) + 1;
+    }
+    self->second.siblingHint = static_cast<std::size_t>(place - siblings.begin());
+    siblings.insert(place, handle);
+    return true;
 }
 
 bool WindowTable::isEnabledInTree(HVEXAWND handle) const {

@@ -80,6 +80,22 @@ public:
         std::vector<CWndMsgMap*> delegates;
         // A dialog's template; 0 for every other window.
         UINT templateId = 0;
+        // What code tagged the window with (vexaSetTag); null when untagged.
+        void* tag = nullptr;
+        // The window holds the list of a stack panel (VexaStackPanel::TakeOver): its
+        // children that are items are laid out one after the other in the orientation,
+        // and the notices below it come to it. A layout is queued once while one is pending.
+        bool stacksItems = false;
+        int stackOrientation = 0;
+        bool stackLayoutPending = false;
+        // The window is an item of such a list (the panel made or counted it).
+        bool stackItem = false;
+        // Where the window last stood among its parent's children: a sibling walk starts
+        // looking there, so walking a long list stays linear.
+        mutable std::size_t siblingHint = 0;
+        // The image that a static shows as its background (CVexaStaticExt::SetBkPicPtr),
+        // as the image describes itself; empty when none.
+        std::wstring backgroundImage;
         // The result a dialog was ended with (vexaEndDialog); nothing while it runs.
         std::optional<INT_PTR> dialogResult;
     };
@@ -107,6 +123,10 @@ public:
     HVEXAWND firstHostedBy(HWND native) const;
 
     std::optional<Window> find(HVEXAWND handle) const;
+    // Runs `look` on the window's own record under the lock, without copying it (its
+    // native window and DPI are left as stored: a top's); false when it is no window.
+    // `look` calls nothing of the library.
+    bool read(HVEXAWND handle, const std::function<void(const Window&)>& look) const;
     // Changes the window's record under the lock; false when it is no window.
     bool update(HVEXAWND handle, const std::function<void(Window&)>& change);
     bool setDpi(HVEXAWND handle, int dpi);
@@ -127,8 +147,19 @@ public:
     // first, in the order to detach them: an object that goes when it is detached (a
     // reference-counted window object) may own the maps of windows below its own.
     std::vector<CWndMsgMap*> removeTree(HVEXAWND root);
-    // The nearest window above the element that was made with a factory, or null.
+    // The nearest window above the element that was made with a factory or holds a stack
+    // panel's list, or null.
     HVEXAWND noticeTarget(HVEXAWND element) const;
+    // The window's sibling `step` places after it (negative: before it) among its
+    // parent's children, or null.
+    HVEXAWND sibling(HVEXAWND handle, int step) const;
+    // The window's children in order, and its last child (null when it has none).
+    std::vector<HVEXAWND> children(HVEXAWND handle) const;
+    HVEXAWND lastChild(HVEXAWND handle) const;
+    // Moves the window among its siblings: first for a null `insertAfter`, last for
+    // VEXA_HWND_BOTTOM, right after `insertAfter` when that is a sibling; false (nothing
+    // moved) otherwise.
+    bool moveAmongSiblings(HVEXAWND handle, HVEXAWND insertAfter);
     // Whether the window and every window above it below the top are enabled.
     bool isEnabledInTree(HVEXAWND handle) const;
     void clear();
@@ -138,6 +169,10 @@ private:
     HVEXAWND addElement(const LayoutElement& layout, HVEXAWND parent, HVEXAWND top, const VEXARECTF& origin,
                         HINSTANCE module);
     void collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const;
+    HVEXAWND findBelow(const Window& window, UINT id) const;
+    // The window's index among its parent's children (checking the hint first), or none.
+    std::optional<std::size_t> indexAmongSiblings(HVEXAWND handle,
+                                                  const std::vector<HVEXAWND>& siblings) const;
 
     mutable std::mutex m_lock;
     std::map<HVEXAWND, Window> m_windows;

@@ -7,6 +7,8 @@
 #include "automationsimaccess.h"
 #include "commandlinerelay.h"
 #include "emoticonfolders.h"
+#include "httptransfers.h"
+#include "tempfolder.h"
 #include "networkconnection.h"
 #include "quelvoutils/automationtextqueue.h"
 #include "quelvoutils/automationutils.h"
@@ -112,6 +114,8 @@ void reset() {
     CommandLineRelay::instance().reset();
     UserFolders::instance().reset();
     EmoticonFolders::instance().reset();
+    TempFolder::instance().set({});
+    HttpTransfers::instance().reset();
     SystemState::instance().reset();
     NetworkConnection::instance().reset();
     ConfigUtils::UXModelConfig::SetIsOneWindow(false);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "format.h"
+#include "gditable.h"
 #include "iconsizes.h"
 #include "icontable.h"
 #include "journal.h"
@@ -11,6 +12,7 @@
 #include "win32/metrics.h"
 #include "win32/resource.h"
 
+using win32::GdiTable;
 using win32::IconTable;
 
 namespace {
@@ -103,7 +105,10 @@ BOOL DestroyIcon(HICON icon) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    return IconTable::instance().deleteBitmap(static_cast<HBITMAP>(object)) ? TRUE : FALSE;
+    return IconTable::instance().deleteBitmap(static_cast<HBITMAP>(object)) ||
+                   GdiTable::instance().deleteObject(object)
+               ? TRUE
+               : FALSE;
 }
 
 }  // extern "C"

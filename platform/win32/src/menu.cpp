@@ -67,6 +67,9 @@ void Apply(const MENUITEMINFOW& info, MenuTable::Item& item) {
     if ((info.fMask & MIIM_DATA) != 0) {
         item.data = info.dwItemData;
     }
+    if ((info.fMask & MIIM_BITMAP) != 0) {
+        item.bitmap = info.hbmpItem;
+    }
 }
 
 void CopyText(const std::wstring& text, MENUITEMINFOW& info) {
@@ -105,7 +108,7 @@ void Read(const MenuTable::Item& item, MENUITEMINFOW& info) {
         info.hbmpUnchecked = nullptr;
     }
     if ((info.fMask & MIIM_BITMAP) != 0) {
-        info.hbmpItem = nullptr;
+        info.hbmpItem = item.bitmap;
     }
     if ((info.fMask & (MIIM_STRING | MIIM_TYPE)) != 0) {
         CopyText(item.text, info);

@@ -245,7 +245,7 @@ std::optional<sim::MenuSnapshot> MenuTable::snapshot(HMENU menu) const {
     sim::MenuSnapshot snapshot{menu, found->second.popup, {}};
     for (const Item& item : found->second.items) {
         snapshot.items.push_back(sim::MenuItemSnapshot{item.id, item.text, item.type, item.state,
-                                                       item.subMenu, item.data, item.measured});
+                                                       item.subMenu, item.data, item.measured, item.bitmap});
     }
     return snapshot;
 }

@@ -24,6 +24,7 @@ public:
         ULONG_PTR data = 0;
         std::wstring text;
         SIZE measured;
+        HBITMAP bitmap = nullptr;
     };
 
     // Where an item lies: its menu and its position there.

@@ -7,6 +7,7 @@
 #include "eventtable.h"
 #include "gdiplusicons.h"
 #include "hotkeytable.h"
+#include "gditable.h"
 #include "icontable.h"
 #include "inputstate.h"
 #include "journal.h"
@@ -200,6 +201,7 @@ void ResetMenusInputAndObjects() {
     EventTable::instance().reset();
     ModuleTable::instance().reset();
     IconTable::instance().reset();
+    GdiTable::instance().reset();
     ShellRecords::instance().reset();
     setExecutableProductVersion(std::nullopt);
 }

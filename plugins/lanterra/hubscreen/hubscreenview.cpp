@@ -282,8 +282,8 @@ void CHubScreenView::SelectTab(DWORD tabId, bool focus) {
     if (tab == nullptr) {
         return;
     }
-    const bool inDock = tab->inDock;
-    const HVEXAWND button = tab->button != nullptr ? tab->button->GetWindow() : nullptr;
+    const bool inDock = tab->m_inDock;
+    const HVEXAWND button = tab->m_button != nullptr ? tab->m_button->GetWindow() : nullptr;
     m_tabPanel->SetSelectionByUser(false);
     if (button != nullptr) {
         if (OQ::CVexaApp* app = vexaGetApp20190619(button); app != nullptr && focus) {

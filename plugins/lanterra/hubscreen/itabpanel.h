@@ -2,10 +2,11 @@
 // The hub screen's tab rail: the other plug-ins' tabs, each with a button and the
 // content windows that the host fills. The hub screen makes it with its window and
 // selects tabs through it; the plug-in object adds, removes and decorates tabs through
-// it. Its body comes with the hub screen's rail.
+// it (TabPanel, hubscreen/tabrail/).
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "host/pluginruntime.h"
 #include "hubscreen/itabbuttonitem.h"
@@ -13,11 +14,25 @@
 #include "qarn/configservice.h"
 #include "win32/types.h"
 
-// A tab's record in the rail.
+// A tab's record in the rail, and the record of the "More" button (under its own id).
 struct TabEntry {
-    ITabButtonItem* button = nullptr;  // not owned; null for a tab without a button
-    INT badgeCount = 0;                // the badge last set
-    bool inDock = false;               // the tab also has a button in the docked window
+    // The tab's text as it was added (string 221 for an empty one).
+    std::wstring m_name;
+    // The content windows inside the hub screen that the host fills: the first, and the
+    // second in the right panel of the wide layout; null when not made.
+    HVEXAWND m_content = nullptr;
+    HVEXAWND m_secondContent = nullptr;
+    // The tab's button (not owned: the window class library frees it with its window).
+    ITabButtonItem* m_button = nullptr;
+    DWORD m_tabId = 0;
+    // The tab also has a button in the docked window: its presses are reported.
+    bool m_inDock = false;
+    // The host gave no icon address.
+    bool m_noIcon = false;
+    // In the wide layout the tab lives in the right panel alone.
+    bool m_secondPaneOnly = false;
+    // The badge number last set.
+    INT m_badgeCount = 0;
 };
 
 class ITabPanel {
@@ -44,11 +59,13 @@ public:
     // window.
     virtual void ReportTabPressed(bool fromHub) = 0;
     // Adds a button for the tab and makes its content windows (an empty name gives
-    // string 221, an empty icon address the built-in picture). No content window comes
-    // back when the rail has no window or already holds the tab id.
+    // string 221, an empty icon address the built-in picture); `secondPaneOnly` puts the
+    // tab in the wide layout's right panel alone, `order` its place (negative: after the
+    // tabs with one). No content window comes back when the rail has no window or already
+    // holds the tab id.
     virtual void AddTab(const wchar_t* name, DWORD tabId, const wchar_t* iconAddress, UINT pictureId,
                         HINSTANCE pictureModule, BOOL iconFlag, HWND* content, INT order, bool onDock,
-                        BOOL placeholder, HWND* secondContent) = 0;
+                        BOOL secondPaneOnly, HWND* secondContent) = 0;
     // Removes the tab and lays the rail out again.
     virtual void RemoveTab(DWORD tabId) = 0;
     // Removes every tab, "More" and the subscriptions, until Create runs again.

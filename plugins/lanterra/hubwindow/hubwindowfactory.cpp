@@ -6,6 +6,7 @@
 #include "dialogs/changepassworddialog.h"
 #include "dialogs/proxycredentialsdialog.h"
 #include "hubscreen/hubscreenview.h"
+#include "hubscreen/tabrail/tabpanel.h"
 #include "hubwindow/automation/hubautomation.h"
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubloggerserviceobserverimpl.h"
@@ -96,11 +97,11 @@ std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime
     return std::make_shared<AboutDialog>(runtime, serviceFactory, std::move(onClosed));
 }
 
-// The wide layout in one-window mode. The tab rail is not part of the plug-in yet.
+// The wide layout in one-window mode, with the tab rail.
 std::shared_ptr<IHubScreenView> HubWindowFactory::CreateHubScreenView(bool oneWindowMode,
                                                                       IPluginRuntime* runtime, IQuelvoPlugin*,
                                                                       DWORD hubId) {
-    return MakeRefWindow<CHubScreenView>(oneWindowMode, runtime, hubId);
+    return MakeRefWindow<CHubScreenView>(oneWindowMode, runtime, hubId, MakeTabPanel);
 }
 
 std::shared_ptr<IAutomaticLogoutController> HubWindowFactory::CreateAutomaticLogoutController(

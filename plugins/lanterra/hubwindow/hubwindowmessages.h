@@ -15,7 +15,6 @@
 inline constexpr UINT WM_HUB_QUERY = 0xBD0;
 inline constexpr UINT WM_HUB_SET_FOCUS_TARGET = 0x86A6;
 inline constexpr UINT WM_HUB_CLEAR_FOCUS_TARGET = 0x86A7;
-inline constexpr UINT WM_HUB_GET_FOCUS_TARGET = 0x86A8;
 inline constexpr UINT WM_HUB_NOOP = 0x9FFF;
 
 // The command id of the automation listener's WM_COMMAND.

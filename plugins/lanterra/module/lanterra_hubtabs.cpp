@@ -135,10 +135,10 @@ HRESULT CLanterra::setHubTabBadge(DWORD, DWORD tabId, INT count) try {
     }
     const std::shared_ptr<ITabPanel> rail = hubScreen->GetTabPanel();
     TabEntry* tab = rail && rail->GetWindow() != nullptr ? rail->FindTab(tabId) : nullptr;
-    if (tab != nullptr && tab->button != nullptr) {
-        tab->button->SetBadge(count);
-        tab->badgeCount = count;
-        if ((vexaGetStyle(tab->button->GetWindow()) & WS_VISIBLE) == 0) {
+    if (tab != nullptr && tab->m_button != nullptr) {
+        tab->m_button->SetBadge(count);
+        tab->m_badgeCount = count;
+        if ((vexaGetStyle(tab->m_button->GetWindow()) & WS_VISIBLE) == 0) {
             rail->UpdateMoreBadge();
         }
     }
@@ -158,17 +158,17 @@ HRESULT CLanterra::setHubTabText(DWORD, DWORD tabId, BSTR text) try {
     }
     const std::shared_ptr<ITabPanel> rail = hubScreen->GetTabPanel();
     const TabEntry* tab = rail && rail->GetWindow() != nullptr ? rail->FindTab(tabId) : nullptr;
-    if (tab == nullptr || tab->button == nullptr || text == nullptr) {
+    if (tab == nullptr || tab->m_button == nullptr || text == nullptr) {
         return S_OK;
     }
-    const HVEXAWND textIcon = vexaGetDlgItem(tab->button->GetWindow(), kTextIcon);
+    const HVEXAWND textIcon = vexaGetDlgItem(tab->m_button->GetWindow(), kTextIcon);
     if (SysStringLen(text) == 0) {
         vexaSetWindowPos(textIcon, nullptr, 0, 0, 0, 0, kHideInPlace);
         return S_OK;
     }
     vexaSetWindowPos(textIcon, nullptr, 0, 0, 0, 0, kShowInPlace);
     vexaSendMessage(textIcon, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-    tab->button->PositionTextIcon(tab->button->IsLabelShown());
+    tab->m_button->PositionTextIcon(tab->m_button->IsLabelShown());
     return S_OK;
 } catch (...) {
     return ComBoundary(m_runtime, "CLanterra::setHubTabText");
@@ -178,13 +178,13 @@ HRESULT CLanterra::setHubTabIcon(DWORD, DWORD tabId, BSTR hint, BSTR iconAddress
                                  HINSTANCE pictureModule) try {
     const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen();
     const TabEntry* tab = FindTab(hubScreen, tabId);
-    if (tab == nullptr || tab->button == nullptr) {
+    if (tab == nullptr || tab->m_button == nullptr) {
         return S_OK;
     }
     if (hint != nullptr) {
-        SendToButtonWindows(*tab->button, VEXAM_SETHINT, hint);
+        SendToButtonWindows(*tab->m_button, VEXAM_SETHINT, hint);
     }
-    hubScreen->GetTabPanel()->SetTabIcon(tab->button->GetWindow(), iconAddress, pictureId, pictureModule,
+    hubScreen->GetTabPanel()->SetTabIcon(tab->m_button->GetWindow(), iconAddress, pictureId, pictureModule,
                                          true);
     return S_OK;
 } catch (...) {
@@ -196,8 +196,8 @@ HRESULT CLanterra::sendHubTabMessage(DWORD, DWORD tabId, BSTR accessibleText) tr
     if (!hubScreen) {
         return S_OK;
     }
-    if (const TabEntry* tab = FindTab(hubScreen, tabId); tab != nullptr && tab->button != nullptr) {
-        SendToButtonWindows(*tab->button, VEXAM_SETACCTEXT, accessibleText);
+    if (const TabEntry* tab = FindTab(hubScreen, tabId); tab != nullptr && tab->m_button != nullptr) {
+        SendToButtonWindows(*tab->m_button, VEXAM_SETACCTEXT, accessibleText);
     }
     if (!HasValidDockWindow()) {
         return S_OK;

@@ -1,5 +1,5 @@
 #pragma once
-// The trace line of a command that the user gave on a screen view, written as the hub
+// The trace line of a command (or a message) that the user gave on a screen view, written as the hub
 // window writes its own: the log line "[Quelvo]-[UI_ACTION]-[COMMAND]" with the window
 // path (only in automation mode), the command id and the description, and in automation
 // mode the same record without the prefix for the automation client. Nothing at all
@@ -15,3 +15,8 @@
 std::wstring UiActionWindowPath(HVEXAWND window);
 
 void TraceViewCommand(const LogSite& site, HVEXAWND window, UINT commandId, const std::wstring& description);
+
+// The same for a message that reached a control: "[MESSAGE]", the message and its
+// parameter.
+void TraceViewMessage(const LogSite& site, HVEXAWND window, UINT message, WPARAM parameter,
+                      const std::wstring& description);

@@ -40,6 +40,7 @@ public:
         return L"Presence_SVG_Icon_Available_Tick.svg";
     }
     UINT STDMETHODCALLTYPE GetDpi() override { return 144; }
+    SIZE STDMETHODCALLTYPE GetSize() override { return SIZE{0, 0}; }
 
 private:
     ~TestPicture() = default;

@@ -85,6 +85,9 @@ stop
 }
 
 TEST_F(QuelvoSimTest, TheHubCommandsRefuseWhatTheyCannotDo) {
+    const char* const kTabUsage =
+        "error: usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID | tab badge ID N | "
+        "tab text ID TEXT | tab icon ID ADDRESS";
     expectErrors({
         {"badge 1 2\n", "error: the plug-in serves no IQuelvoHub (load or init first)"},
         {"flash\n", "error: the plug-in serves no IQuelvoHub (load or init first)"},
@@ -93,10 +96,9 @@ TEST_F(QuelvoSimTest, TheHubCommandsRefuseWhatTheyCannotDo) {
         {"showHub up\n", "error: usage: showHub MODE (a number: 0 minimise, 1 restore, 2 close)"},
         {"trayStatus hub 0\n", "error: usage: trayStatus HUBID ICON [TIP] (HUBID and ICON numbers)"},
         {"mode modern\n", "error: usage: mode one|classic"},
-        {"tab add 5\n", "error: usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID"},
-        {"tab rename 5\n", "error: usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID"},
-        {"tab add 5 Chat picture\n",
-         "error: usage: tab add ID TITLE [DOCKPICTURE] | tab remove ID | tab select ID"},
+        {"tab add 5\n", kTabUsage},
+        {"tab rename 5\n", kTabUsage},
+        {"tab add 5 Chat picture\n", kTabUsage},
         {"foreground 0x999\n", "error: no window 0x999"},
     });
 }

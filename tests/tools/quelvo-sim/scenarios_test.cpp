@@ -50,7 +50,7 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
          {"  20094 passwordedit length 0 hint \"Password\" enabled visible",
           "framework call: LifeCycle.stop()", "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}},
         {"session-expiring.txt",
-         {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 33 with 12 (Refresh)",
+         {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 34 with 12 (Refresh)",
           "no open message boxes", "framework call: LifeCycle.refreshOAuthSession()"}},
         {"sso-discovery.txt",
          {"framework call: SystemService.clearCredentialsAndSetEmailAddress(\"alice@example.com\")",

@@ -1,6 +1,6 @@
 #pragma once
-// The host's side of the hub: registration of the hub window, sign-out of the hub, and
-// the tabs' content windows.
+// The host's side of the hub: registration of the hub window, sign-out of the hub, the
+// tab that becomes active and the one that stops being it, and the tabs' content windows.
 
 #include <memory>
 
@@ -15,8 +15,8 @@ struct IHubHost : IUnknown {
 
     virtual HRESULT STDMETHODCALLTYPE RegisterHub(DWORD hubId, BSTR name, HWND window) = 0;  // 3
     virtual HRESULT STDMETHODCALLTYPE SignOutHub(DWORD hubId) = 0;                           // 4
-    virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
-    virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnTabActivated(DWORD tabId, DWORD hubId) = 0;    // 5
+    virtual HRESULT STDMETHODCALLTYPE OnTabDeactivated(DWORD tabId, DWORD hubId) = 0;  // 6
     virtual HRESULT STDMETHODCALLTYPE TabCreated(DWORD tabId, DWORD hubId, HWND content,
                                                  HWND second) = 0;  // 7
     virtual HRESULT STDMETHODCALLTYPE

@@ -246,8 +246,8 @@ public:
     // --- IHubHost --------------------------------------------------------------------
     HRESULT STDMETHODCALLTYPE RegisterHub(DWORD hubId, BSTR name, HWND window) override;
     HRESULT STDMETHODCALLTYPE SignOutHub(DWORD hubId) override;
-    HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Reserved6() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnTabActivated(DWORD tabId, DWORD hubId) override;
+    HRESULT STDMETHODCALLTYPE OnTabDeactivated(DWORD tabId, DWORD hubId) override;
     HRESULT STDMETHODCALLTYPE TabCreated(DWORD tabId, DWORD hubId, HWND content, HWND second) override;
     HRESULT STDMETHODCALLTYPE TabSelected(DWORD tabId, DWORD hubId,
                                           std::shared_ptr<QuelvoSelectionContextStruct> context) override;
@@ -257,6 +257,7 @@ public:
     HRESULT STDMETHODCALLTYPE RegisterSearchArea(DWORD areaId, HWND window, BSTR name, BSTR prompt, int kind,
                                                  int, DWORD, DWORD, int, HWND overlay, int) override;
     HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE
     PopulateSearchBox(DWORD areaId, std::shared_ptr<QuelvoSelectionContextStruct> context) override;
     HRESULT STDMETHODCALLTYPE FocusSearchBox(DWORD areaId, int focus) override;

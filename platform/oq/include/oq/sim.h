@@ -93,6 +93,11 @@ struct ElementSnapshot {
     std::optional<Image> image;
     // Requests to draw it again (vexaInvalidateRect).
     int invalidations = 0;
+    // Where the image it shows as its background came from (CVexaStaticExt::SetBkPicPtr:
+    // a file's path, a resource stream's name); empty when none.
+    std::wstring backgroundImage;
+    // Whether code tagged it (vexaSetTag).
+    bool tagged = false;
     // Whether a message map subclasses it (a factory's object included).
     bool subclassed = false;
     // The native window that a "dummy" element hosts (VEXAM_HOSTWINDOW); null when none.
@@ -191,7 +196,10 @@ struct FrameChange {
 std::vector<FrameChange> frameChanges();  // the last 10,000
 std::size_t droppedFrameChanges();
 
-// Forgets every library window, loaded resource and skin, focus, application value,
+// The images of oq/vexaimage.h not released yet.
+std::size_t liveImages();
+
+// Forgets every library window, loaded resource and skin, image, stream, focus, application value,
 // announcement, frame change and Direct2D call without sending anything, makes the system DPI 96,
 // the default theme current and English the current language again.
 void reset();

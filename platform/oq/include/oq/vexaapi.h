@@ -75,6 +75,7 @@ HVEXAWND vexaGetParent(HVEXAWND window);
 
 // The relations of vexaGetWindow.
 inline constexpr UINT VEXAGW_HWNDNEXT = 2;  // the next sibling, in layout order
+inline constexpr UINT VEXAGW_HWNDPREV = 3;  // the previous sibling
 inline constexpr UINT VEXAGW_CHILD = 5;     // the first child
 // The window in that relation to `window`; null when there is none, or for any other
 // relation.
@@ -96,12 +97,38 @@ UINT vexaGetDlgCtrlObjectID(HVEXAWND window);
 // pumped, if it still exists then. FALSE for a handle that is no library window.
 BOOL vexaPostMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The `insertAfter` of vexaSetWindowPos that puts a window after all its siblings; a
+// null one puts it before them.
+inline HVEXAWND const VEXA_HWND_BOTTOM = reinterpret_cast<HVEXAWND>(1);
+
 // Places an element in the client coordinates of its native window, in 96-dpi units,
 // as vexaGetWindowRect gives them: SWP_NOMOVE keeps its place, SWP_NOSIZE its size; its
-// children move with it. SWP_SHOWWINDOW and SWP_HIDEWINDOW show and hide it; the other
-// flags and `insertAfter` change nothing here. FALSE for the top of a tree (its native
-// window is placed with SetWindowPos) and for a handle that is no library window.
-BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// children move with it. SWP_SHOWWINDOW and SWP_HIDEWINDOW show and hide it. Without
+// SWP_NOZORDER the element moves among its siblings (the order of vexaGetWindow): first
+// for a null `insertAfter`, last for VEXA_HWND_BOTTOM, right after `insertAfter` when
+// that is a sibling (any other changes nothing). The other flags change nothing here.
+// An item of a stack panel's list that is shown, hidden or resized has its list laid out
+// again once, after the current message (oq/vexastackpanel.h). FALSE for the top of a
+// tree (its native window is placed with SetWindowPos) and for a handle that is no
+// library window.
+BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, float cx, float cy, UINT flags);
+
+// The window's rectangle as vexaGetWindowRect gives it, less its four paddings
+// (VEXAM_SETPADDING, else the layout's). FALSE for a handle that is no library window.
+BOOL vexaGetPaddingRect(HVEXAWND window, VEXARECTF* rect);
+
+// Whether `window` lies below `parent` in its tree (the window itself does not). FALSE
+// for handles that are no library windows.
+BOOL vexaIsChild(HVEXAWND parent, HVEXAWND window);
+
+// The window's class as its layout names it ("pushbutton", "tabbutton"); the empty text
+// for a window made over a native window and for a handle that is no library window.
+std::wstring vexaGetClassName(HVEXAWND window);
+
+// A value that code keeps with the window (the item object of a stack panel's window),
+// null until set. FALSE for a handle that is no library window.
+BOOL vexaSetTag(HVEXAWND window, void* tag);
+void* vexaGetTag(HVEXAWND window);
 
 // Puts a message map in front of the window's message handling: it sees every message
 // of the window first (the top of a tree: every message of its native window). A map

@@ -7,6 +7,7 @@
 
 #include "com/comptr.h"
 #include "oq/vexaapi.h"
+#include "oq/vexaimage.h"
 #include "oq/vexapic.h"
 #include "oq/wndmsgmap.h"
 
@@ -64,6 +65,11 @@ public:
     // The picture of that number in the module's loaded layout resources (the first
     // loaded first), made for the DPI; empty when none of them names such a picture.
     com::ComPtr<IVexaPic> GetVexaPicture(HINSTANCE module, UINT pictureId, UINT dpi) const;
+
+    // The module's resource `name` of type `type` ("vexapic" for the pictures an image is
+    // made from, oq/vexaimage.h) as a stream of its bytes, or null when the module holds
+    // no such resource. The caller lets it go with StreamRelease.
+    HVEXASTREAM OpenResourceStream(HINSTANCE module, LPCWSTR name, LPCWSTR type) const;
 
 private:
     CVexaApp() = default;

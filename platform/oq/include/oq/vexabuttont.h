@@ -1,8 +1,11 @@
 #pragma once
-// A button element of a layout (a push button, a radio button or a check box) as a value:
-// the handle of one library window, or none. Its check state is the button's own (0
-// unchecked, 1 checked); setting it on a push button sends the dialog nothing, on a radio
-// button or check box it is announced first (WM_CONTROL_MOUSE_NOTIFY, oq/vexamessages.h).
+// A button element of a layout (a push button, a tab button, a radio button or a check
+// box) as a value: the handle of one library window, or none. Its check state is the
+// button's own (0 unchecked, 1 checked). Setting it notifies the button's owner as a
+// click does: BM_SETCHECK with the state and lParam 0 reaches the message maps that
+// subclass the button (its item object) before the library keeps the state; the dialog
+// is sent nothing, except that a radio button or check box announces the change first
+// (WM_CONTROL_MOUSE_NOTIFY, oq/vexamessages.h).
 
 #include "oq/vexawindow.h"
 
@@ -13,7 +16,8 @@ public:
     CVexaButtonT() = default;
     explicit CVexaButtonT(HVEXAWND window) : CVexaWindow(window) {}
 
-    // BM_SETCHECK with the state; nothing when the window is no button.
+    // BM_SETCHECK with the state and lParam 0, through the button's message maps; the
+    // state is kept only when the window is a button.
     void SetCheck(int check) const;
     // BM_GETCHECK: the state, 0 when the window is no button.
     int GetCheck() const;

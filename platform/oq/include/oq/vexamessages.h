@@ -71,6 +71,11 @@ inline constexpr UINT VEXAM_SETPADDING = 0x81FA;
 // element copies, lParam 1 to draw the element again (0: not now). A null font leaves
 // the font as it is.
 inline constexpr UINT VEXAM_SETFONT = 0x8212;
+// Gives an element's font as the library names it ("Segoe UI:10", oq/gxfont.h): its own
+// (VEXAM_SETFONT, else the layout's), else that of the nearest element above it that has
+// one, else the empty text. wParam points to the std::wstring that receives it; lParam
+// 0. FALSE without it.
+inline constexpr UINT VEXAM_GETFONT = 0x8213;
 // Sets a button's fore picture, drawn on its face: wParam the picture's number, lParam
 // the module (HINSTANCE) whose layout holds it (0 and null: none); and its size: wParam
 // the width, lParam the height, in 96-dpi units (OQ::CVexaButtonT::SetForePic,

@@ -17,6 +17,9 @@ struct IVexaPic : IUnknown {
     virtual const wchar_t* STDMETHODCALLTYPE GetFileName() = 0;
     // The DPI it was made for.
     virtual UINT STDMETHODCALLTYPE GetDpi() = 0;
+    // Its size in pixels at that DPI: the layout's size (at 96 dpi) scaled to it, rounded
+    // to the nearest pixel; 0 by 0 when the layout gives none.
+    virtual SIZE STDMETHODCALLTYPE GetSize() = 0;
 
 protected:
     ~IVexaPic() = default;

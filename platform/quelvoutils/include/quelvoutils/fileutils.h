@@ -38,6 +38,19 @@ public:
 
     // The contact service's identifier of the user's 128-pixel avatar.
     static std::string getLargeAvatar128Identifier();
+
+    // Files on the disk. The user's temporary folder (a wide path that ends with a
+    // separator): a folder of the disk that only the user can read, write and list, made
+    // for the process when first asked (quelvoutils/fileutilssim.h may name another); the
+    // empty text when it cannot be made.
+    static std::wstring getUserTempDirectory();
+    // Whether the path names a regular file (not a folder, a device or a link to one).
+    static bool fileExists(const std::string& path);
+    // The size of that regular file in bytes; -1 when there is none.
+    static long long fileSize(const std::string& path);
+    // Deletes the file (a link itself, never what it points to); false when nothing was
+    // deleted.
+    static bool removeFile(const std::string& path);
 };
 
 }  // namespace quelvoutils

@@ -21,4 +21,9 @@ bool customEmoticonsFolderExists();
 // The folders createDirectory was asked for, each once, in the order of the first request.
 std::vector<std::string> createdDirectories();
 
+// The folder that FileUtils::getUserTempDirectory answers from now on (a test's own,
+// made by the test), with a separator added when it has none; the empty text goes back
+// to the process's own private folder.
+void setUserTempDirectory(std::wstring path);
+
 }  // namespace quelvoutils::sim

@@ -49,6 +49,7 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info);
 // ERROR_INVALID_ICON_HANDLE, for any other handle, one destroyed already included.
 // Recorded.
 BOOL DestroyIcon(HICON icon);
-// Deletes a bitmap that GetIconInfo made; FALSE for any other handle.
+// Deletes a bitmap that GetIconInfo made, or a bitmap or font of win32/gdi.h (a bitmap
+// only while no device context holds it); FALSE for any other handle.
 BOOL DeleteObject(HGDIOBJ object);
 }

@@ -133,7 +133,8 @@ BOOL InsertMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCWSTR tex
 // at or past the end: appended) or before the item of that id. The fields the mask
 // names are taken: MIIM_FTYPE (or MIIM_TYPE), MIIM_STRING (the text's first `cch`
 // characters, or up to its terminator when `cch` is 0), MIIM_STATE, MIIM_ID,
-// MIIM_SUBMENU, MIIM_DATA; MIIM_BITMAP and MIIM_CHECKMARKS are accepted and not kept.
+// MIIM_SUBMENU, MIIM_DATA, MIIM_BITMAP (the item's bitmap, which the menu shows and
+// never deletes); MIIM_CHECKMARKS is accepted and not kept.
 // FALSE for a record whose cbSize is not 48.
 BOOL InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
 // Reads the fields the mask names. MIIM_STRING copies the text into dwTypeData (at most

@@ -26,6 +26,8 @@ struct MenuItemSnapshot {
     // An owner-drawn item's size as its owner answered WM_MEASUREITEM the last time the
     // menu was shown; (0, 0) before that.
     SIZE measured;
+    // The item's bitmap (MIIM_BITMAP), which the menu shows and does not own; null when none.
+    HBITMAP bitmap = nullptr;
 };
 
 struct MenuSnapshot {

@@ -255,8 +255,9 @@ public:
 
     void AddTabs(HVEXAWND first, HVEXAWND second) {
         buttons = {std::make_unique<Button>(first), std::make_unique<Button>(second)};
-        tabs[11] = TabEntry{buttons[0].get(), 0, true};
-        tabs[12] = TabEntry{buttons[1].get(), 0, false};
+        tabs[11].m_button = buttons[0].get();
+        tabs[11].m_inDock = true;
+        tabs[12].m_button = buttons[1].get();
     }
 
     TabPanelInputs inputs;

@@ -89,7 +89,7 @@ public:
         if (position < 0 || static_cast<std::size_t>(position) >= m_order.size()) {
             return nullptr;
         }
-        return m_tabs.at(m_order[static_cast<std::size_t>(position)]).entry.button->GetWindow();
+        return m_tabs.at(m_order[static_cast<std::size_t>(position)]).entry.m_button->GetWindow();
     }
     void SetSelectionByUser(bool byUser) override {
         Add(std::string("SetSelectionByUser(") + (byUser ? "true" : "false") + ")");
@@ -116,8 +116,8 @@ public:
         }
         const HVEXAWND buttonWindow = vexaGetDlgItem(m_dialog, kButtons[m_added++]);
         Tab tab{std::make_unique<FakeTabButton>(m_calls, buttonWindow, nullptr), {}, nullptr};
-        tab.entry.button = tab.button.get();
-        tab.entry.inDock = onDock;
+        tab.entry.m_button = tab.button.get();
+        tab.entry.m_inDock = onDock;
         tab.content = hubwindowtest::CreateFakeWindow(L"TabContent", WS_CHILD, 10, 10, nullptr);
         *content = tab.content;
         m_order.push_back(tabId);

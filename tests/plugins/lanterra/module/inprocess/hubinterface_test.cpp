@@ -152,7 +152,7 @@ TEST_F(HubInterfaceTest, ATabsBadgeReachesItsButtonTheMoreButtonAndTheDock) {
     ASSERT_EQ(AddTab(7, L"Chat", 22500), S_OK);
     ClearJournals();
     EXPECT_EQ(Hub()->setHubTabBadge(HubId(), 7, 5), S_OK);
-    EXPECT_EQ(m_rail->FindTab(7)->badgeCount, 5);
+    EXPECT_EQ(m_rail->FindTab(7)->m_badgeCount, 5);
     EXPECT_TRUE(Calls("TabPanel.UpdateMoreBadge").empty());
     vexaSetWindowPos(m_rail->Button(7).GetWindow(), nullptr, 0, 0, 0, 0,
                      SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW);
