@@ -4,6 +4,7 @@
 
 #include "buttonprocessing.h"
 #include "elementclasses.h"
+#include "focusprocessing.h"
 #include "lookprocessing.h"
 #include "notices.h"
 #include "oq/vexamessages.h"
@@ -50,6 +51,9 @@ void ChangeDpi(HVEXAWND dialog, HWND native, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto answer = FocusProcessing(dialog, message)) {
+        return *answer;
+    }
     switch (message) {
         case WM_CLOSE:
             return 0;
@@ -78,6 +82,9 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
         return *answer;
     }
     if (const auto answer = LookProcessing(element, message, wParam, lParam)) {
+        return *answer;
+    }
+    if (const auto answer = FocusProcessing(element, message)) {
         return *answer;
     }
     const auto found = WindowTable::instance().find(element);

@@ -35,6 +35,16 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity);
 // other name. Recorded.
 HMODULE GetModuleHandleW(LPCWSTR name);
 // The module's export of that name; null, with the last error ERROR_PROC_NOT_FOUND, when
-// it has none, or for a module that no simulation control loaded. Recorded.
+// it has none, or for a module that neither a simulation control nor LoadLibraryW
+// loaded. Recorded.
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+
+// Loads the shared object at the path (the dynamic loader's dlopen, its search rules for
+// a name without a folder) and answers its handle, the base address at which it lies;
+// loading it again answers the same handle and counts one load more. Null, with the last
+// error ERROR_MOD_NOT_FOUND, when it does not load. Recorded.
+HMODULE LoadLibraryW(LPCWSTR path);
+// Gives back one load of a module that LoadLibraryW loaded; the last one unloads it.
+// FALSE, with the last error ERROR_INVALID_HANDLE, for any other handle. Recorded.
+BOOL FreeLibrary(HMODULE module);
 }
