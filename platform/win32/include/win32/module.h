@@ -24,8 +24,9 @@ extern "C" {
 // and for a look-up by name.
 BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* module);
 
-// The module's file path (the executable's for a null module), cut to the buffer;
-// returns the number of characters written, 0 when the module is unknown.
+// The module's file path (the executable's for a null module or the program's own
+// handle, its whole path whatever name it was started by), cut to the buffer; returns
+// the number of characters written, 0 when the module is unknown.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity);
 
 // The loaded module of that file name (the ASCII letters compared without regard to
