@@ -13,6 +13,7 @@ namespace {
 
 constexpr UINT kHubWindowTemplate = 20001;
 constexpr const char* kUsage = "usage: element show|click ID | element type ID TEXT";
+constexpr const wchar_t* kPasswordEditClass = L"passwordedit";
 
 std::string Quoted(const std::wstring& text) { return "\"" + PlekCoreUtils::toString(text) + "\""; }
 
@@ -47,6 +48,12 @@ HVEXAWND FindElement(const std::string& text, std::string& problem) {
 }
 
 }  // namespace
+
+bool IsPasswordElement(const std::string& id) {
+    std::string problem;
+    const HVEXAWND element = FindElement(id, problem);
+    return element != nullptr && OQ::sim::elements(element).at(0).className == kPasswordEditClass;
+}
 
 std::string HubElement(const std::vector<std::string>& arguments, std::ostream& out) {
     const std::string& action = arguments[0];

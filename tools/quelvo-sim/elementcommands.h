@@ -12,3 +12,5 @@
 // a checked button. Returns what is wrong with the arguments or the state, or the empty
 // text when it ran; what it did goes to `out`.
 std::string HubElement(const std::vector<std::string>& arguments, std::ostream& out);
+// Whether ID names a password edit of the hub window, as `element type` takes it.
+bool IsPasswordElement(const std::string& id);

@@ -1,6 +1,7 @@
 #include "frameworkcommands.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -59,6 +60,9 @@ void Describe(const SimSignInStep& step, std::ostream& out) {
     if (step.kind == SimSignInStep::Kind::Credentials) {
         out << " " << step.authenticatorId;
     }
+    if (step.kind == SimSignInStep::Kind::Wait && step.waitMs > 0) {
+        out << " " << step.waitMs;
+    }
     if (!step.errors.empty()) {
         out << " (" << step.errors.size() << (step.errors.size() == 1 ? " error)" : " errors)");
     }
@@ -88,10 +92,13 @@ std::string PlaySignInStep(QarnUnified::sim::SimServiceFactory& framework, const
 }
 
 std::string PlaySignInFile(QarnUnified::sim::SimServiceFactory& framework, const std::string& path,
-                           const std::function<void()>& letClientRun, std::ostream& out) {
+                           const std::function<void(std::uint64_t waitMs)>& letClientRun, std::ostream& out) {
     SimLifeCycle* const lifeCycle = LifeCycle(framework);
     if (lifeCycle == nullptr) {
         return "the framework has no system service";
+    }
+    if (std::error_code failure; std::filesystem::is_directory(path, failure)) {
+        return "cannot read the sign-in script " + path + ": it is a directory";
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -107,7 +114,7 @@ std::string PlaySignInFile(QarnUnified::sim::SimServiceFactory& framework, const
     for (const SimSignInStep& step : *steps) {
         Play(*lifeCycle, step, out);
         if (step.kind == SimSignInStep::Kind::Wait) {
-            letClientRun();
+            letClientRun(step.waitMs);
         }
     }
     return {};

@@ -3,6 +3,7 @@
 // one scripted step, a whole scripted sign-in from a file, and the single-sign-on
 // session's prompts. The script's lines are those of qarn/simsigninscript.h.
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,9 +16,10 @@
 std::string PlaySignInStep(QarnUnified::sim::SimServiceFactory& framework, const std::string& step,
                            std::ostream& out);
 // `framework play FILE`: the framework plays the sign-in scripted in FILE; at each
-// "wait" the client runs what is due (`letClientRun`) before the framework plays on.
+// "wait" the client runs what is due, after "wait MS" with its clock that much later
+// (`letClientRun` with the milliseconds), before the framework plays on.
 std::string PlaySignInFile(QarnUnified::sim::SimServiceFactory& framework, const std::string& path,
-                           const std::function<void()>& letClientRun, std::ostream& out);
+                           const std::function<void(std::uint64_t waitMs)>& letClientRun, std::ostream& out);
 // `framework calls`: what the plug-in asked of the system service and its life cycle, in
 // order (a password is never among them).
 std::string PrintFrameworkCalls(QarnUnified::sim::SimServiceFactory& framework, std::ostream& out);

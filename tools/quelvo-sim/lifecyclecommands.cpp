@@ -1,4 +1,6 @@
-#include "lifecyclecommands.h"
+// The simulated client's commands on the sign-in life cycle: the framework reports a
+// state, plays a sign-in or its session's prompts, the machine reports a power event, and
+// the sign-in screen shown now.
 
 #include "frameworkcommands.h"
 
@@ -6,7 +8,7 @@
 #include <charconv>
 #include <memory>
 
-#include "plekcoreutils/stringutils.h"
+#include "qarn/simsigninscript.h"
 #include "qarn/simsystemservice.h"
 #include "screencontrolcommands.h"
 #include "simulatedclient.h"
@@ -16,9 +18,6 @@ namespace {
 
 using ScreenExport = int (*)(char*, std::size_t);
 constexpr const char* kScreenExport = "QuelvoSimScreen";
-
-constexpr std::array<const char*, 7> kStateNames = {
-    "signedout", "signingout", "signedin", "signingin", "discovering", "browser_displayed", "resetting"};
 
 std::optional<int> NumberFromText(const std::string& text) {
     int number = 0;
@@ -30,16 +29,6 @@ std::optional<int> NumberFromText(const std::string& text) {
 }
 
 }  // namespace
-
-std::optional<int> LifeCycleStateFromText(const std::string& text) {
-    const std::string lower = PlekCoreUtils::toLowercase(text);
-    for (std::size_t state = 0; state < kStateNames.size(); ++state) {
-        if (lower == kStateNames[state]) {
-            return static_cast<int>(state);
-        }
-    }
-    return NumberFromText(text);
-}
 
 void SimulatedClient::defineLifecycleCommands() {
     m_commands["framework"] = {
@@ -70,7 +59,14 @@ bool SimulatedClient::framework(const std::vector<std::string>& args) {
     }
     if (args[0] == "play" && args.size() == 2) {
         return answered(PlaySignInFile(
-            m_framework, argument, [this] { runPending(); }, m_streams.transcript));
+            m_framework, argument,
+            [this](std::uint64_t waitMs) {
+                if (waitMs > 0) {
+                    advanceClock(waitMs);
+                }
+                runPending();
+            },
+            m_streams.transcript));
     }
     if (args[0] == "calls" && args.size() == 1) {
         return answered(PrintFrameworkCalls(m_framework, m_streams.transcript));
@@ -89,7 +85,7 @@ bool SimulatedClient::framework(const std::vector<std::string>& args) {
 // Reported on this thread; the plug-in takes it to the UI queue, which runs after the
 // command.
 bool SimulatedClient::frameworkState(const std::string& text) {
-    const std::optional<int> state = LifeCycleStateFromText(text);
+    const std::optional<int> state = QarnUnified::sim::lifeCycleStateFromText(text);
     if (!state) {
         return error("usage: framework state STATE (a state's name or a number)");
     }
@@ -133,8 +129,13 @@ bool SimulatedClient::screen() {
         m_streams.transcript << "screen: " << text.data() << "\n";
     }
     if (shown != nullptr) {
-        m_streams.transcript << "screen controls " << vexaGetDlgCtrlObjectID(shown) << ":\n";
-        for (const std::string& line : ScreenControlLines(OQ::sim::elements(shown))) {
+        const UINT layoutTemplate = vexaGetDlgCtrlObjectID(shown);
+        const std::string name = ScreenName(layoutTemplate);
+        m_streams.transcript << "screen controls " << layoutTemplate
+                             << (name.empty() ? "" : " (" + name + ")") << ":\n";
+        const HVEXAWND around = vexaGetParent(shown);
+        for (const std::string& line :
+             ScreenControlLines(OQ::sim::elements(shown), IsShownOnTheDesktop(around))) {
             m_streams.transcript << line << "\n";
         }
     }

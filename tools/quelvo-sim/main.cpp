@@ -13,6 +13,7 @@
 #include <string>
 
 #include "options.h"
+#include "postedworksignal.h"
 #include "simulatedclient.h"
 #include "streamlinereader.h"
 #include "terminallinereader.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kCommandError = 1;
 
 std::string DefaultPluginPath() {
     char self[PATH_MAX];
@@ -58,6 +60,17 @@ std::string LoadConfig(SimulatedClient& client, const std::string& path) {
     return {};
 }
 
+// The run's status once its output is out: a transcript or dump that could not be
+// written to standard output (a full disk, a closed pipe) fails the run.
+int Finished(int status) {
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "quelvo-sim: cannot write to standard output\n";
+        return status == 0 ? kCommandError : status;
+    }
+    return status;
+}
+
 // Runs the commands that a reader gives until it ends or "quit" is given. Command lines
 // are echoed to `echo` when there is one, so that the output reads as a transcript.
 // Returns false when any command was an error.
@@ -69,7 +82,7 @@ bool RunCommands(SimulatedClient& client, LineReader& reader, std::ostream* echo
             break;
         }
         if (echo != nullptr && !IsBlankOrComment(*line)) {
-            *echo << "> " << *line << "\n";
+            *echo << "> " << SimulatedClient::echoOf(*line) << "\n";
         }
         allDone = client.run(*line) && allDone;
     }
@@ -81,8 +94,16 @@ void RunTerminal(SimulatedClient& client, bool quiet) {
     if (!quiet) {
         std::cout << "Type 'help' for the commands, 'quit' to leave.\n" << std::flush;
     }
+    // What the automation listener or the thread pool posts while the prompt waits runs at
+    // once, above the prompt.
+    const PostedWorkSignal posted;
+    TerminalLineReader::Background background{posted.fd(), [&posted] { posted.clear(); },
+                                              [] { return win32::sim::pendingMessages() > 0; },
+                                              [&client] {
+                                                  return client.runPostedWork();
+                                              }};
     // With --quiet, standard output carries only the JSON: the prompt goes to standard error.
-    TerminalLineReader reader("quelvo> ", quiet ? stderr : stdout);
+    TerminalLineReader reader("quelvo> ", quiet ? stderr : stdout, std::move(background));
     RunCommands(client, reader, nullptr);
 }
 
@@ -102,9 +123,10 @@ int main(int argc, char** argv) {
     }
     std::ifstream script;
     if (!options.scriptPath.empty()) {
-        if (!IsDirectory(options.scriptPath)) {
-            script.open(options.scriptPath);
+        if (IsDirectory(options.scriptPath)) {
+            return Refuse("cannot read " + options.scriptPath + ": it is a directory");
         }
+        script.open(options.scriptPath);
         if (!script.is_open()) {
             return Refuse("cannot read " + options.scriptPath);
         }
@@ -127,7 +149,7 @@ int main(int argc, char** argv) {
     }
     const bool readInput = options.scriptPath.empty() || options.interactive;
     if (!readInput || client.quitRequested()) {
-        return allDone ? 0 : 1;
+        return Finished(allDone ? 0 : kCommandError);
     }
     if (isatty(STDIN_FILENO) != 0) {
         RunTerminal(client, options.quiet);
@@ -135,5 +157,5 @@ int main(int argc, char** argv) {
         StreamLineReader reader(std::cin);
         allDone = RunCommands(client, reader, echo) && allDone;
     }
-    return allDone ? 0 : 1;
+    return Finished(allDone ? 0 : kCommandError);
 }

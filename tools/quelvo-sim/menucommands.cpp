@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "com/bstr.h"
+#include "controlnames.h"
 #include "hresultnames.h"
+#include "menuchoice.h"
 #include "oq/sim.h"
 #include "oq/vexaapi.h"
+#include "oq/vexaapp.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/simsystemservice.h"
 #include "simulatedclient.h"
@@ -46,8 +49,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"backspace", VK_BACK}, {"tab", VK_TAB}, {"enter", VK_RETURN}, {"esc", VK_ESCAPE}, {"space", VK_SPACE},
     {"left", VK_LEFT},      {"up", VK_UP},   {"right", VK_RIGHT},  {"down", VK_DOWN},  {"slash", VK_OEM_2},
 };
-
-std::string Utf8(std::wstring_view text) { return PlekCoreUtils::toString(text); }
 
 std::string Lower(std::string text) {
     for (char& c : text) {
@@ -143,7 +144,7 @@ void AddMenuLines(HMENU menu, std::size_t depth, std::vector<std::string>& lines
         }
         std::string line = indent +
                            (item.subMenu != nullptr ? std::string() : std::to_string(item.id) + " ") +
-                           Utf8(item.text);
+                           LabelAsShown(item.text);
         if ((item.state & (MFS_GRAYED | MFS_DISABLED)) != 0) {
             line += " [disabled]";
         }
@@ -180,10 +181,11 @@ bool ClickShownSettingsButton(HVEXAWND hub) {
 }
 
 // The user clicks the settings button; the menu that opens is shown as a tree while it
-// is open, and then closed with the scripted choice (none: dismissed). The hub screen's
-// buttons ask the hub window for the menu through its queue.
+// is open, and then closed with the scripted choice of `item` (none: dismissed). The hub
+// screen's buttons ask the hub window for the menu through its queue. A click that opens
+// no menu leaves no choice behind for a later menu.
 std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
-                             win32::sim::PopupMenuScript script, std::ostream& out) {
+                             win32::sim::PopupMenuScript script, const std::string& item, std::ostream& out) {
     const HVEXAWND hub = OQ::sim::findDialog(kHubWindowTemplate);
     if (hub == nullptr) {
         return "there is no hub window";
@@ -193,11 +195,18 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
         AddMenuLines(menu, 1, lines);
     };
     const std::size_t shownBefore = win32::sim::shownPopupMenus().size();
+    const std::size_t queuedBefore = win32::sim::scriptedPopupMenus();
     win32::sim::scriptPopupMenu(std::move(script));
-    if (!ClickShownSettingsButton(hub)) {
+    const bool clicked = ClickShownSettingsButton(hub);
+    if (clicked) {
+        win32::sim::pump();
+    }
+    if (win32::sim::scriptedPopupMenus() > queuedBefore) {
+        win32::sim::withdrawPopupMenuScript();
+    }
+    if (!clicked) {
         return "the settings button cannot be clicked (is the hub window shown?)";
     }
-    win32::sim::pump();
     const std::vector<win32::sim::ShownPopupMenu> shown = win32::sim::shownPopupMenus();
     if (shown.size() == shownBefore) {
         return "no menu opened";
@@ -205,6 +214,9 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
     out << (SignedIn(framework) ? "hub menu:\n" : "sign-in menu:\n");
     for (const std::string& line : lines) {
         out << line << "\n";
+    }
+    if (shown.back().namedItemMissing) {
+        return "the menu holds no item '" + QuotedInError(item) + "'";
     }
     out << "chosen: "
         << (shown.back().chosen == 0 ? std::string("dismissed") : std::to_string(shown.back().chosen))
@@ -214,14 +226,7 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
 
 std::string ChooseInMenu(QarnUnified::sim::SimServiceFactory& framework, const std::string& item,
                          std::ostream& out) {
-    win32::sim::PopupMenuScript script;
-    const std::optional<std::uint64_t> id = WholeNumber<std::uint64_t>(item);
-    if (id && *id > 0 && *id <= UINT32_MAX) {
-        script.commandId = static_cast<UINT>(*id);
-    } else {
-        script.text = PlekCoreUtils::toWideString(item);
-    }
-    return OpenSettingsMenu(framework, std::move(script), out);
+    return OpenSettingsMenu(framework, ChoiceScript(item), item, out);
 }
 
 // The menu by its id, or "signin"/"hub" for the plug-in's menus as the host knows them.
@@ -268,12 +273,28 @@ std::string AddMenuItem(host::sim::SimHost& host, const std::string& rest, std::
     return {};
 }
 
+// The library window with the keyboard focus, when it belongs to the library window whose
+// native window took the keys: "focus: 20308 pushbutton "Save"".
+void PrintLibraryFocus(HWND keyWindow, std::ostream& out) {
+    const HVEXAWND focus = OQ::CVexaApp::GetCurrentSession()->GetFocus();
+    HVEXAWND top = focus;
+    while (top != nullptr && vexaGetParent(top) != nullptr) {
+        top = vexaGetParent(top);
+    }
+    if (focus == nullptr || focus == top || vexaGetHWND(top) != keyWindow) {
+        return;
+    }
+    const OQ::sim::ElementSnapshot element = OQ::sim::elements(focus).at(0);
+    out << "focus: " << ControlName(top, focus) << " " << PlekCoreUtils::toString(element.className) << " \""
+        << PlekCoreUtils::toString(element.text) << "\"\n";
+}
+
 }  // namespace
 
 std::string RunMenuCommand(host::sim::SimHost& host, QarnUnified::sim::SimServiceFactory& framework,
                            const std::vector<std::string>& arguments, std::ostream& out) {
     if (arguments.empty()) {
-        return OpenSettingsMenu(framework, {}, out);
+        return OpenSettingsMenu(framework, {}, {}, out);
     }
     const std::vector<std::string> words = SplitCommandLine(arguments[0], 1);
     if (words.size() == 2 && words[0] == "choose") {
@@ -303,6 +324,7 @@ std::string PressKeyCombination(const std::string& combination, std::ostream& ou
             break;
         case win32::sim::KeyPress::Taker::Window:
             out << name << ": no hot key; key messages to " << HandleText(press.window) << "\n";
+            PrintLibraryFocus(press.window, out);
             break;
         case win32::sim::KeyPress::Taker::Nobody:
             out << name << ": no hot key and no window of the client has the keyboard\n";
@@ -324,20 +346,6 @@ std::string ListHotKeys(std::ostream& out) {
     return {};
 }
 
-std::string SetAccountState(QarnUnified::sim::SimServiceFactory& framework, const std::string& state,
-                            std::ostream& out) {
-    if (state != "signedIn" && state != "signedOut") {
-        return "usage: account signedIn|signedOut";
-    }
-    const auto system = SystemService(framework);
-    if (!system) {
-        return "the framework has no system service";
-    }
-    system->setSignInState(state == "signedIn" ? QarnUnified::SIGNED_IN : QarnUnified::SignInState{0});
-    out << "account: " << state << "\n";
-    return {};
-}
-
 void SimulatedClient::defineMenuCommands() {
     m_commands["menu"] = {
         "menu [choose NAME|ID | add MENU ITEM SUBMENU LABEL]",
@@ -351,9 +359,5 @@ void SimulatedClient::defineMenuCommands() {
                          }};
     m_commands["hotkeys"] = {"hotkeys", "list the registered hot keys", 0, 0, [this](const auto&) {
                                  return answered(ListHotKeys(m_streams.transcript));
-                             }};
-    m_commands["account"] = {"account signedIn|signedOut", "the framework's account state", 1, 1,
-                             [this](const auto& args) {
-                                 return answered(SetAccountState(m_framework, args[0], m_streams.transcript));
                              }};
 }

@@ -3,6 +3,7 @@
 // the menu as the user opens it from the settings button (a tree with ids, states and
 // checks) and the user's choice in it, another plug-in's item for one of the plug-in's
 // shell menus through the host, a key combination pressed, and the registered hot keys.
+// Which menu opens follows the framework's account, which follows its sign-in.
 // Each returns what is wrong, or the empty text when it ran; what it did goes to `out`.
 
 #include <ostream>
@@ -20,7 +21,3 @@ std::string RunMenuCommand(host::sim::SimHost& host, QarnUnified::sim::SimServic
 std::string PressKeyCombination(const std::string& combination, std::ostream& out);
 // `hotkeys`: the registered hot keys, in registration order.
 std::string ListHotKeys(std::ostream& out);
-// `account signedIn|signedOut`: the framework's account state, which decides the
-// settings menu that opens.
-std::string SetAccountState(QarnUnified::sim::SimServiceFactory& framework, const std::string& state,
-                            std::ostream& out);

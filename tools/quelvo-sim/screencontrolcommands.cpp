@@ -1,8 +1,8 @@
 #include "screencontrolcommands.h"
 
-#include <charconv>
-#include <optional>
+#include <algorithm>
 
+#include "controlnames.h"
 #include "plekcoreutils/stringutils.h"
 #include "quelvoutils/sim.h"
 #include "win32/messages.h"
@@ -12,48 +12,61 @@ namespace {
 // The hub window's layout template and the frame in which the sign-in screens are shown.
 constexpr UINT kHubTemplate = 20001;
 constexpr UINT kSignInFrame = 20104;
+constexpr UINT kAdvancedSettingsDialog = 20280;
 
 constexpr const wchar_t* kPasswordEditClass = L"passwordedit";
+constexpr const wchar_t* kEditClass = L"edit";
 constexpr const wchar_t* kHolderClass = L"window";
 
-std::optional<UINT> ControlId(const std::string& text) {
-    UINT id = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (failure != std::errc() || end != text.data() + text.size() || text.empty() || id == 0) {
-        return std::nullopt;
+// The advanced settings dialog runs modally over the sign-in screen: while it is open
+// the user's typing and clicks go to it.
+HVEXAWND TargetWindow(std::string& where) {
+    if (const HVEXAWND dialog = OQ::sim::findDialog(kAdvancedSettingsDialog)) {
+        where = "the advanced settings dialog";
+        return dialog;
     }
-    return id;
+    where = "the shown screen";
+    return ShownScreenWindow();
 }
 
-// The control of a command on the shown screen, or what is wrong.
+// The control of a command on the shown screen or the open dialog, or what is wrong.
 HVEXAWND FindScreenControl(const std::string& text, std::string& problem) {
-    const std::optional<UINT> id = ControlId(text);
-    if (!id) {
-        problem = "a control is named by its id, a whole number above 0";
-        return nullptr;
-    }
-    const HVEXAWND screen = ShownScreenWindow();
-    if (screen == nullptr) {
+    std::string where;
+    const HVEXAWND window = TargetWindow(where);
+    if (window == nullptr) {
         problem = "no sign-in screen is shown";
         return nullptr;
     }
-    const HVEXAWND control = vexaGetDlgItem(screen, *id);
-    if (control == nullptr) {
-        problem = "the shown screen has no control " + text;
+    const HVEXAWND control = FindNamedControl(window, text, problem);
+    if (control == nullptr && problem.empty()) {
+        problem = where + " has no control " + text;
     }
     return control;
 }
 
-std::string ControlLine(const OQ::sim::ElementSnapshot& element) {
-    const UINT id = element.id != 0 ? element.id : element.number;
-    std::string line = "  " + std::to_string(id) + " " + PlekCoreUtils::toString(element.className) + " ";
+struct NamedScreen {
+    UINT layoutTemplate;
+    const char* name;
+};
+constexpr NamedScreen kScreens[] = {
+    {20016, "user name and password"}, {20538, "e-mail address"}, {27001, "check your e-mail"},
+    {20794, "network wait"},           {22180, "progress"},       {20772, "single sign-on"},
+};
+
+std::string ControlLine(const OQ::sim::ElementSnapshot& element, bool visible) {
+    std::string line =
+        "  " + std::to_string(ControlIdOf(element)) + " " + PlekCoreUtils::toString(element.className) + " ";
     if (element.className == kPasswordEditClass) {
         line += "length " + std::to_string(element.text.size());
     } else {
         line += "\"" + PlekCoreUtils::toString(element.text) + "\"";
     }
+    const bool edit = element.className == kPasswordEditClass || element.className == kEditClass;
+    if (edit && !element.hint.empty()) {
+        line += " hint \"" + PlekCoreUtils::toString(element.hint) + "\"";
+    }
     line += element.enabled ? " enabled" : " disabled";
-    line += element.visible ? " visible" : " hidden";
+    line += visible ? " visible" : " hidden";
     return line;
 }
 
@@ -74,14 +87,39 @@ HVEXAWND ShownScreenWindow() {
     return nullptr;
 }
 
-std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSnapshot>& elements) {
+std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSnapshot>& elements,
+                                            bool screenShown) {
     std::vector<std::string> lines;
     for (std::size_t index = 1; index < elements.size(); ++index) {
         if (elements[index].className != kHolderClass) {
-            lines.push_back(ControlLine(elements[index]));
+            lines.push_back(ControlLine(elements[index], VisibleAmong(elements, index, screenShown)));
         }
     }
     return lines;
+}
+
+std::string ScreenName(UINT layoutTemplate) {
+    for (const NamedScreen& screen : kScreens) {
+        if (screen.layoutTemplate == layoutTemplate) {
+            return screen.name;
+        }
+    }
+    return {};
+}
+
+bool IsShownOnTheDesktop(HVEXAWND window) {
+    for (HVEXAWND around = window; around != nullptr; around = vexaGetParent(around)) {
+        if ((vexaGetStyle(around) & WS_VISIBLE) == 0) {
+            return false;
+        }
+    }
+    return window != nullptr;
+}
+
+bool IsPasswordEdit(const std::string& id) {
+    std::string problem;
+    const HVEXAWND control = FindScreenControl(id, problem);
+    return control != nullptr && OQ::sim::elements(control).at(0).className == kPasswordEditClass;
 }
 
 std::string TypeIntoScreenControl(const std::string& id, const std::string& text, std::ostream& out) {

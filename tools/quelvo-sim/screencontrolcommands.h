@@ -16,10 +16,23 @@
 HVEXAWND ShownScreenWindow();
 
 // One line a control below the screen's window (holders of other controls are passed
-// over), depth first, indented by two blanks:
-//   20092 edit "alice" enabled visible
+// over), depth first, indented by two blanks, an edit with its hint:
+//   20092 edit "alice" hint "User name" enabled visible
 //   20094 passwordedit length 6 enabled visible
-std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSnapshot>& elements);
+// A control is visible when it and every window around it are, the screen's own window
+// included, and `screenShown` says whether the windows around the screen are.
+std::vector<std::string> ScreenControlLines(const std::vector<OQ::sim::ElementSnapshot>& elements,
+                                            bool screenShown);
+
+// The screen's name by its layout template ("user name and password" for 20016), or the
+// empty text for one this client does not know.
+std::string ScreenName(UINT layoutTemplate);
+
+// Whether the window and every window around it are visible.
+bool IsShownOnTheDesktop(HVEXAWND window);
+
+// Whether the control of that id on the shown screen is a password edit.
+bool IsPasswordEdit(const std::string& id);
 
 // Each runs one command on the shown screen, writes what it did to `out` and returns
 // what is wrong, or the empty text when it was done.

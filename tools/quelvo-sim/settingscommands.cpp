@@ -1,5 +1,6 @@
 #include "settingscommands.h"
 
+#include "controlnames.h"
 #include "oq/sim.h"
 #include "plekcoreutils/stringutils.h"
 #include "win32/messages.h"
@@ -15,6 +16,7 @@ constexpr UINT kRowsContainer = 20566;
 constexpr UINT kRowLabel = 20567;
 constexpr UINT kAddressEdit = 20568;
 constexpr UINT kSave = 20308;
+constexpr UINT kCancel = 20309;
 
 std::string Text(HVEXAWND window) { return PlekCoreUtils::toString(vexaGetWindowText(window)); }
 
@@ -41,9 +43,14 @@ bool IsDisabled(HVEXAWND window) {
 
 std::string DisabledMark(HVEXAWND window) { return IsDisabled(window) ? " disabled" : ""; }
 
-std::string RadioLine(const std::string& kind, HVEXAWND radio) {
+// The row's kind and the control's name as `click` and `type` take it.
+std::string Head(const std::string& kind, HVEXAWND dialog, HVEXAWND control) {
+    return kind + " " + ControlName(dialog, control);
+}
+
+std::string RadioLine(const std::string& kind, HVEXAWND dialog, HVEXAWND radio) {
     const bool checked = vexaSendMessage(radio, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    return kind + (checked ? " (x) " : " ( ) ") + Text(radio) + DisabledMark(radio);
+    return Head(kind, dialog, radio) + (checked ? " (x) " : " ( ) ") + Text(radio) + DisabledMark(radio);
 }
 
 std::vector<HVEXAWND> Children(HVEXAWND window) {
@@ -64,13 +71,13 @@ HVEXAWND ShownScreen(HVEXAWND dialog) {
     return nullptr;
 }
 
-void AddScreenLines(HVEXAWND screen, std::vector<std::string>& lines) {
-    lines.push_back(RadioLine("servers", vexaGetDlgItem(screen, kDefaultServers)));
-    lines.push_back(RadioLine("servers", vexaGetDlgItem(screen, kListedServers)));
+void AddScreenLines(HVEXAWND dialog, HVEXAWND screen, std::vector<std::string>& lines) {
+    lines.push_back(RadioLine("servers", dialog, vexaGetDlgItem(screen, kDefaultServers)));
+    lines.push_back(RadioLine("servers", dialog, vexaGetDlgItem(screen, kListedServers)));
     for (HVEXAWND row : Children(vexaGetDlgItem(screen, kRowsContainer))) {
         HVEXAWND edit = vexaGetDlgItem(row, kAddressEdit);
-        lines.push_back("row " + Quoted(Text(vexaGetDlgItem(row, kRowLabel))) + " " + Quoted(Text(edit)) +
-                        DisabledMark(edit));
+        lines.push_back(Head("row", dialog, edit) + " " + Quoted(Text(vexaGetDlgItem(row, kRowLabel))) + " " +
+                        Quoted(Text(edit)) + DisabledMark(edit));
     }
 }
 
@@ -82,12 +89,14 @@ std::vector<std::string> ManualSettingsLines(HVEXAWND dialog) {
     }
     std::vector<std::string> lines = {"dialog " + Quoted(Text(dialog))};
     for (HVEXAWND radio : Children(vexaGetDlgItem(dialog, kAccountContainer))) {
-        lines.push_back(RadioLine("account", radio));
+        lines.push_back(RadioLine("account", dialog, radio));
     }
     if (HVEXAWND screen = ShownScreen(dialog)) {
-        AddScreenLines(screen, lines);
+        AddScreenLines(dialog, screen, lines);
     }
-    lines.push_back(IsDisabled(vexaGetDlgItem(dialog, kSave)) ? "save disabled" : "save enabled");
+    const HVEXAWND save = vexaGetDlgItem(dialog, kSave);
+    lines.push_back(Head("save", dialog, save) + (IsDisabled(save) ? " disabled" : " enabled"));
+    lines.push_back(Head("cancel", dialog, vexaGetDlgItem(dialog, kCancel)));
     return lines;
 }
 

@@ -5,6 +5,8 @@
 
 #include "desktopdump.h"
 #include "desktopsnapshot.h"
+#include "echoedline.h"
+#include "elementcommands.h"
 #include "host/quelvohub.h"
 #include "host/quelvologin.h"
 #include "host/quelvomessageboxevents.h"
@@ -20,6 +22,7 @@
 #include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "qarn/contactservice.h"
+#include "screencontrolcommands.h"
 #include "settingscommands.h"
 #include "signinlistenercommands.h"
 #include "signoutcommands.h"
@@ -153,6 +156,12 @@ void SimulatedClient::defineSignInSupportCommands() {
                            3, [this, answered](const auto& args) {
                                return answered(m_signInSupport.serve(args, m_streams.transcript));
                            }};
+    m_commands["connection"] = {
+        "connection [account TYPE NAME [default] [current] [LABEL=ADDRESS ...]]",
+        "the framework's account types and servers for the advanced settings; what it holds", 0, 1,
+        [this, answered](const auto& args) {
+            return answered(m_connection.run(args.empty() ? std::string() : args[0], m_streams.transcript));
+        }};
     m_commands["settings"] = {"settings", "print the advanced settings dialog's rows while it is open", 0, 0,
                               [this](const auto&) {
                                   PrintManualSettings(m_streams.transcript);
@@ -204,6 +213,10 @@ void SimulatedClient::defineCommands() {
                           }};
 }
 
+std::string SimulatedClient::echoOf(const std::string& line) {
+    return EchoedLine(line, IsPasswordEdit, IsPasswordElement);
+}
+
 bool SimulatedClient::run(const std::string& line) {
     if (IsBlankOrComment(line)) {
         return true;
@@ -221,8 +234,38 @@ bool SimulatedClient::run(const std::string& line) {
     }
     const bool done = definition.action(words);
     runPending();
-    m_certificates.reportAnswers(m_streams.transcript);
+    reportAnswers();
     return done;
+}
+
+bool SimulatedClient::runPostedWork() {
+    runPending();
+    reportAnswers();
+    m_streams.transcript.flush();
+    return !m_quit;
+}
+
+// What the plug-in did since the last report, the certificate prompts' answers among it,
+// and the session's end when the plug-in asked for it.
+void SimulatedClient::reportAnswers() {
+    m_reactions.report(m_streams.transcript);
+    m_certificates.reportAnswers(m_streams.transcript);
+    shutDownIfAsked();
+}
+
+// The client ends the session when the plug-in asks it to (Exit, the notification
+// icon's Exit, a power-down): the plug-in is unloaded and released and its library
+// closed, as at the client's end.
+void SimulatedClient::shutDownIfAsked() {
+    if (m_host.shutdownRequests() == m_shutdownRequestsSeen) {
+        return;
+    }
+    m_shutdownRequestsSeen = m_host.shutdownRequests();
+    m_streams.transcript << "the plug-in asked the client to shut down: the session ends\n";
+    if (m_library) {
+        unload();
+    }
+    m_quit = true;
 }
 
 void SimulatedClient::runPending() {
@@ -320,10 +363,16 @@ bool SimulatedClient::unload() {
         return error("a task of the plug-in still runs on the pool; the library stays open");
     }
     // As a host does, the library is closed only when it says it may be: what it left on
-    // the UI queue runs first.
+    // the UI queue runs first. The framework keeps the plug-in's life-cycle callback after
+    // a stop; its code goes with the library, which a client closes only as its process
+    // ends.
     runPending();
     if (m_library->DllCanUnloadNow() != S_OK) {
         return error("the library still has steps on the UI queue; it stays open");
+    }
+    if (const auto system = std::dynamic_pointer_cast<QarnUnified::sim::SimSystemService>(
+            m_framework.getService(QarnUnified::SystemService::TypeName))) {
+        system->lifeCycle()->releaseCallback();
     }
     m_library.reset();
     m_streams.transcript << "unloaded\n";

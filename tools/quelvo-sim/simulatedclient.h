@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "certificatecommands.h"
+#include "connectioncommands.h"
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
 #include "localconfigcommands.h"
+#include "pluginreactions.h"
 #include "qarn/sim.h"
 #include "qarn/simpresenceservice.h"
 #include "signinsupportcommands.h"
@@ -36,10 +38,15 @@ public:
 
     // Runs one command line. Returns false when the line was an error (it changed nothing).
     bool run(const std::string& line);
+    // The line as the transcript echoes it, without a password in the clear.
+    static std::string echoOf(const std::string& line);
     // Whether a "quit" command was given.
     bool quitRequested() const { return m_quit; }
     // Runs what the UI queue and the clock have made due.
     void runPending();
+    // Runs what was posted to the UI queue while no command ran (an automation command
+    // from the listener) and prints what the plug-in did. False once the session ended.
+    bool runPostedWork();
 
     QarnUnified::sim::SimServiceFactory& framework() { return m_framework; }
 
@@ -55,6 +62,8 @@ private:
     void defineCommands();
     void defineSignInSupportCommands();
     bool error(const std::string& text);
+    void reportAnswers();
+    void shutDownIfAsked();
 
     bool load();
     bool unload();
@@ -79,7 +88,7 @@ private:
     bool startPlugin();
     bool unloadPlugin();
     bool stop();
-    bool automationMode(const std::string& setting);
+    bool automationMode(const std::string& setting, const std::string& port);
     bool hostLogin(const std::string& call);
     bool lifecycle(const std::string& report);
     bool uiAction(const std::string& name);
@@ -129,18 +138,22 @@ private:
     std::string m_pluginPath;
     Streams m_streams;
     host::sim::SimHost m_host;
+    PluginReactions m_reactions{m_host};
     SignInSupportCommands m_signInSupport{m_host};
     LocalConfigCommands m_localConfig;
     CertificateCommands m_certificates;
     QarnUnified::sim::SimServiceFactory m_framework;
+    ConnectionCommands m_connection{m_framework};
     host::sim::SimProvider m_provider{&m_framework};
     std::unique_ptr<host::sim::PluginLibrary> m_library;
     IQuelvoPlugin* m_plugin = nullptr;
     bool m_initialised = false;
     bool m_pluginUnloaded = false;
     bool m_automationMode = false;
+    std::string m_trayChoice;  // the presence menu's choice scripted last, as named
     std::map<std::string, Command> m_commands;
     bool m_quit = false;
+    std::size_t m_shutdownRequestsSeen = 0;
 };
 
 // Whether a line is blank or a comment (its first word starts with '#').

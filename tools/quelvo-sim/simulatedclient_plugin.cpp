@@ -11,12 +11,16 @@
 #include "plekcoreutils/stringutils.h"
 #include "pluginutils/commandmanager.h"
 #include "simulatedclient.h"
+#include "wholenumber.h"
+#include "win32/registrysim.h"
 
 namespace {
 
 // The export of the plug-in's build for simulation that plays its life-cycle controller.
 using LifecycleReport = int (*)(const char*);
 constexpr const char* kLifecycleReportExport = "QuelvoSimLifecycleReport";
+// The current user's registry key whose default value gives the automation port.
+constexpr const wchar_t* kAutomationPortKey = L"SOFTWARE\\Korvath\\Korvath Quelvo\\LogPlayerPort";
 
 com::Bstr Wide(const std::string& text) {
     return com::Bstr(std::wstring_view(PlekCoreUtils::toWideString(text)));
@@ -56,9 +60,10 @@ void SimulatedClient::definePluginCommands() {
                           [this](const auto&) {
                               return stop();
                           }};
-    m_commands["automationmode"] = {"automationmode on|off", "the host's automation mode (before init)", 1, 1,
+    m_commands["automationmode"] = {"automationmode on|off [PORT]",
+                                    "the host's automation mode (before init), the listener's port", 1, 2,
                                     [this](const auto& args) {
-                                        return automationMode(args[0]);
+                                        return automationMode(args[0], args.size() > 1 ? args[1] : "");
                                     }};
     m_commands["host"] = {"host loggedIn|loggedOut", "the host reports the sign-in or the sign-out", 1, 1,
                           [this](const auto& args) {
@@ -103,7 +108,10 @@ bool SimulatedClient::init() {
         return error("the plug-in is initialised already");
     }
     const HRESULT result = m_plugin->initPlugin(&m_host, &m_provider);
+    // What this initialisation set up is undone by an unloadPlugin still to come, also
+    // after one that came before it.
     m_initialised = true;
+    m_pluginUnloaded = false;
     m_streams.transcript << "IQuelvoPlugin::initPlugin: " << HResultName(result) << "\n";
     return true;
 }
@@ -137,13 +145,21 @@ bool SimulatedClient::stop() {
     return unload();
 }
 
-bool SimulatedClient::automationMode(const std::string& setting) {
-    if (setting != "on" && setting != "off") {
-        return error("usage: automationmode on|off");
+// A port is the current user's "LogPlayerPort", which the plug-in reads at init.
+bool SimulatedClient::automationMode(const std::string& setting, const std::string& port) {
+    const std::optional<std::uint64_t> number = WholeNumber<std::uint64_t>(port);
+    if ((setting != "on" && setting != "off") ||
+        (!port.empty() && (!number || *number < 1 || *number > 65534))) {
+        return error("usage: automationmode on|off [PORT] (a port from 1 to 65534)");
     }
     m_automationMode = setting == "on";
     m_host.setAutomationMode(m_automationMode);
-    m_streams.transcript << "automation mode " << setting << "\n";
+    m_streams.transcript << "automation mode " << setting;
+    if (!port.empty()) {
+        win32::sim::setRegistryValue(kAutomationPortKey, L"", PlekCoreUtils::toWideString(port));
+        m_streams.transcript << ", port " << port;
+    }
+    m_streams.transcript << "\n";
     return true;
 }
 
@@ -219,6 +235,7 @@ bool SimulatedClient::command(const std::vector<std::string>& arguments) {
         }
         context->textArguments[Wide(arguments[i].substr(0, equals))] = Wide(arguments[i].substr(equals + 1));
     }
+    m_reactions.expectOwnCommandRun();
     if (!pluginutils::CommandManager::instance()->runCommandByName(arguments[0], context)) {
         return error("no command '" + QuotedInError(arguments[0]) + "' is registered");
     }

@@ -32,9 +32,10 @@ bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") =
 
 }  // namespace
 
-TerminalLineReader::TerminalLineReader(std::string prompt, std::FILE* out)
+TerminalLineReader::TerminalLineReader(std::string prompt, std::FILE* out, Background background)
     : m_prompt(std::move(prompt)),
       m_out(out),
+      m_background(std::move(background)),
       m_history(history_init(), &history_end),
       m_editLine(el_init("quelvo-sim", stdin, out, stderr), &el_end) {
     int wake[2];
@@ -56,9 +57,29 @@ TerminalLineReader::TerminalLineReader(std::string prompt, std::FILE* out)
     el_set(editLine, EL_CLIENTDATA, this);
     el_set(editLine, EL_PROMPT, &TerminalLineReader::promptOf);
     el_set(editLine, EL_GETCFN, &TerminalLineReader::readCharacter);
+    keepInputUncooked();
+}
+
+// The editor's settings between lines, and the terminal's from now on, leave out the
+// line discipline's editing and echo.
+void TerminalLineReader::keepInputUncooked() {
+    termios settings{};
+    if (tcgetattr(STDIN_FILENO, &settings) != 0) {
+        return;
+    }
+    m_terminalSettings = settings;
+    el_set(m_editLine.get(), EL_SETTY, "-x", "-icanon", "-echo", "-iexten", nullptr);
+    settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    settings.c_cc[VMIN] = 1;
+    settings.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &settings);
 }
 
 TerminalLineReader::~TerminalLineReader() {
+    m_editLine.reset();
+    if (m_terminalSettings) {
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &*m_terminalSettings);
+    }
     sigaction(SIGINT, &m_previousInterrupt, nullptr);
     g_wakeWrite = -1;
     for (const int fd : {m_wakeRead, m_wakeWrite}) {
@@ -71,7 +92,7 @@ TerminalLineReader::~TerminalLineReader() {
 std::optional<std::string> TerminalLineReader::readLine() {
     int count = 0;
     const char* text = el_gets(m_editLine.get(), &count);
-    if (text == nullptr || count <= 0) {
+    if (text == nullptr || count <= 0 || m_ended) {
         std::fputc('\n', m_out);
         std::fflush(m_out);
         return std::nullopt;
@@ -131,9 +152,9 @@ int TerminalLineReader::nextCharacter(wchar_t& character) {
 }
 
 int TerminalLineReader::nextByte(char& byte) {
-    pollfd waits[] = {{STDIN_FILENO, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
+    pollfd waits[] = {{STDIN_FILENO, POLLIN, 0}, {m_wakeRead, POLLIN, 0}, {m_background.fd, POLLIN, 0}};
     for (;;) {
-        const int ready = poll(waits, 2, -1);
+        const int ready = poll(waits, m_background.fd >= 0 ? 3 : 2, -1);
         if (ready < 0 && errno == EINTR) {
             continue;
         }
@@ -144,6 +165,26 @@ int TerminalLineReader::nextByte(char& byte) {
             errno = EINTR;
             return -1;
         }
-        return static_cast<int>(read(STDIN_FILENO, &byte, 1));
+        if (waits[2].revents != 0 && !runBackground()) {
+            m_ended = true;
+            return 0;
+        }
+        if (waits[0].revents != 0) {
+            return static_cast<int>(read(STDIN_FILENO, &byte, 1));
+        }
     }
+}
+
+bool TerminalLineReader::runBackground() {
+    m_background.clear();
+    if (!m_background.due()) {
+        return true;
+    }
+    std::fputc('\n', m_out);
+    std::fflush(m_out);
+    const bool goOn = m_background.run();
+    if (goOn) {
+        el_set(m_editLine.get(), EL_REFRESH);
+    }
+    return goOn;
 }

@@ -1,23 +1,41 @@
 #pragma once
 // Command lines typed at the terminal, with line editing and a history (libedit). Ctrl-D on
 // an empty line and Ctrl-C both end the input; each time the input ends, a line end is
-// written so that what follows starts on a line of its own.
+// written so that what follows starts on a line of its own. While the reader lives the
+// terminal never cooks what is typed, between lines either: keys typed while a command
+// runs or while the prompt is drawn wait, unechoed, for the line editor, and Ctrl-D stays
+// Ctrl-D. The terminal's own settings come back when the reader goes.
 
 #include <histedit.h>
 #include <signal.h>
+#include <termios.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "linereader.h"
 
 class TerminalLineReader final : public LineReader {
 public:
+    // Work that arrives while the reader waits for a key: when `fd` becomes readable,
+    // `clear` makes it unreadable again and, when `due` says there is work, the reader
+    // leaves the prompt's line, has `run` do the work (it prints what it did) and draws
+    // the prompt and the line being edited again. `run` answers false when the input
+    // is to end.
+    struct Background {
+        int fd = -1;
+        std::function<void()> clear;
+        std::function<bool()> due;
+        std::function<bool()> run;
+    };
+
     // Reads standard input, showing `prompt` and the line being edited on `out`. While the
     // reader lives, SIGINT only wakes it to end the input; the handler it replaces comes
     // back afterwards.
-    TerminalLineReader(std::string prompt, std::FILE* out);
+    TerminalLineReader(std::string prompt, std::FILE* out, Background background);
     ~TerminalLineReader() override;
     TerminalLineReader(const TerminalLineReader&) = delete;
     TerminalLineReader& operator=(const TerminalLineReader&) = delete;
@@ -29,14 +47,20 @@ private:
     static int readCharacter(EditLine* editLine, wchar_t* character);
     static TerminalLineReader& readerOf(EditLine* editLine);
 
+    void keepInputUncooked();
     int nextCharacter(wchar_t& character);
     int nextByte(char& byte);
+    // Runs the background work; false when the input is to end.
+    bool runBackground();
 
     std::string m_prompt;
     std::FILE* m_out;
+    Background m_background;
+    bool m_ended = false;  // the background work ended the input
     int m_wakeRead = -1;
     int m_wakeWrite = -1;
     struct sigaction m_previousInterrupt {};
+    std::optional<termios> m_terminalSettings;  // as they were before the reader
     std::unique_ptr<History, decltype(&history_end)> m_history;
     std::unique_ptr<EditLine, decltype(&el_end)> m_editLine;
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "com/sim.h"
+#include "menuchoice.h"
 #include "oq/sim.h"
 #include "plekcoreutils/stringutils.h"
 #include "pluginresources/sim.h"
@@ -153,9 +154,10 @@ std::vector<std::string> MenuLines(const pluginutils::sim::OwnerDrawnMenu& menu)
             lines.emplace_back("---");
             continue;
         }
-        std::string line = std::to_string(item.commandId) + " " + Utf8(item.text);
+        std::string line = std::to_string(item.commandId) + " " + LabelAsShown(item.text);
         if (item.pictureId != 0) {
-            line += " (picture " + std::to_string(item.pictureId) + ")";
+            line += " (picture " + std::to_string(item.pictureId) +
+                    (item.pictureFile.empty() ? "" : " " + Utf8(item.pictureFile)) + ")";
         }
         lines.push_back(item.custom ? line + " custom" : line);
     }
@@ -314,17 +316,12 @@ bool SimulatedClient::trayChoose(const std::string& item) {
             return error("not a menu item id: '" + QuotedInError(item.substr(7)) + "'");
         }
         win32::sim::scriptPopupMenu(pluginutils::sim::deleteImageClick(static_cast<UINT>(*id)));
+        m_trayChoice = item;
         m_streams.transcript << "the next presence menu: a click on the delete image of " << *id << "\n";
         return true;
     }
-    win32::sim::PopupMenuScript script;
-    const std::optional<std::int64_t> id = Number(item);
-    if (id && *id > 0 && *id <= UINT32_MAX) {
-        script.commandId = static_cast<UINT>(*id);
-    } else {
-        script.text = PlekCoreUtils::toWideString(item);
-    }
-    win32::sim::scriptPopupMenu(std::move(script));
+    win32::sim::scriptPopupMenu(ChoiceScript(item));
+    m_trayChoice = item;
     m_streams.transcript << "the next presence menu: " << item << "\n";
     return true;
 }
@@ -345,6 +342,9 @@ bool SimulatedClient::trayClick(UINT mouseMessage) {
     m_streams.transcript << "presence menu:\n";
     for (const std::string& line : MenuLines(*menu)) {
         m_streams.transcript << "  " << line << "\n";
+    }
+    if (win32::sim::shownPopupMenus().back().namedItemMissing) {
+        return error("the presence menu holds no item '" + QuotedInError(m_trayChoice) + "'");
     }
     m_streams.transcript << "chosen: " << ChoiceText(*menu) << "\n";
     return true;

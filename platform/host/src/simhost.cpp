@@ -42,6 +42,7 @@ void SimHost::setCurrentProductMode(std::wstring mode) { m_productMode = std::mo
 void SimHost::setUILanguage(WORD languageId) { m_uiLanguage = languageId; }
 void SimHost::setMaxLogLevel(int level) { m_maxLogLevel = level; }
 void SimHost::setLogSink(std::function<void(const std::string&)> sink) { m_logSink = std::move(sink); }
+void SimHost::setCallSink(std::function<void(const HostCall&)> sink) { m_callSink = std::move(sink); }
 void SimHost::setWaitingAnswer(MESSAGE_RET_CODES answer) { m_waitingAnswer = answer; }
 void SimHost::setAnswerDuringShow(std::optional<MESSAGE_RET_CODES> answer) { m_answerDuringShow = answer; }
 void SimHost::setShowMessageBoxResult(HRESULT result) { m_showResult = result; }
@@ -61,7 +62,11 @@ void SimHost::clearJournal() {
 }
 
 void SimHost::record(const char* interfaceName, const char* operation, std::string arguments) {
-    m_calls.push_back(HostCall{interfaceName, operation, std::move(arguments)});
+    HostCall call{interfaceName, operation, std::move(arguments)};
+    if (m_callSink) {
+        m_callSink(call);
+    }
+    m_calls.push_back(std::move(call));
 }
 
 HRESULT SimHost::QueryInterface(REFIID riid, void** object) {
@@ -141,6 +146,7 @@ ULONG SimHost::Release() { return --m_references; }
 
 void SimHost::ShutdownClient(bool robust) {
     record("IPluginRuntime", "ShutdownClient", robust ? "true" : "false");
+    ++m_shutdownRequests;
 }
 void SimHost::ReadyForCleanup() { record("IPluginRuntime", "ReadyForCleanup"); }
 void SimHost::SignOutCompleted() { record("IPluginRuntime", "SignOutCompleted"); }

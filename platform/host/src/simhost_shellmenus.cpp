@@ -3,12 +3,17 @@
 // to, updates in or removes from one of them through the host's IQuelvoShellMenu is
 // handed on to the plug-in's own IQuelvoShellMenu, and each menu loaded is reported back
 // to the plug-in's IQuelvoShellMenuEvents from the UI queue, as the client reports a
-// loaded menu to every plug-in. Texts stay the caller's; item lists go on shared.
+// loaded menu to every plug-in. Texts stay the caller's; item lists go on shared. An item
+// that comes without a sub-menu name (the hub window's own) is filed by the service's
+// table (host/simshellmenufiling.h), and the choice of such an item goes back to the
+// plug-in's IQuelvoShellMenuEvents::onMenuCommand from the UI queue, as the service hands
+// each choice to the plug-in whose item it is.
 
 #include "callformat.h"
 #include "host/menuitemsstruct.h"
 #include "host/quelvoselectioncontextstruct.h"
 #include "host/sim.h"
+#include "host/simshellmenufiling.h"
 #include "win32/uiqueue.h"
 
 namespace host::sim {
@@ -44,9 +49,26 @@ Interface* PluginInterface(IUnknown* plugin) {
     return object;
 }
 
+bool IsEmpty(BSTR text) { return text == nullptr || text[0] == L'\0'; }
+
 }  // namespace
 
 void SimHost::relayShellMenus(bool on) { m_relayShellMenus = on; }
+
+com::Bstr SimHost::subMenuFor(DWORD menuId, BSTR subMenuName, BSTR commandName) const {
+    if (!IsEmpty(subMenuName) || IsEmpty(commandName) || !m_pluginMenus.contains(menuId)) {
+        return com::Bstr(subMenuName);
+    }
+    const std::wstring_view filed = FiledSubMenu(m_pluginMenus.at(menuId), commandName);
+    return filed.empty() ? com::Bstr(subMenuName) : com::Bstr(filed);
+}
+
+// The items the service filed are the plug-in's own: their choices go back to it.
+void SimHost::keepFiledItem(BSTR subMenuName, const com::Bstr& filed, DWORD itemId) {
+    if (IsEmpty(subMenuName) && !IsEmpty(filed.Get())) {
+        m_filedItems.insert(itemId);
+    }
+}
 
 // The plug-in's shell menu for an item of that menu; null when the call stays here.
 IQuelvoShellMenu* SimHost::shellMenuOwner(DWORD menuId, bool allMenus) const {
@@ -75,8 +97,10 @@ HRESULT SimHost::addMenu(DWORD menuId, BSTR menuName, DWORD itemId, BSTR command
     record("IQuelvoShellMenu", "addMenu",
            Arguments(menuId, Quoted(menuName), itemId, Quoted(commandName), Quoted(label), BoolText(checked),
                      BoolText(enabled), Quoted(subMenuName), Quoted(groupName), extra));
+    const com::Bstr subMenu = subMenuFor(menuId, subMenuName, commandName);
+    keepFiledItem(subMenuName, subMenu, itemId);
     return relayToOwner(menuId, false, [&](IQuelvoShellMenu& owner) {
-        return owner.addMenu(menuId, menuName, itemId, commandName, label, checked, enabled, subMenuName,
+        return owner.addMenu(menuId, menuName, itemId, commandName, label, checked, enabled, subMenu.Get(),
                              groupName, extra);
     });
 }
@@ -87,9 +111,13 @@ HRESULT SimHost::addMenuItems(DWORD menuId, BSTR menuName, BSTR firstText, BSTR 
     record("IQuelvoShellMenu", "addMenuItems",
            Arguments(menuId, Quoted(menuName), Quoted(firstText), Quoted(secondText), BoolText(firstFlag),
                      BoolText(secondFlag), ItemsText(items), Quoted(subMenuName), Quoted(groupName), extra));
+    const com::Bstr subMenu = subMenuFor(menuId, subMenuName, firstText);
+    for (std::size_t index = 0; items && index < items->items.size(); ++index) {
+        keepFiledItem(subMenuName, subMenu, items->items[index]->itemId);
+    }
     return relayToOwner(menuId, false, [&](IQuelvoShellMenu& owner) {
         return owner.addMenuItems(menuId, menuName, firstText, secondText, firstFlag, secondFlag,
-                                  std::move(items), subMenuName, groupName, extra);
+                                  std::move(items), subMenu.Get(), groupName, extra);
     });
 }
 
@@ -163,6 +191,20 @@ HRESULT SimHost::onMenuCommand(DWORD commandId, DWORD value,
                                std::shared_ptr<QuelvoSelectionContextStruct> payload, BSTR originName) {
     record("IQuelvoShellMenuEvents", "onMenuCommand",
            Arguments(commandId, value, payload ? "payload" : "null", Quoted(originName)));
+    if (!m_relayShellMenus || !m_filedItems.contains(commandId)) {
+        return S_OK;
+    }
+    win32::uiqueue::post([this, alive = std::weak_ptr<void>(m_alive), commandId, value, payload,
+                          origin = std::wstring(originName != nullptr ? originName : L"")] {
+        IQuelvoShellMenuEvents* events =
+            alive.expired() ? nullptr : PluginInterface<IQuelvoShellMenuEvents>(m_plugin);
+        if (events == nullptr) {
+            return;
+        }
+        const com::Bstr originBstr(std::wstring_view{origin});
+        events->onMenuCommand(commandId, value, payload, originBstr.Get());
+        events->Release();
+    });
     return S_OK;
 }
 

@@ -1,14 +1,19 @@
 #include "defaultprocessing.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "appstate.h"
 #include "buttonprocessing.h"
 #include "elementclasses.h"
 #include "focusprocessing.h"
 #include "lookprocessing.h"
 #include "notices.h"
+#include "oq/sim.h"
 #include "oq/vexamessages.h"
 #include "textprocessing.h"
+#include "win32/input.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 #include "windowtable.h"
@@ -48,6 +53,25 @@ void ChangeDpi(HVEXAWND dialog, HWND native, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// A key the dialog's own map left to the library, for the element with the keyboard
+// focus: Space clicks a button; Enter clicks a push button and presses Enter on anything
+// else (its window hears IDOK). Whether it acted.
+bool PressKeyOnFocus(HVEXAWND dialog, WPARAM key) {
+    const HVEXAWND focus = AppState::instance().focus();
+    const auto focused = WindowTable::instance().find(focus);
+    if (!focused || (key != VK_SPACE && key != VK_RETURN)) {
+        return false;
+    }
+    const std::vector<HVEXAWND> tree = WindowTable::instance().subtree(dialog);
+    if (std::find(tree.begin(), tree.end(), focus) == tree.end()) {
+        return false;
+    }
+    if (key == VK_SPACE) {
+        return IsButtonClass(focused->className) && sim::click(focus);
+    }
+    return focused->className == kPushButtonClass ? sim::click(focus) : sim::pressEnter(focus);
+}
+
 }  // namespace
 
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -57,6 +81,8 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
     switch (message) {
         case WM_CLOSE:
             return 0;
+        case WM_KEYDOWN:
+            return PressKeyOnFocus(dialog, wParam) ? 0 : DefWindowProcW(native, message, wParam, lParam);
         case WM_DPICHANGED:
             ChangeDpi(dialog, native, wParam, lParam);
             return 0;

@@ -63,10 +63,12 @@ MenuChoice MenuHost::show_menu(POINT point, const std::vector<std::shared_ptr<Me
         m_owner, point, m_dpi, {}, result.command_id, result.on_delete_image};
     for (const auto& item : items) {
         const auto* text = dynamic_cast<const TextItem*>(item.get());
+        const bool pictured = text != nullptr && text->normal_image;
         record.items.push_back(pluginutils::sim::OwnerDrawnMenuItem{
             item->command_id, item->is_separator(), item->label(),
-            text != nullptr && text->normal_image ? text->normal_image->GetPictureId() : 0u,
-            text != nullptr && text->custom, toScreen(item->width), toScreen(item->height())});
+            pictured ? text->normal_image->GetPictureId() : 0u, text != nullptr && text->custom,
+            toScreen(item->width), toScreen(item->height()),
+            pictured ? std::wstring(text->normal_image->GetFileName()) : std::wstring()});
     }
     pluginutils::OwnerDrawnMenuRecords::instance().add(std::move(record));
     m_menu = nullptr;

@@ -70,11 +70,15 @@ void SimLifeCycle::start(std::shared_ptr<LifeCycleCallback> callback) {
     std::swap(m_callback, callback);
 }
 
-void SimLifeCycle::stop() {
-    m_calls->record("LifeCycle.stop()");
-    std::shared_ptr<LifeCycleCallback> stopped;
+// The callback stays: the framework asks it again at its next request, after a
+// sign-out too, until the next start replaces it.
+void SimLifeCycle::stop() { m_calls->record("LifeCycle.stop()"); }
+
+// The callback goes after the lock is released: its destructor is the plug-in's code.
+void SimLifeCycle::releaseCallback() {
+    std::shared_ptr<LifeCycleCallback> released;
     const std::lock_guard lock(m_mutex);
-    std::swap(m_callback, stopped);
+    std::swap(m_callback, released);
 }
 
 void SimLifeCycle::resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) {
@@ -123,7 +127,14 @@ std::shared_ptr<ChangeNotifier> SimLifeCycle::getCancelNotifier() { return m_can
 
 void SimLifeCycle::reportState(int state) {
     m_state = static_cast<LifeCycleStateEnum::LifeCycleState>(state);
+    if (m_stateFollower) {
+        m_stateFollower(state);
+    }
     m_stateNotifier->notify();
+}
+
+void SimLifeCycle::followStates(std::function<void(int state)> follower) {
+    m_stateFollower = std::move(follower);
 }
 
 void SimLifeCycle::reportStates(const std::vector<int>& states) {

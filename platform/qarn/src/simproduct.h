@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "qarn/account.h"
@@ -8,7 +9,8 @@
 namespace QarnUnified::sim {
 
 // The system service's product and account: one sign-in state, which both report, the
-// product mode and the account key.
+// product mode and the account key. The state follows the life cycle's reports, which
+// may come from another thread while the plug-in reads it.
 class SimProduct final : public Product, public Account {
 public:
     std::string getAccountKey() const override { return m_accountKey; }
@@ -20,7 +22,7 @@ public:
     void setAccountKey(std::string key) { m_accountKey = std::move(key); }
 
 private:
-    SignInState m_state = static_cast<SignInState>(0);
+    std::atomic<SignInState> m_state{static_cast<SignInState>(0)};
     std::string m_mode;
     std::string m_accountKey;
 };

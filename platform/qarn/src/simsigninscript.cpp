@@ -1,6 +1,7 @@
 #include "qarn/simsigninscript.h"
 
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -13,6 +14,10 @@ namespace {
 using Kind = SimSignInStep::Kind;
 
 constexpr int kForcedSignOutCategory = 2;
+constexpr std::uint64_t kLongestWaitMs = 86400000;
+
+constexpr const char* kStateNames[] = {"signedout",   "signingout",        "signedin", "signingin",
+                                       "discovering", "browser_displayed", "resetting"};
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
@@ -120,7 +125,7 @@ std::optional<SimSignInStep> ParseStep(const std::string& line) {
     }
     if (step.kind == Kind::States) {
         for (const std::string& argument : arguments) {
-            const std::optional<int> state = IntNumber(argument);
+            const std::optional<int> state = lifeCycleStateFromText(argument);
             if (!state) {
                 return std::nullopt;
             }
@@ -136,10 +141,28 @@ std::optional<SimSignInStep> ParseStep(const std::string& line) {
         step.authenticatorId = static_cast<std::uint32_t>(*id);
         return step;
     }
+    if (step.kind == Kind::Wait && arguments.size() == 1) {
+        const std::optional<long long> ms = Number(arguments.front());
+        if (!ms || *ms < 0 || static_cast<std::uint64_t>(*ms) > kLongestWaitMs) {
+            return std::nullopt;
+        }
+        step.waitMs = static_cast<std::uint64_t>(*ms);
+        return step;
+    }
     return arguments.empty() ? std::optional(step) : std::nullopt;
 }
 
 }  // namespace
+
+std::optional<int> lifeCycleStateFromText(const std::string& text) {
+    const std::string lower = PlekCoreUtils::toLowercase(text);
+    for (std::size_t state = 0; state < std::size(kStateNames); ++state) {
+        if (lower == kStateNames[state]) {
+            return static_cast<int>(state);
+        }
+    }
+    return IntNumber(text);
+}
 
 std::optional<std::vector<SimSignInStep>> parseSignInScript(const std::string& script, std::size_t* badLine) {
     std::vector<SimSignInStep> steps;

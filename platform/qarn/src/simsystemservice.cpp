@@ -32,7 +32,17 @@ SimSystemService::SimSystemService()
       m_proxySettings(std::make_shared<SimProxySettings>(m_calls)),
       m_passwordResetCallbacks(
           std::make_unique<SimCallbackSet<PasswordResetCallback>>(m_calls, "SystemService")),
-      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)) {}
+      m_lifeCycle(std::make_shared<SimLifeCycle>(m_calls)) {
+    // The account is signed in from the life cycle's SIGNEDIN on, out from its SIGNEDOUT.
+    m_lifeCycle->followStates([product = std::weak_ptr<SimProduct>(m_product)](int state) {
+        const std::shared_ptr<SimProduct> account = product.lock();
+        if (account && state == LifeCycleStateEnum::SIGNEDIN) {
+            account->setSignInState(SIGNED_IN);
+        } else if (account && state == LifeCycleStateEnum::SIGNEDOUT) {
+            account->setSignInState(SignInState{0});
+        }
+    });
+}
 
 SimSystemService::~SimSystemService() { WipeSignInPassword(); }
 

@@ -235,17 +235,35 @@ LRESULT Desktop::send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, D
 }
 
 bool Desktop::post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD sender) {
-    std::lock_guard lock(m_mutex);
-    if (window != nullptr && m_windows.count(window) == 0) {
-        return false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (window != nullptr && m_windows.count(window) == 0) {
+            return false;
+        }
+        m_queue.push_back(Posted{window, message, wParam, lParam, sender, {}});
     }
-    m_queue.push_back(Posted{window, message, wParam, lParam, sender, {}});
+    tellPostListener();
     return true;
 }
 
 void Desktop::postStep(std::function<void()> step) {
-    std::lock_guard lock(m_mutex);
-    m_queue.push_back(Posted{nullptr, WM_NULL, 0, 0, 0, std::move(step)});
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(Posted{nullptr, WM_NULL, 0, 0, 0, std::move(step)});
+    }
+    tellPostListener();
+}
+
+void Desktop::setPostListener(std::function<void()> listener) {
+    std::lock_guard lock(m_postListenerMutex);
+    m_postListener = std::move(listener);
+}
+
+void Desktop::tellPostListener() {
+    std::lock_guard lock(m_postListenerMutex);
+    if (m_postListener) {
+        m_postListener();
+    }
 }
 
 std::size_t Desktop::pump() {

@@ -72,6 +72,7 @@ public:
                  DWORD sender = GetCurrentProcessId());
     bool post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD sender = GetCurrentProcessId());
     void postStep(std::function<void()> step);
+    void setPostListener(std::function<void()> listener);
     std::size_t pump();
     std::size_t pending() const;
 
@@ -111,12 +112,15 @@ private:
     void forget(HWND window);
     std::optional<Timer> takeDueTimer(std::uint64_t until);
     void fire(const Timer& timer);
+    void tellPostListener();
 
     mutable std::mutex m_mutex;
     std::map<std::wstring, WNDPROC> m_classes;  // key in lower case
     std::map<HWND, Record> m_windows;
     std::map<std::wstring, UINT> m_registeredMessages;  // key in lower case
     std::deque<Posted> m_queue;
+    std::mutex m_postListenerMutex;  // held while the listener runs
+    std::function<void()> m_postListener;
     std::vector<Timer> m_timers;
     std::uintptr_t m_nextHandle = 0x10010;
     std::uint64_t m_nextOrder = 0;

@@ -13,6 +13,8 @@ void scriptPopupMenu(PopupMenuScript script) { PopupMenuSession::instance().queu
 
 std::size_t scriptedPopupMenus() { return PopupMenuSession::instance().queued(); }
 
+bool withdrawPopupMenuScript() { return PopupMenuSession::instance().withdrawLast(); }
+
 HMENU openPopupMenu() { return PopupMenuSession::instance().openMenu(); }
 
 bool highlightMenuItem(int position) {

@@ -1,6 +1,8 @@
 #include "menutable.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <string_view>
 #include <utility>
 
 namespace win32 {
@@ -14,6 +16,18 @@ bool Visited(std::vector<HMENU>& visited, HMENU menu) {
     }
     visited.push_back(menu);
     return false;
+}
+
+bool SameInAnyCase(std::wstring_view a, std::wstring_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
+// As the simulated user names an item: letters in any case, and the item's shortcut key
+// after a tab ("&Help topics\tF1") may be left out.
+bool SameMenuText(const std::wstring& label, const std::wstring& name) {
+    const std::wstring_view text(label);
+    return SameInAnyCase(text, name) || SameInAnyCase(text.substr(0, text.find(L'\t')), name);
 }
 
 }  // namespace
@@ -194,7 +208,8 @@ std::optional<MenuTable::Place> MenuTable::findItemLocked(HMENU menu, UINT id, c
         if ((item.type & MFT_SEPARATOR) != 0) {
             continue;
         }
-        const bool matches = text.empty() ? item.id == id : MenuTextWithoutMnemonics(item.text) == text;
+        const bool matches =
+            text.empty() ? item.id == id : SameMenuText(MenuTextWithoutMnemonics(item.text), text);
         if (matches) {
             return Place{menu, position};
         }

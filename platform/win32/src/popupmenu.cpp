@@ -99,14 +99,16 @@ bool Choosable(const MenuTable::Item& item) {
            (item.state & (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
-// The simulated user's choice, made as the script says.
-POPUPMENUCHOICE Choose(HMENU menu, const win32::MenuLayout& layout,
-                       const win32::sim::PopupMenuScript& script) {
+// The simulated user's choice, made as the script says. `missing` tells whether the
+// script named an item that the menu does not hold.
+POPUPMENUCHOICE Choose(HMENU menu, const win32::MenuLayout& layout, const win32::sim::PopupMenuScript& script,
+                       bool& missing) {
     POPUPMENUCHOICE choice;
     choice.hMenu = menu;
     const bool named = script.commandId != 0 || !script.text.empty();
     const auto place =
         named ? MenuTable::instance().findItem(menu, script.commandId, script.text) : std::nullopt;
+    missing = named && !place;
     const auto item = place ? MenuTable::instance().item(*place) : std::nullopt;
     if (!item || !Choosable(*item)) {
         return choice;
@@ -143,14 +145,15 @@ BOOL Track(const char* function, HMENU menu, UINT flags, int x, int y, HWND owne
         script.whileOpen(menu);
     }
     StayOpen(script.openMs);
-    const POPUPMENUCHOICE choice = Choose(menu, layout, script);
+    bool missing = false;
+    const POPUPMENUCHOICE choice = Choose(menu, layout, script, missing);
     MenuTable::instance().highlight(menu, -1);
     Desktop::instance().send(owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
     Desktop::instance().send(owner, WM_EXITMENULOOP, TRUE, 0);
     win32::PopupMenuSession::instance().close();
     t_lastChoice = choice;
     win32::PopupMenuSession::instance().record(win32::sim::ShownPopupMenu{
-        menu, owner, flags, POINT{x, y}, layout.menu, choice.wID, choice.byMouse != FALSE});
+        menu, owner, flags, POINT{x, y}, layout.menu, choice.wID, choice.byMouse != FALSE, missing});
     win32::Journal::instance().record(function, arguments, std::to_string(choice.wID));
     if ((flags & TPM_RETURNCMD) != 0) {
         return static_cast<BOOL>(choice.wID);

@@ -55,6 +55,15 @@ sim::PopupMenuScript PopupMenuSession::take() {
     return script;
 }
 
+bool PopupMenuSession::withdrawLast() {
+    std::lock_guard lock(m_mutex);
+    if (m_scripts.empty()) {
+        return false;
+    }
+    m_scripts.pop_back();
+    return true;
+}
+
 bool PopupMenuSession::open(HMENU menu) {
     std::lock_guard lock(m_mutex);
     if (m_open != nullptr) {

@@ -19,6 +19,8 @@ public:
     std::size_t queued() const;
     // The next script; a default one (dismiss at once) when none is queued.
     sim::PopupMenuScript take();
+    // Drops the script queued last; false when none is queued.
+    bool withdrawLast();
 
     // False when a menu is open already.
     bool open(HMENU menu);

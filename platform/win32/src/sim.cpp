@@ -46,6 +46,7 @@ Reply<Record> SendRecord(HWND window, UINT message, WPARAM wParam, Record record
 
 std::size_t pump() { return Desktop::instance().pump(); }
 std::size_t pendingMessages() { return Desktop::instance().pending(); }
+void onPosted(std::function<void()> listener) { Desktop::instance().setPostListener(std::move(listener)); }
 void useManualClock(std::uint64_t startMs) { Clock::instance().useManual(startMs); }
 void useRealClock() { Clock::instance().useReal(); }
 bool isManualClock() { return Clock::instance().isManual(); }

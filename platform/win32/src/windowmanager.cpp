@@ -89,7 +89,8 @@ std::optional<bool> WindowManager::show(HWND window, int command) {
         move(window, *record, placeFor(*record, plan->next), nullptr, ShowFlags(now, plan->next, activates));
     }
     if (activates) {
-        activate(window, WA_ACTIVE, false);
+        // Restoring a minimised window activates it, also when it was the active one.
+        activate(window, WA_ACTIVE, false, now.minimized && !plan->next.minimized);
     } else if (plan->activation == ShowActivation::Deactivate && active() == window) {
         deactivate(window);
     }
@@ -405,7 +406,7 @@ void WindowManager::giveForegroundTo(HWND other) {
 
 // The window takes the activation; it becomes the foreground window too when asked or
 // when the foreground is not another application's.
-void WindowManager::activate(HWND window, WORD code, bool intoForeground) {
+void WindowManager::activate(HWND window, WORD code, bool intoForeground, bool anew) {
     if (window == nullptr) {
         return;
     }
@@ -421,8 +422,11 @@ void WindowManager::activate(HWND window, WORD code, bool intoForeground) {
         }
     }
     previous = alive(previous);
-    if (previous == window) {
+    if (previous == window && !anew) {
         return;
+    }
+    if (previous == window) {
+        previous = nullptr;  // activated anew: no other window lost the activation
     }
     Desktop& desktop = Desktop::instance();
     if (previous != nullptr) {

@@ -63,7 +63,9 @@ private:
     Place placeFor(const Desktop::Record& record, const ShowState& next) const;
     std::optional<RECT> maximizedRect(const Desktop::Record& record, const RECT& normalRect) const;
     void move(HWND window, const Desktop::Record& before, const Place& after, HWND insertAfter, UINT flags);
-    void activate(HWND window, WORD code, bool intoForeground);
+    // `anew`: the window hears WM_ACTIVATE also when it is the active one already (a
+    // minimised window that is restored).
+    void activate(HWND window, WORD code, bool intoForeground, bool anew = false);
     void deactivate(HWND window);
     void giveForegroundTo(HWND other);
     void moveFocus(HWND window);

@@ -40,10 +40,10 @@ LifecycleController::LifecycleController(std::shared_ptr<ILifecycleView> view, S
                                          std::shared_ptr<ILifecycleScreenFactory> screens)
     : m_lifecycleView(std::move(view)), m_inputs(std::move(inputs)), m_screens(std::move(screens)) {}
 
-// The framework outlives the plug-in and would keep what it was handed, whose code goes
-// with the library: so the controller, going with the plug-in object, ends the life
-// cycle it started, which lets the callback go, and takes its browser back. A
-// connection still held is only released.
+// The controller, going with the plug-in object, ends the life cycle it started and
+// takes its browser back. The framework keeps the callback until its next start: the
+// callback holds the controller weakly and does nothing once it has gone. A connection
+// still held is only released.
 LifecycleController::~LifecycleController() {
     if (!m_frameworkCallbacks) {
         return;
@@ -143,7 +143,6 @@ void LifecycleController::CancelSingleSignOn() {
     m_inputs.system->getLifeCycle()->cancelSingleSignOn();
 }
 
-
 void LifecycleController::OnSwitchedToHubView() {
     ShowScreen(nullptr, false);
     if (m_inputs.config) {
@@ -216,4 +215,3 @@ void LifecycleController::ShowSpinnerScreen() {
         ShowScreen(spinner->GetView(), false);
     }
 }
-

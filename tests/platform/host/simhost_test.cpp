@@ -223,6 +223,18 @@ TEST_F(SimHostTest, LogLinesAreReadable) {
     EXPECT_EQ(printed, (std::vector<std::string>{"[4] CLanterra::initPlugin: Lanterra initializing..."}));
 }
 
+// The call sink hears each call as it is recorded, also once the journal was cleared.
+TEST_F(SimHostTest, TheCallSinkHearsEveryCall) {
+    std::vector<std::string> heard;
+    m_host.setCallSink([&](const host::sim::HostCall& call) { heard.push_back(call.text()); });
+    m_host.Relaunch();
+    m_host.clearJournal();
+    m_host.ShutdownClient(true);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"IPluginRuntime.Relaunch()", "IPluginRuntime.ShutdownClient(true)"}));
+    EXPECT_EQ(m_host.shutdownRequests(), 1u);
+}
+
 // A long session: the journals keep their last entries and count the others, and the hub
 // registered at the start is still known when its call has left the journal.
 TEST_F(SimHostTest, TheJournalsKeepTheirLastEntriesAndTheRegisteredHub) {

@@ -31,10 +31,10 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
     ULONG STDMETHODCALLTYPE Release() override { return --references; }
 
-    HRESULT STDMETHODCALLTYPE addMenu(DWORD menuId, BSTR, DWORD itemId, BSTR, BSTR label, BOOL, BOOL, BSTR,
-                                      BSTR, DWORD) override {
+    HRESULT STDMETHODCALLTYPE addMenu(DWORD menuId, BSTR, DWORD itemId, BSTR, BSTR label, BOOL, BOOL,
+                                      BSTR subMenu, BSTR, DWORD) override {
         return heard("addMenu " + std::to_string(menuId) + " " + std::to_string(itemId) + " " +
-                     Narrow(label));
+                     Narrow(label) + (subMenu != nullptr ? " " + Narrow(subMenu) : ""));
     }
     HRESULT STDMETHODCALLTYPE addMenuItems(DWORD menuId, BSTR, BSTR, BSTR, BOOL, BOOL,
                                            std::shared_ptr<MenuItemsStruct> items, BSTR, BSTR,
@@ -63,9 +63,10 @@ public:
     }
     HRESULT STDMETHODCALLTYPE onMenuClosed(DWORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE onMenuUnloaded(DWORD) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE onMenuCommand(DWORD, DWORD, std::shared_ptr<QuelvoSelectionContextStruct>,
-                                            BSTR) override {
-        return S_OK;
+    HRESULT STDMETHODCALLTYPE onMenuCommand(DWORD commandId, DWORD,
+                                            std::shared_ptr<QuelvoSelectionContextStruct>,
+                                            BSTR origin) override {
+        return heard("onMenuCommand " + std::to_string(commandId) + " " + Narrow(origin));
     }
 
     std::vector<std::string> calls;
@@ -174,6 +175,42 @@ TEST_F(SimShellMenusTest, ItemsOfThePluginsMenusGoOnToIt) {
             EXPECT_EQ(m_plugin.calls, std::vector<std::string>{c.reached}) << c.name;
         }
     }
+    EXPECT_EQ(m_plugin.references, 0u);
+}
+
+// An item that comes without a sub-menu name is filed by the service's table, under the
+// top-level menu it is for; a sub-menu the caller names stays, an item the table does not
+// know goes on without one. Only the choice of a filed item comes back to the plug-in.
+TEST_F(SimShellMenusTest, TheServiceFilesItemsWithoutASubMenuAndHandsTheirChoicesBack) {
+    m_host.relayShellMenus(true);
+    LoadMenu(7, L"HubWindowMenu");
+    LoadMenu(8, L"LoginWindowMenu");
+    win32::sim::pump();
+    m_plugin.calls.clear();
+    const auto add = [&](DWORD menuId, DWORD itemId, const wchar_t* command, const wchar_t* subMenu) {
+        const com::Bstr label(L"Item");
+        const com::Bstr name(command);
+        const com::Bstr sub(subMenu);
+        m_host.addMenu(menuId, nullptr, itemId, name.Get(), label.Get(), FALSE, TRUE, sub.Get(), nullptr, 0);
+    };
+    add(7, 9, L"MenuHelpCommand", nullptr);
+    add(8, 9, L"MenuHelpCommand", nullptr);
+    add(7, 12, L"AboutCommand", nullptr);
+    add(8, 12, L"AboutCommand", nullptr);
+    add(7, 77, L"OtherPluginItem", L"HubViewFileMenu");
+    add(7, 5, L"NoSuchCommand", nullptr);
+    EXPECT_EQ(m_plugin.calls, (std::vector<std::string>{
+                                  "addMenu 7 9 Item HubViewHelpMenu", "addMenu 8 9 Item LoginViewHelpMenu",
+                                  "addMenu 7 12 Item HubViewHelpMenu", "addMenu 8 12 Item",
+                                  "addMenu 7 77 Item HubViewFileMenu", "addMenu 7 5 Item"}));
+    m_plugin.calls.clear();
+    const com::Bstr origin(L"HubWindow");
+    for (const DWORD chosen : {9u, 77u, 5u}) {
+        EXPECT_EQ(m_host.onMenuCommand(chosen, 0, nullptr, origin.Get()), S_OK);
+    }
+    EXPECT_TRUE(m_plugin.calls.empty());
+    win32::sim::pump();
+    EXPECT_EQ(m_plugin.calls, std::vector<std::string>{"onMenuCommand 9 HubWindow"});
     EXPECT_EQ(m_plugin.references, 0u);
 }
 

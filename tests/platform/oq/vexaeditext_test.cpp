@@ -12,6 +12,7 @@
 #include "oq/vexaeditt.h"
 #include "testdialog.h"
 #include "testview.h"
+#include "win32/input.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 
@@ -149,6 +150,27 @@ TEST_F(EditTest, EnterInAnEditTellsTheViewIdOk) {
     vexaEnableWindow(Item(kEdit), FALSE);
     EXPECT_FALSE(OQ::sim::pressEnter(Item(kEdit)));
     EXPECT_FALSE(OQ::sim::pressEnter(nullptr));
+}
+
+// The keys that the dialog's own map leaves to the library act on the element with the
+// keyboard focus: Space and Enter click a push button, Enter in an edit is IDOK, Space
+// in an edit does nothing.
+TEST_F(EditTest, SpaceAndEnterActOnTheElementWithTheKeyboardFocus) {
+    constexpr UINT kButton = 30305;
+    OQ::CVexaApp* app = OQ::CVexaApp::GetCurrentSession();
+    const HWND dialog = vexaGetHWND(m_dialogWindow);
+    ASSERT_TRUE(app->SetFocus(Item(kButton)));
+    m_view.seen.clear();
+    SendMessageW(dialog, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageW(dialog, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_TRUE(app->SetFocus(Item(kEdit)));
+    const std::vector<WPARAM> clicks = Commands();
+    m_view.seen.clear();
+    SendMessageW(dialog, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageW(dialog, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(clicks, (std::vector<WPARAM>{MAKELONG(kButton, BN_CLICKED), MAKELONG(kButton, BN_CLICKED),
+                                           MAKELONG(kEdit, EN_SETFOCUS)}));
+    EXPECT_EQ(Commands(), std::vector<WPARAM>{IDOK});
 }
 
 TEST_F(EditTest, TheUserTypesOnlyIntoEditsThatCanBeReached) {

@@ -170,6 +170,7 @@ TEST_F(OwnerDrawnMenuTest, TheMenuIsMeasuredAtTheHostsDpiAndRecordedWithItsPictu
     ASSERT_EQ(shown[0].items.size(), 2u);
     EXPECT_EQ(shown[0].items[0].text, L"Available");
     EXPECT_EQ(shown[0].items[0].pictureId, 21997u);
+    EXPECT_EQ(shown[0].items[0].pictureFile, L"Presence_SVG_Icon_Available_Tick.svg");
     EXPECT_TRUE(shown[0].items[1].separator);
     EXPECT_TRUE(win32::sim::menus().empty());  // the menu is gone with the showing
     EXPECT_EQ(pluginutils::sim::shownOwnerDrawnMenuCount(), 1u);

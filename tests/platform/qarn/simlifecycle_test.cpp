@@ -79,7 +79,11 @@ TEST(SimLifeCycle, RequestsReachTheCallbackOfTheLastStartOnTheCallingThread) {
     EXPECT_EQ(system.calls(), (std::vector<std::string>{"LifeCycle.start(LifeCycleCallback)",
                                                         "LifeCycle.start(LifeCycleCallback)"}));
 
+    // A stop keeps the callback: the framework's next request reaches it.
     lifeCycle->stop();
+    EXPECT_TRUE(lifeCycle->requireCredentials(1201, nullptr));
+    EXPECT_EQ(callback->requests.back(), "credentials 1201");
+    lifeCycle->releaseCallback();
     EXPECT_EQ(lifeCycle->callback(), nullptr);
     EXPECT_FALSE(lifeCycle->signedIn());
 }

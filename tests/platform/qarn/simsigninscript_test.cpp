@@ -60,6 +60,11 @@ TEST(SimSignInScript, LinesThatAreNoStepNameTheirLine) {
         {"signIn | code=x", 1},
         {"browser | code=1", 1},
         {"wait\nsing in", 2},
+        {"wait soon", 1},
+        {"wait -1", 1},
+        {"wait 86400001", 1},
+        {"wait 5 6", 1},
+        {"states SIGNINGIN SIGNED_IN", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -67,6 +72,19 @@ TEST(SimSignInScript, LinesThatAreNoStepNameTheirLine) {
         EXPECT_FALSE(sim::parseSignInScript(c.script, &badLine).has_value());
         EXPECT_EQ(badLine, c.badLine);
     }
+}
+
+// States are named in any case or numbered; a wait may give how long the client's clock
+// runs on.
+TEST(SimSignInScript, StatesGoByNameAndAWaitByItsMilliseconds) {
+    const auto steps =
+        sim::parseSignInScript("states SIGNINGIN signedIn Browser_Displayed 9\nwait 500\nwait\n");
+    ASSERT_TRUE(steps.has_value());
+    ASSERT_EQ(steps->size(), 3u);
+    EXPECT_EQ(steps->at(0).states, (std::vector<int>{3, 2, 5, 9}));
+    EXPECT_EQ(steps->at(1).kind, SimSignInStep::Kind::Wait);
+    EXPECT_EQ(steps->at(1).waitMs, 500u);
+    EXPECT_EQ(steps->at(2).waitMs, 0u);
 }
 
 // A password sign-in that fails once, a forced sign-out with two reasons, and the e-mail
@@ -105,6 +123,8 @@ TEST(SimSignInScript, AWholeSignInPlaysInOrderUpToEachWait) {
                                     "state 1", "state 0", "signIn [0/0/2/6 Signed in elsewhere.] [0/0/2/5 ]",
                                     "email [1001/0/0/0 ]", "browser", "signIn [1210/0/0/0 ] [0/0/2/4 Bye]"}));
     system.getLifeCycle()->stop();
+    EXPECT_TRUE(sim::playSignInStep(*system.lifeCycle(), steps->at(4)));  // kept after a stop
+    system.lifeCycle()->releaseCallback();
     EXPECT_FALSE(sim::playSignInStep(*system.lifeCycle(), steps->at(4)));
 }
 

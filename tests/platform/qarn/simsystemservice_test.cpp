@@ -77,6 +77,31 @@ TEST(SimSystemService, AsksItsCertificateCallbacksWithOneAnswerObject) {
               (std::vector<std::string>{"reject()", "reject()"}));
 }
 
+// The account is signed in from the life cycle's SIGNEDIN on and out from its SIGNEDOUT;
+// the states between change nothing. A framework thread may report while the UI thread
+// reads the account.
+TEST(SimSystemService, TheAccountFollowsTheLifeCyclesSignIn) {
+    QarnUnified::sim::SimSystemService system;
+    const auto state = [&] {
+        return system.getAccount()->getSignInState();
+    };
+    system.lifeCycle()->reportStates({3, 2});
+    EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
+    system.lifeCycle()->reportState(1);
+    EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
+    system.lifeCycle()->reportState(0);
+    EXPECT_EQ(state(), QarnUnified::SignInState{0});
+
+    // The UI thread reads until the worker's report has signed the account in.
+    QarnUnified::sim::raiseOnWorkerThread(
+        [&] { system.lifeCycle()->reportState(LifeCycleStateEnum::SIGNEDIN); },
+        [&] {
+            while (state() != QarnUnified::SIGNED_IN) {
+            }
+        });
+    EXPECT_EQ(state(), QarnUnified::SIGNED_IN);
+}
+
 // None at the start; once given, the same settings each time, so that what the plug-in
 // writes through them reaches their journal; withdrawn again, none.
 TEST(SimSystemService, HandsOutTheManualConnectionSettingsItWasGiven) {

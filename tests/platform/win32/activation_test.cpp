@@ -66,6 +66,21 @@ TEST_F(ActivationTest, AMinimisedWindowIsActivatedWithTheMinimisedFlagAndNoFocus
     EXPECT_EQ(GetFocus(), nullptr);
 }
 
+// Restoring the minimised active window activates it again, now without the flag, and
+// gives it the focus: its activation handler runs as on the desktop.
+TEST_F(ActivationTest, RestoringTheMinimisedActiveWindowActivatesItAgain) {
+    ShowWindow(m_first, SW_SHOWMINNOACTIVE);
+    SetActiveWindow(m_first);
+    ClearLog();
+    ShowWindow(m_first, SW_RESTORE);
+    EXPECT_EQ(Activation(),
+              (std::vector<std::string>{"A WM_ACTIVATE 1 other null", "A WM_SETFOCUS from null"}));
+    EXPECT_EQ(GetFocus(), m_first);
+    ClearLog();
+    ShowWindow(m_first, SW_RESTORE);
+    EXPECT_EQ(Activation(), std::vector<std::string>{});
+}
+
 TEST_F(ActivationTest, AClickActivatesWithClickActive) {
     win32::sim::activateByUser(m_first, true);
     EXPECT_EQ(Activation(),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/recordingwindowclass.h"
@@ -40,6 +42,29 @@ TEST_F(DesktopTest, StepsPostedWhilePumpingRunInTheSamePump) {
     });
     EXPECT_EQ(win32::sim::pump(), 2u);
     EXPECT_EQ(m_journal, (std::vector<std::string>{"first", "second"}));
+}
+
+// The listener hears each post on the posting thread, a worker's too; a post that is
+// refused, and any post once the listener has gone, are not heard.
+TEST_F(DesktopTest, TheListenerHearsEachPostOnThePostingThread) {
+    const HWND window = Create();
+    std::atomic<int> heard{0};
+    std::thread::id hearer;
+    win32::sim::onPosted([&] {
+        hearer = std::this_thread::get_id();
+        ++heard;
+    });
+    std::thread worker([] { win32::uiqueue::post([] {}); });
+    const std::thread::id workerId = worker.get_id();
+    worker.join();
+    EXPECT_EQ(hearer, workerId);
+    PostMessageW(window, WM_USER, 1, 0);
+    PostMessageW(reinterpret_cast<HWND>(0x7777), WM_USER, 2, 0);
+    EXPECT_EQ(heard.load(), 2);
+    win32::sim::onPosted({});
+    PostMessageW(window, WM_USER, 3, 0);
+    EXPECT_EQ(heard.load(), 2);
+    EXPECT_EQ(win32::sim::pump(), 3u);
 }
 
 TEST_F(DesktopTest, MessagesForADestroyedWindowAreDropped) {

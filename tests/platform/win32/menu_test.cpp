@@ -197,6 +197,7 @@ struct ChoiceCase {
     const char* name;
     PopupMenuScript script;
     UINT chosen;
+    bool missing = false;  // the script names an item the menu does not hold
 };
 
 void PrintTo(const ChoiceCase& test, std::ostream* out) { *out << test.name; }
@@ -207,6 +208,7 @@ TEST_P(PopupChoiceTest, TheScriptedChoiceComesBack) {
     win32::sim::scriptPopupMenu(GetParam().script);
     EXPECT_EQ(Track(), GetParam().chosen);
     EXPECT_EQ(win32::sim::shownPopupMenus().back().chosen, GetParam().chosen);
+    EXPECT_EQ(win32::sim::shownPopupMenus().back().namedItemMissing, GetParam().missing);
     POPUPMENUCHOICE choice;
     ASSERT_EQ(GetPopupMenuChoice(&choice), TRUE);
     EXPECT_EQ(choice.wID, GetParam().chosen);
@@ -216,10 +218,23 @@ INSTANTIATE_TEST_SUITE_P(Choices, PopupChoiceTest,
                          ::testing::Values(ChoiceCase{"ById", Script(40522), 40522},
                                            ChoiceCase{"ByTextWithoutAmpersands", Script(0, L"Sign out"),
                                                       40007},
+                                           ChoiceCase{"ByTextInAnyCase", Script(0, L"sIGN OUT"), 40007},
                                            ChoiceCase{"Dismissed", Script(0), 0},
                                            ChoiceCase{"GrayedCannotBeChosen", Script(40611), 0},
-                                           ChoiceCase{"NotInTheMenu", Script(12345), 0}),
+                                           ChoiceCase{"NotInTheMenu", Script(12345), 0, true},
+                                           ChoiceCase{"NoItemOfThatText", Script(0, L"Sign in"), 0, true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A script taken back before any menu opened chooses in none.
+TEST_F(PopupMenuTest, AWithdrawnScriptChoosesNothing) {
+    EXPECT_FALSE(win32::sim::withdrawPopupMenuScript());
+    win32::sim::scriptPopupMenu(Script(40007));
+    win32::sim::scriptPopupMenu(Script(40522));
+    EXPECT_TRUE(win32::sim::withdrawPopupMenuScript());
+    EXPECT_EQ(win32::sim::scriptedPopupMenus(), 1u);
+    EXPECT_EQ(Track(), 40007u);
+    EXPECT_EQ(Track(), 0u);
+}
 
 TEST_F(PopupMenuTest, WithoutAScriptTheMenuIsDismissedAfterItsOpeningMessages) {
     EXPECT_EQ(Track(), 0u);

@@ -33,4 +33,17 @@ stop
         << result.out << result.err;
 }
 
+// Typed into the sign-in screen's password edit as an element of the hub window, the
+// password is echoed as one bullet a character; the user name in the clear.
+TEST_F(QuelvoSimTest, AnElementsPasswordIsEchoedAsBullets) {
+    const Result result = runScript(
+        "start\ncommand ShowHubWindow\nframework signin credentials 1201\nelement type 20092 alice\n"
+        "element type 20094 S3ntinel\nelement show 20094\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_TRUE(HasLine(result.out, "> element type 20092 alice")) << result.out;
+    EXPECT_TRUE(HasLine(result.out, "> element type 20094 \u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"))
+        << result.out;
+    EXPECT_FALSE(Contains(result.out + result.err, "S3")) << result.out << result.err;
+}
+
 }  // namespace

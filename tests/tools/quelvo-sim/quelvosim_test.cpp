@@ -8,8 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -73,7 +79,7 @@ TEST_F(QuelvoSimTest, AnswersOptionsAndInputsWithAStatusAndALine) {
         {{"--config", "--quiet"}, "", 2, Stream::Err, "quelvo-sim: --config needs a value"},
         {{"--quiet", "--quiet"}, "", 2, Stream::Err, "quelvo-sim: --quiet given twice"},
         {{"--script", script, "--script", script}, "", 2, Stream::Err, "quelvo-sim: --script given twice"},
-        {{"--script", m_dir}, "", 2, Stream::Err, "quelvo-sim: cannot read " + m_dir},
+        {{"--script", m_dir}, "", 2, Stream::Err, "quelvo-sim: cannot read " + m_dir + ": it is a directory"},
         {{"--script", m_dir + "/missing.txt"},
          "",
          2,
@@ -106,6 +112,11 @@ TEST_F(QuelvoSimTest, AnswersOptionsAndInputsWithAStatusAndALine) {
          Stream::Out,
          "error: cannot write " + m_dir + "/no/such/folder.json"},
         {{"--plugin", kPlugin, "--script", script}, "", 1, Stream::Out, "error: the plug-in is not loaded"},
+        {{"--plugin", kPlugin},
+         "start\nframework play " + m_dir + "\n",
+         1,
+         Stream::Out,
+         "error: cannot read the sign-in script " + m_dir + ": it is a directory"},
     };
     for (const Case& c : cases) {
         const Result result = runSim(c.arguments, c.input);
@@ -115,6 +126,13 @@ TEST_F(QuelvoSimTest, AnswersOptionsAndInputsWithAStatusAndALine) {
                                               << result.out << "stderr:\n"
                                               << result.err;
     }
+}
+
+// Output that cannot be written fails a run that had no other error.
+TEST_F(QuelvoSimTest, AFailedWriteToStandardOutputFailsTheRun) {
+    const Result result = runSim({"--plugin", kPlugin}, "load\nunload\n", "/dev/full");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_TRUE(HasLine(result.err, "quelvo-sim: cannot write to standard output")) << result.err;
 }
 
 TEST_F(QuelvoSimTest, ErrorsChangeNothingAndFailTheRun) {
@@ -284,7 +302,8 @@ TEST_F(QuelvoSimTest, ThePluginCommandsAnswerWhatTheyCannotDo) {
         {"init\nlifecycle loginSuccess\n",
          "error: this plug-in library has no scripted life cycle (load liblanterra-scripted.so)"},
         {"init\ninit\n", "error: the plug-in is initialised already"},
-        {"automationmode maybe\n", "error: usage: automationmode on|off"},
+        {"automationmode maybe\n", "error: usage: automationmode on|off [PORT] (a port from 1 to 65534)"},
+        {"automationmode on 0\n", "error: usage: automationmode on|off [PORT] (a port from 1 to 65534)"},
         {"load\nevent OnLoginAttemptedEvent 1 x\n",
          "error: usage: event NAME [N1 N2] (the values are numbers)"},
         {"command NoSuchCommand\n", "error: no command 'NoSuchCommand' is registered"},
@@ -345,6 +364,33 @@ TEST_F(QuelvoSimTest, TheSignOutCommandsReachThePluginAndTheDumpShowsThem) {
     }
 }
 
+// Each command says what the plug-in did in answer: a hot key's handler and what it sent,
+// an automation command's answer or refusal, an automatic logout.
+TEST_F(QuelvoSimTest, EachCommandSaysWhatThePluginDidInAnswer) {
+    const std::string port = std::to_string(20000 + getpid() % 20000);
+    const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH},
+                                 "automationmode on " + port +
+                                     "\nconfig ForceLogoutTimerDesktop 15\nstart\ncommand ShowHubWindow\n"
+                                     "key ctrl+shift+d\nkey ctrl+f\nautomation FOCUS_SEARCHBOX\n"
+                                     "automation [COMMAND]-[1]-[2]\nlifecycle loginSuccess\nhost loggedIn\n"
+                                     "idle 16\nhost loggedOut\nstop\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    for (const char* answer : {
+             "> command ShowHubWindow\nran ShowHubWindow\n> key",
+             "> key ctrl+shift+d\nctrl+shift+d: hot key 45057, WM_HOTKEY to 0x10010\n"
+             "host call: IPluginRuntime.SendPayload(null, \"OpenServiceDiscoveryWindow\")\n",
+             "> key ctrl+f\nctrl+f: hot key 45059, WM_HOTKEY to 0x10010\n"
+             "the plug-in ran SeachHubWindow (no plug-in has registered it)\n",
+             "> automation FOCUS_SEARCHBOX\nautomation command sent\nautomation command not processed\n"
+             "automation: Ignored an automation command of fewer than three parts.\n",
+             "automation command not processed\n"
+             "automation report: [WARNING][1:1] top window not found, maybe duplicate\n",
+             "> idle 16\nidle for 16 minutes\nsigned out: automatic logout\n",
+         }) {
+        EXPECT_TRUE(Contains(result.out, answer)) << answer << "\nin:\n" << result.out;
+    }
+}
+
 // A host that stops the plug-in while the user is signed in, without a logout: the
 // library is unloaded and the process ends cleanly, with nothing of the library left
 // with the framework to be released at exit.
@@ -355,6 +401,19 @@ TEST_F(QuelvoSimTest, StoppingWhileSignedInEndsCleanly) {
                "");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
     EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+}
+
+// An unloadPlugin before init undoes nothing of that init: whichever way the session
+// ends, the initialised plug-in is asked to unload once more before its library closes.
+TEST_F(QuelvoSimTest, EachInitialisedPluginIsUnloadedBeforeItsLibraryCloses) {
+    for (const char* end : {"unload\n", "release\n", "quit\n", "stop\n"}) {
+        const Result result = runScript(std::string("load\nunloadPlugin\ninit\n") + end);
+        EXPECT_EQ(result.status, 0) << end << result.out << result.err;
+        const std::string unloaded = "IQuelvoPlugin::unloadPlugin: S_OK";
+        const std::size_t second = result.out.find(unloaded, result.out.find("IQuelvoPlugin::initPlugin"));
+        EXPECT_NE(second, std::string::npos) << end << result.out;
+        EXPECT_NE(result.out.find(kReleaseLines, second), std::string::npos) << end << result.out;
+    }
 }
 
 // The host's hold on the automatic logout reaches the watch of the idle time: held, 16
@@ -375,8 +434,9 @@ TEST_F(QuelvoSimTest, TheAutomaticLogoutHoldKeepsTheUserSignedInUntilItEnds) {
 }
 
 // The framework's state reaches the shown screen, which `screen` prints; the power-down
-// event reaches the host from the UI queue and the client exits; the production library's
-// own screens are listed by their controls (the progress screen at the start).
+// event reaches the host from the UI queue and the client ends the session; the
+// production library's own screens are listed by their controls (the progress screen at
+// the start).
 TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
     const Result result = runSim({"--plugin", LANTERRA_SCRIPTED_PLUGIN_PATH, "--script",
                                   file("script.txt",
@@ -392,12 +452,16 @@ TEST_F(QuelvoSimTest, TheFrameworksStateShowsOnTheScreenAndPowerDownExits) {
     EXPECT_TRUE(
         HasLine(result.out + result.err, "error: usage: framework state STATE (a state's name or a number)"))
         << result.err;
-    EXPECT_TRUE(Contains(result.out, "Shutting down Quelvo in response to a Windows event.")) << result.out;
-    EXPECT_TRUE(Contains(result.out, kReleaseLines)) << result.out;
+    EXPECT_TRUE(Contains(result.out,
+                         "the plug-in asked the client to shut down: the session ends\n"
+                         "IQuelvoPlugin::unloadPlugin: S_OK, unloaded\n" +
+                             kReleaseLines))
+        << result.out;
+    EXPECT_FALSE(Contains(result.out, "> dump")) << result.out;
 
     const Result library = runScript("start\nscreen\nstop\n");
     EXPECT_EQ(library.status, 0) << library.out << library.err;
-    EXPECT_TRUE(HasLine(library.out, "screen controls 22180:")) << library.out;
+    EXPECT_TRUE(HasLine(library.out, "screen controls 22180 (progress):")) << library.out;
 }
 
 // The production library with its own life-cycle controller: it follows the framework's state, the hub window
@@ -473,16 +537,18 @@ stop
     EXPECT_EQ(result.status, 1) << result.out << result.err;
     for (const char* line :
          {"icon: MainIcon", "tip: \"Korvath Quelvo\\nSigned out\"",
-          "custom statuses: away \"Lunch break\" dnd \"Focus\"", "  11025 Lunch break (picture 21998) custom",
-          "  40536 Do Not Disturb (picture 22000)", "chosen: 40535", "chosen: 11025 on its delete image",
-          "own presence: 3 \"\"", "chosen: dismissed", "jump list: sigout exit separator",
-          "jump list: exit separator", "hub window: visible"}) {
+          "custom statuses: away \"Lunch break\" dnd \"Focus\"",
+          "  11025 Lunch break (picture 21998 Presence_SVG_Icon_Away.svg) custom",
+          "  40536 Do Not Disturb (picture 22000 Presence_SVG_Icon_Busy.svg)", "chosen: 40535",
+          "chosen: 11025 on its delete image", "own presence: 3 \"\"", "chosen: dismissed",
+          "jump list: sigout exit separator", "jump list: exit separator", "hub window: visible"}) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
     // Blocked (3): only the exit.
-    EXPECT_TRUE(Contains(result.out,
-                         "> presence 3\nown presence: 3 \"\"\n> tray right\npresence menu:\n  ---\n"
-                         "  40523 Exit Korvath Quelvo (picture 22009)\nchosen: dismissed\n"))
+    EXPECT_TRUE(
+        Contains(result.out,
+                 "> presence 3\nown presence: 3 \"\"\n> tray right\npresence menu:\n  ---\n"
+                 "  40523 Exit Korvath Quelvo (picture 22009 Tray_Icon_Exit.svg)\nchosen: dismissed\n"))
         << result.out;
     EXPECT_TRUE(Contains(result.out, "error: usage: tray [left|double|right|choose ITEM|choose delete ID]"));
     EXPECT_TRUE(Contains(result.out, "error: no custom status available \"nothing\""));
@@ -497,12 +563,14 @@ stop
 }
 
 // A session at a pseudo-terminal: each step waits until the output shows a text, then
-// types its keys. The terminal turns each line end quelvo-sim prints into "\r\n".
+// does what else it does and types its keys. The terminal turns each line end quelvo-sim
+// prints into "\r\n".
 class QuelvoSimTerminalTest : public QuelvoSimTest {
 protected:
     struct Step {
         std::string waitFor;
         std::string keys;
+        std::function<void()> then = {};
     };
     struct Session {
         int status = -1;
@@ -511,12 +579,15 @@ protected:
 
     static constexpr std::chrono::seconds kDeadline{60};
 
+    // The user's runtime folder is the test's own: the automation listener writes its token
+    // file there.
     Session runAtTerminal(std::vector<std::string> arguments, const std::vector<Step>& steps) const {
         arguments.insert(arguments.begin(), QUELVO_SIM_PATH);
         std::vector<char*> argv = ArgumentVector(arguments);
-        std::vector<std::string> variables = {"TERM=dumb"};
+        std::vector<std::string> variables = {"TERM=dumb", "XDG_RUNTIME_DIR=" + m_dir};
         for (char** variable = environ; *variable != nullptr; ++variable) {
-            if (!std::string_view(*variable).starts_with("TERM=")) {
+            const std::string_view text(*variable);
+            if (!text.starts_with("TERM=") && !text.starts_with("XDG_RUNTIME_DIR=")) {
                 variables.emplace_back(*variable);
             }
         }
@@ -542,6 +613,9 @@ protected:
                 break;
             }
             from = found + step.waitFor.size();
+            if (step.then) {
+                step.then();
+            }
             EXPECT_EQ(write(master, step.keys.data(), step.keys.size()),
                       static_cast<ssize_t>(step.keys.size()));
         }
@@ -622,6 +696,11 @@ TEST_F(QuelvoSimTerminalTest, AnswersWhatIsTypedAtThePrompt) {
          {{prompt, "load\r"}, {afterLoad, "\x04"}},
          0,
          {afterLoad, released}},
+        {"Ctrl-D typed while a command runs waits for the prompt and ends the session",
+         {},
+         {{prompt, "load\r"}, {"loaded ", "\x04"}},
+         0,
+         {afterLoad, released}},
         {"errors of the script before the prompt still fail the run",
          {"--script", badScript, "--interactive"},
          {{prompt, "quit\r"}},
@@ -643,6 +722,39 @@ TEST_F(QuelvoSimTerminalTest, AnswersWhatIsTypedAtThePrompt) {
             from += text.size();
         }
     }
+}
+
+// A driver of the automation listener connects while the prompt waits: its command runs
+// at once and its answer shows above the prompt, with the line being typed kept.
+TEST_F(QuelvoSimTerminalTest, AnAutomationCommandRunsWhileThePromptWaits) {
+    const int port = 20000 + getpid() % 20000;
+    const std::string prompt = "quelvo> ";
+    int driver = -1;
+    const auto connectDriver = [&] {
+        // The listener's token file is in the user's runtime folder.
+        const std::string token = ReadAll(m_dir + "/quelvo-automation-" + std::to_string(port) + ".token");
+        driver = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(driver, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << token;
+        const std::string lines = token + "[COMMAND]-[1]-[2]\n";
+        ASSERT_EQ(send(driver, lines.data(), lines.size(), 0), static_cast<ssize_t>(lines.size()));
+    };
+    const std::string answer =
+        "automation command not processed\r\nautomation report: [WARNING][1:1] top window not found, maybe "
+        "duplicate\r\n";
+    const Session session = runAtTerminal(
+        {"--plugin", kPlugin},
+        {{prompt, "automationmode on " + std::to_string(port) + "\rstart\rcommand ShowHubWindow\r"},
+         {"ran ShowHubWindow\r\n" + prompt, "quit", connectDriver},
+         {answer + prompt + "quit", "\r"}});
+    if (driver >= 0) {
+        close(driver);
+    }
+    EXPECT_EQ(session.status, 0) << session.output;
+    EXPECT_TRUE(Contains(session.output, answer)) << session.output;
 }
 
 }  // namespace

@@ -71,10 +71,12 @@ protected:
     }
 
     // Runs quelvo-sim in the test's folder with `arguments`, `input` on its standard input (a
-    // file, no terminal).
-    Result runSim(std::vector<std::string> arguments, const std::string& input) const {
+    // file, no terminal), its standard output to `output` (a file of the test's folder
+    // unless given).
+    Result runSim(std::vector<std::string> arguments, const std::string& input,
+                  const std::string& output = {}) const {
         const std::string in = file("stdin.txt", input);
-        const std::string out = m_dir + "/stdout.txt";
+        const std::string out = output.empty() ? m_dir + "/stdout.txt" : output;
         const std::string err = m_dir + "/stderr.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -93,7 +95,8 @@ protected:
             int status = 0;
             struct rusage usage {};
             wait4(child, &status, 0, &usage);
-            result = {ExitStatus(status), ReadAll(out), ReadAll(err), usage.ru_maxrss};
+            result = {ExitStatus(status), output.empty() ? ReadAll(out) : std::string(), ReadAll(err),
+                      usage.ru_maxrss};
         }
         posix_spawn_file_actions_destroy(&actions);
         return result;

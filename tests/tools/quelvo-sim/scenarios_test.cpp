@@ -1,8 +1,6 @@
 // The shipped scenarios, each run on the library through the simulated client: it ends
 // cleanly, what the user and the framework saw is in its transcript, and the passwords
-// typed are in no line the client wrote but the echo of the user's own commands.
-
-#include <sstream>
+// typed are in no line the client wrote, the echo of the commands included.
 
 #include "quelvosimtest.h"
 
@@ -10,18 +8,6 @@ namespace quelvosimtest {
 namespace {
 
 const std::string kScenarios = SCENARIOS_DIR;
-
-// The transcript without the echoed command lines ("> type 20094 ...").
-std::string WithoutEcho(const std::string& out) {
-    std::istringstream lines(out);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("> ")) {
-            kept += line + "\n";
-        }
-    }
-    return kept;
-}
 
 struct ScenarioCase {
     const char* file;
@@ -31,7 +17,8 @@ struct ScenarioCase {
 TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
     const ScenarioCase cases[] = {
         {"password-signin.txt",
-         {"  20094 passwordedit length 14 enabled visible",
+         {"> type 20094 \u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022",
+          "  20094 passwordedit length 14 hint \"Password\" enabled visible",
           "framework call: SystemService.signInWithPassword(\"alice\", a password, 1201, false)",
           "    \"[4] CLanterra::OnLoginSuccess: Login Success\",",
           "    \"[5] CHubWindow::SwitchToHubView: Switching to hub view.\",",
@@ -43,6 +30,9 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
         {"reset-from-signin.txt",
          {"  21872 pushbutton \"Reset Quelvo\" enabled visible", "answered box 29 with 8 (Reset)",
           "framework call: LifeCycle.resetData(LifeCycleCallback, false)"}},
+        {"signin-again.txt",
+         {"  20094 passwordedit length 0 hint \"Password\" enabled visible",
+          "framework call: LifeCycle.stop()", "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}},
         {"session-expiring.txt",
          {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 33 with 12 (Refresh)",
           "no open message boxes", "framework call: LifeCycle.refreshOAuthSession()"}},
@@ -54,40 +44,86 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
         for (const std::string& line : c.lines) {
             EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
         }
-        EXPECT_FALSE(Contains(WithoutEcho(result.out) + result.err, "Sentinel")) << result.out << result.err;
+        EXPECT_FALSE(Contains(result.out + result.err, "Sentinel")) << result.out << result.err;
     }
 }
 
-// The second sign-in of the retry goes to the framework with the password typed again.
-TEST_F(QuelvoSimTest, TheRetryHandsTheFrameworkASecondPasswordSignIn) {
-    const Result result =
-        runSim({"--plugin", kPlugin, "--script", kScenarios + "/wrong-password-retry.txt"}, "");
-    const std::string call =
-        "framework call: SystemService.signInWithPassword(\"alice\", a password, 1201, false)\n";
-    const std::size_t first = result.out.find(call);
-    ASSERT_NE(first, std::string::npos) << result.out;
-    EXPECT_NE(result.out.find(call, first + call.size()), std::string::npos) << result.out;
+// The second sign-in, after a wrong password or after a sign-out, goes to the framework
+// with the password typed again: the framework still holds the plug-in's callback.
+TEST_F(QuelvoSimTest, TheSecondSignInHandsTheFrameworkASecondPasswordSignIn) {
+    for (const char* scenario : {"wrong-password-retry.txt", "signin-again.txt"}) {
+        SCOPED_TRACE(scenario);
+        const Result result = runSim({"--plugin", kPlugin, "--script", kScenarios + "/" + scenario}, "");
+        const std::string call =
+            "framework call: SystemService.signInWithPassword(\"alice\", a password, 1201, false)\n";
+        const std::size_t first = result.out.find(call);
+        ASSERT_NE(first, std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(call, first + call.size()), std::string::npos) << result.out;
+        EXPECT_FALSE(Contains(result.out, "no callback heard it")) << result.out;
+    }
 }
 
 // The framework asks for the e-mail address; the screen's link opens the advanced
-// settings dialog.
-TEST_F(QuelvoSimTest, TheEmailScreensLinkOpensTheAdvancedSettings) {
-    const Result result = runScript("start\nframework signin email\nscreen\nclick 21877\nsettings\nstop\n");
+// settings dialog over the account types that the framework offers. While it is open the
+// user's clicks, typing and keys reach its controls, named as `settings` lists them;
+// Save writes the choice into the framework.
+TEST_F(QuelvoSimTest, TheAdvancedSettingsDialogOpensFromTheEmailScreenAndCanBeUsed) {
+    const Result result = runScript(R"(connection account 1 Cloud default Server=cloud.example.com
+connection account 2 Premises Primary*= Backup=
+start
+command ShowHubWindow
+framework signin email
+screen
+click 21877
+settings
+click 20569.2
+type 20568.1 cucm.example.com
+key tab
+settings
+click 20308
+settings
+connection
+stop
+)");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    for (const char* line : {"  21877 pushbutton \"Advanced settings\" enabled visible", "clicked 21877",
-                             "dialog \"Advanced settings\""}) {
+    for (const char* line : {
+             "  21877 pushbutton \"Advanced settings\" enabled visible",
+             "account 20569.2 ( ) Premises",
+             "row 20568 \"Server\" \"cloud.example.com\" disabled",
+             "typed 16 characters into 20568.1",
+             "focus: 20569.2 radiobutton \"Premises\"",
+             "account 20569.2 (x) Premises",
+             "row 20568.1 \"Primary\" \"cucm.example.com\"",
+             "row 20568.2 \"Backup\" \"\"",
+             "save 20308 enabled",
+             "the advanced settings dialog is not open",
+             "connection: account 2 Premises",
+             "written: ManualServer.SetAddress(\"Primary\", \"cucm.example.com\")",
+         }) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
+    expectErrors({
+        {"connection account x Cloud\n",
+         "error: usage: connection | connection account TYPE NAME [default] [current] [LABEL=ADDRESS | "
+         "LABEL*=ADDRESS ...]"},
+        {"connection account 1 Cloud =nothing\n",
+         "error: usage: connection | connection account TYPE NAME [default] [current] [LABEL=ADDRESS | "
+         "LABEL*=ADDRESS ...]"},
+        {"connection account 1 Cloud current\nstart\nframework signin email\nclick 21877\nclick 20568.3\n",
+         "error: the advanced settings dialog has no control 20568.3"},
+    });
 }
 
 // A scripted sign-in from a file is played in order; a bad line names itself before
 // anything is played.
 TEST_F(QuelvoSimTest, AFileOfSignInStepsIsPlayedInOrder) {
-    const std::string steps = file("signin.txt", "credentials 1201\nwait\nstates 3 2\nsignedIn\n");
+    const std::string steps =
+        file("signin.txt",
+             "credentials 1201\nwait\nstates 3 2\nwait 500\nstates SIGNINGOUT signedOut\nsignedIn\n");
     const Result result = runScript("start\nframework play " + steps + "\nframework calls\nstop\n");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    for (const char* line :
-         {"framework credentials 1201", "framework wait", "framework states 3 2", "framework signedIn"}) {
+    for (const char* line : {"framework credentials 1201", "framework wait", "framework states 3 2",
+                             "framework wait 500", "framework states 1 0", "framework signedIn"}) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
     const std::string bad = file("bad.txt", "states 3\nsignedOut\n");

@@ -9,10 +9,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "com/bstr.h"
 #include "host/customstatushost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
@@ -104,6 +106,9 @@ public:
     void setNamedValue(const std::wstring& name, ULONGLONG value);
     void setMaxLogLevel(int level);  // levels up to this one are enabled
     void setLogSink(std::function<void(const std::string&)> sink);
+    // Hears every call the plug-in makes into the host as it is recorded, on the caller's
+    // thread; the journal's clearing does not reach it.
+    void setCallSink(std::function<void(const HostCall&)> sink);
     // The answer written to the result variable of boxes shown waiting for it.
     void setWaitingAnswer(MESSAGE_RET_CODES answer);
     // Reports this answer through IQuelvoMessageBoxEvents from within the show call.
@@ -127,7 +132,10 @@ public:
     // removed from one of them (or, for updates and removals, from 0xFFFFFFFF, both)
     // through the host's IQuelvoShellMenu go on to the plug-in's IQuelvoShellMenu, whose
     // result the call answers; and each loaded menu is reported back to the plug-in's
-    // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it).
+    // IQuelvoShellMenuEvents::onMenuLoaded from the UI queue (pump to deliver it). An
+    // item added without a sub-menu name goes on filed under the sub-menu that the
+    // service's table gives (host/simshellmenufiling.h), as the client's service files the
+    // hub window's own items.
     void relayShellMenus(bool on);
 
     // --- Observation -----------------------------------------------------------------
@@ -143,6 +151,9 @@ public:
     // The menus the plug-in reported loaded while the relay was on: id and name.
     const std::map<DWORD, std::wstring>& pluginMenus() const { return m_pluginMenus; }
     ULONG referenceCount() const { return m_references.load(); }
+    // How many times the plug-in asked the client to shut down (ShutdownClient); the
+    // journal's clearing leaves the count.
+    std::size_t shutdownRequests() const { return m_shutdownRequests; }
     void clearJournal();
 
     // --- IUnknown --------------------------------------------------------------------
@@ -313,6 +324,8 @@ private:
     MessageBox* findOpenBox(UINT boxId);
     void postQueuedAnswer(UINT boxId);
     IQuelvoShellMenu* shellMenuOwner(DWORD menuId, bool allMenus) const;
+    com::Bstr subMenuFor(DWORD menuId, BSTR subMenuName, BSTR commandName) const;
+    void keepFiledItem(BSTR subMenuName, const com::Bstr& filed, DWORD itemId);
     template <class Call>
     HRESULT relayToOwner(DWORD menuId, bool allMenus, Call call) const;
 
@@ -334,6 +347,7 @@ private:
     std::deque<MESSAGE_RET_CODES> m_queuedAnswers;
     HRESULT m_showResult = S_OK;
     std::function<void(const std::string&)> m_logSink;
+    std::function<void(const HostCall&)> m_callSink;
     simjournal::BoundedJournal<HostCall> m_calls;
     simjournal::BoundedJournal<LogLine> m_logLines;
     std::vector<MessageBox> m_messageBoxes;
@@ -341,7 +355,9 @@ private:
     DWORD m_registeredHubId = 0;
     std::vector<IID> m_refused;
     bool m_relayShellMenus = false;
+    std::size_t m_shutdownRequests = 0;
     std::map<DWORD, std::wstring> m_pluginMenus;
+    std::set<DWORD> m_filedItems;  // the plug-in's own items, filed by the service
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given

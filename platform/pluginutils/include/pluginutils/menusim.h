@@ -23,6 +23,7 @@ struct OwnerDrawnMenuItem {
     bool custom = false;
     int width = 0;  // at the host's DPI
     int height = 0;
+    std::wstring pictureFile;  // the file the layout names for the picture; empty when none
 };
 
 // One owner-drawn menu that a menu_v2 host showed, in the order they were shown (the

@@ -3,9 +3,11 @@
 // framework would: the states pass in the order they are reported, the requests for
 // the browser, an e-mail address, credentials or a new sign-in come with error lists
 // made by makeError, and each reaches the callback handed to the last start, on the
-// calling thread. What it holds and reports is locked as the framework's own state, so a
-// report may come from another thread while the plug-in starts, stops or reads it. Used
-// by tests and the simulated client, never by the plug-in.
+// calling thread. A stop keeps that callback, as the framework does: after a sign-out
+// the next request still reaches it. What it holds and reports is locked as the
+// framework's own state, so a report may come from another thread while the plug-in
+// starts, stops or reads it. Used by tests and the simulated client, never by the
+// plug-in.
 
 #include <atomic>
 #include <cstdint>
@@ -75,15 +77,22 @@ public:
 
     // --- Simulation controls ---------------------------------------------------------
     // The framework reports a state (any number, also one outside the enumeration): it
-    // becomes the current one and the state's subscribers hear of it, also when it is
-    // the state already (each report is a notice).
+    // becomes the current one, what follows the state hears of it (the system service's
+    // account) and then the state's subscribers, also when it is the state already
+    // (each report is a notice).
     void reportState(int state);
+    // What follows the reported states, before the subscribers hear of them; one.
+    void followStates(std::function<void(int state)> follower);
     // Each state in turn, as a sign-in passes through them.
     void reportStates(const std::vector<int>& states);
     void reportSSOSessionState(int state);
     // The user cancels single sign-on in the browser (true) or it is shown again (false).
     void reportCancelled(bool cancelled);
     void setRemainingTime(std::int64_t sessionMicroseconds, std::int32_t refreshSeconds);
+    // The framework lets go of the callback of the last start. The simulated client does
+    // this before it closes the plug-in's library, whose code the callback is: a
+    // client's framework lives as long as its process, the plug-in's library too.
+    void releaseCallback();
     // The key of the provider that signs the user in (0 at the start).
     void setSignInProviderKey(int key) { m_signInProviderKey = key; }
     // What the framework does when asked to reset the user's data: runs after the
@@ -134,6 +143,7 @@ private:
     std::shared_ptr<LifeCycleCallback> m_callback;
     std::shared_ptr<SSOBrowser> m_browser;
     std::function<void(bool)> m_resetDataHandler;
+    std::function<void(int)> m_stateFollower;
     std::atomic<LifeCycleStateEnum::LifeCycleState> m_state{LifeCycleStateEnum::SIGNEDOUT};
     std::atomic<int> m_ssoSessionState{0};
     std::atomic<bool> m_cancelled{false};

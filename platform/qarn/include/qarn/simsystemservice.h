@@ -75,7 +75,8 @@ public:
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
-    // signed in; SIGNED_IN is 3).
+    // signed in; SIGNED_IN is 3). It also follows the life cycle: a reported SIGNEDIN
+    // signs the account in, a reported SIGNEDOUT out.
     void setSignInState(SignInState state);
     // The product mode text (empty at the start).
     void setProductMode(std::string mode);

@@ -42,10 +42,10 @@ std::vector<HMENU> menus();
 // What the simulated user does with one pop-up menu.
 struct PopupMenuScript {
     // The item to choose: the item of this id or, when `text` is not empty, the first
-    // item with this text (ampersands left out), searched through the sub-menus depth
-    // first. A grayed item, a sub-menu item, a separator or an item the menu does not
-    // hold cannot be chosen: the menu is dismissed. With neither, the menu is
-    // dismissed (Escape, or a click outside it).
+    // item with this text (ampersands left out, letters in any case, the shortcut key
+    // after a tab may be left out), searched through the sub-menus depth first. A grayed item, a sub-menu
+    // item, a separator or an item the menu does not hold cannot be chosen: the menu is dismissed. With
+    // neither, the menu is dismissed (Escape, or a click outside it).
     UINT commandId = 0;
     std::wstring text;
     // The choice is a mouse click `clickX` pixels right of the item's left edge (a
@@ -67,6 +67,9 @@ struct PopupMenuScript {
 // without a script is dismissed at once, after its opening messages.
 void scriptPopupMenu(PopupMenuScript script);
 std::size_t scriptedPopupMenus();
+// Takes back the script queued last, which no menu has taken yet; false when none is
+// queued.
+bool withdrawPopupMenuScript();
 
 // The pop-up menu open now; null when none is.
 HMENU openPopupMenu();
@@ -83,6 +86,8 @@ struct ShownPopupMenu {
     RECT rect;        // where the menu lay (screen coordinates)
     UINT chosen = 0;  // the item chosen; 0 when dismissed
     bool byMouse = false;
+    // The script named an item (by id or text) that the menu does not hold.
+    bool namedItemMissing = false;
 };
 std::vector<ShownPopupMenu> shownPopupMenus();
 

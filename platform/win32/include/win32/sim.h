@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,10 @@ namespace win32::sim {
 // queue is empty. Returns how many ran.
 std::size_t pump();
 std::size_t pendingMessages();
+// Calls `listener` on the posting thread, from any thread, after each message or step
+// posted to the UI queue, so that a client waiting for input can pump then. One listener
+// at a time; an empty one ends it (no call runs once this returns). It must not post.
+void onPosted(std::function<void()> listener);
 
 // The clock. Manual mode (the default, for tests) stands still until advance(); real
 // mode follows the machine's monotonic clock.

@@ -170,11 +170,12 @@ TEST_F(HandlersTest, RestoringFromTheNotificationAreaTellsTheHostTheWindowIsShow
          {"IPluginRuntime.NotifyHubWindow(3)", "IPluginRuntime.NotifyHubWindow(0)",
           "IPluginRuntime.NotifyHubWindow(2)", "IPluginRuntime.NotifyHubWindow(1)"}},
         // A minimised window activated counts as deactivated (3); its restore reports
-        // shown through its size change, once.
+        // shown through its size change, once, and activates it (2).
         {"minimised",
          SW_MINIMIZE,
          {"IPluginRuntime.NotifyHubWindow(0)", "IPluginRuntime.NotifyHubWindow(3)",
-          "IPluginRuntime.NotifyHubWindow(3)", "IPluginRuntime.NotifyHubWindow(1)"}},
+          "IPluginRuntime.NotifyHubWindow(3)", "IPluginRuntime.NotifyHubWindow(1)",
+          "IPluginRuntime.NotifyHubWindow(2)"}},
     };
     for (const Case& c : cases) {
         ShowWindow(Window(), SW_RESTORE);

@@ -170,8 +170,8 @@ TEST_F(LifecycleControllerTest, StopReportsTheShutdownAtOnceOrAtEachLaterRequest
     }
 }
 
-// The framework keeps what it was handed; once the controller has gone a request does
-// nothing, and the controller's going let the callback and the browser go.
+// The framework keeps the callback it was handed; once the controller has gone a
+// request still reaches the callback and does nothing, and the browser went back.
 TEST_F(LifecycleControllerTest, NothingRunsOnceTheControllerHasGone) {
     Started();
     m_controller->OnRetryPressed();
@@ -180,8 +180,9 @@ TEST_F(LifecycleControllerTest, NothingRunsOnceTheControllerHasGone) {
     QarnUnified::sim::raiseOnWorkerThread([this] { LifeCycle().requireCredentials(1201, nullptr); });
     m_controller.reset();
     win32::sim::pump();
+    EXPECT_TRUE(LifeCycle().requireCredentials(1201, nullptr));
+    win32::sim::pump();
     EXPECT_TRUE(Take().empty());
-    EXPECT_EQ(LifeCycle().callback(), nullptr);
     EXPECT_EQ(LifeCycle().browser(), nullptr);
     EXPECT_EQ(m_system->calls().back(), "LifeCycle.stop()");
 }

@@ -27,6 +27,8 @@
 #include "pluginutils/commandmanager.h"
 #include "qarn/contactservice.h"
 #include "qarn/sim.h"
+#include "qarn/simlifecycle.h"
+#include "qarn/simsystemservice.h"
 #include "support/cloudlocalconfig.h"
 #include "support/simdesktoptest.h"
 #include "win32/sim.h"
@@ -70,8 +72,14 @@ protected:
         std::filesystem::create_directories(m_directory);
         PlekCoreUtils::sim::setConfigDirectory(m_directory.string());
     }
+    // The framework keeps the life cycle's callback after a stop; it is the library's code,
+    // so the framework lets it go before the library closes, as the simulated client does.
     void TearDown() override {
         PlekCoreUtils::sim::resetThreadPool();
+        if (const auto system = std::dynamic_pointer_cast<QarnUnified::sim::SimSystemService>(
+                m_framework.getService(QarnUnified::SystemService::TypeName))) {
+            system->lifeCycle()->releaseCallback();
+        }
         m_library.reset();
         win32::sim::pump();
         std::filesystem::remove_all(m_directory);

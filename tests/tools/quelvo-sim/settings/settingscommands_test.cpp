@@ -3,6 +3,8 @@
 
 #include "settingscommands.h"
 
+#include "controlnames.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -19,31 +21,42 @@ using manualsettingstest::ManualSettingsDialogTest;
 
 class SettingsCommandsTest : public ManualSettingsDialogTest {};
 
+// Each row names its control as `click` and `type` take it; the names of controls that
+// share an id count the visible ones, so that they follow the shown server screen.
 TEST_F(SettingsCommandsTest, PrintsTheOpenDialogsRowsAsTheUserChangesThem) {
     Open();
     EXPECT_EQ(ManualSettingsLines(dialog), (std::vector<std::string>{
                                                "dialog \"Advanced settings\"",
-                                               "account (x) Automatic",
-                                               "account ( ) SIP",
-                                               "account ( ) Chat",
-                                               "servers ( ) Use the default server disabled",
-                                               "servers (x) Use the following server disabled",
-                                               "row \"Login server\" \"\" disabled",
-                                               "save disabled",
+                                               "account 20556 (x) Automatic",
+                                               "account 20569.1 ( ) SIP",
+                                               "account 20569.2 ( ) Chat",
+                                               "servers 20691 ( ) Use the default server disabled",
+                                               "servers 20692 (x) Use the following server disabled",
+                                               "row 20568 \"Login server\" \"\" disabled",
+                                               "save 20308 disabled",
+                                               "cancel 20309",
                                            }));
-    Click(Radios()[2]);
-    Click(Shown(manualsettingstest::kListedServers));
+    std::string problem;
+    EXPECT_EQ(FindNamedControl(dialog, "20569.2", problem), Radios()[2]);
+    Click(FindNamedControl(dialog, "20569.2", problem));
+    Click(FindNamedControl(dialog, "20692", problem));
     EXPECT_EQ(ManualSettingsLines(dialog), (std::vector<std::string>{
                                                "dialog \"Advanced settings\"",
-                                               "account ( ) Automatic",
-                                               "account ( ) SIP",
-                                               "account (x) Chat",
-                                               "servers ( ) Use the default servers",
-                                               "servers (x) Use the following servers",
-                                               "row \"Chat server\" \"chat.example.com\"",
-                                               "row \"Backup server\" \"\"",
-                                               "save enabled",
+                                               "account 20556 ( ) Automatic",
+                                               "account 20569.1 ( ) SIP",
+                                               "account 20569.2 (x) Chat",
+                                               "servers 20691 ( ) Use the default servers",
+                                               "servers 20692 (x) Use the following servers",
+                                               "row 20568.1 \"Chat server\" \"chat.example.com\"",
+                                               "row 20568.2 \"Backup server\" \"\"",
+                                               "save 20308 enabled",
+                                               "cancel 20309",
                                            }));
+    for (const char* name : {"20569.3", "20568.0", "x", "20568.", "0"}) {
+        problem.clear();
+        EXPECT_EQ(FindNamedControl(dialog, name, problem), nullptr) << name;
+        EXPECT_EQ(problem.empty(), std::string(name) == "20569.3") << name;
+    }
 }
 
 TEST_F(SettingsCommandsTest, SaysSoWhenTheDialogIsNotOpen) {
