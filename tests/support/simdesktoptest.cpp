@@ -1,5 +1,6 @@
 #include "support/simdesktoptest.h"
 
+#include "cefwrapper/sim.h"
 #include "com/sim.h"
 #include "crypt32/sim.h"
 #include "netutils/sim.h"
@@ -10,6 +11,7 @@
 #include "pluginutils/sim.h"
 #include "quelvoutils/sim.h"
 #include "systemmonitor/sim.h"
+#include "webbrowser/sim.h"
 #include "win32/sim.h"
 
 namespace {
@@ -26,6 +28,8 @@ void ResetDesktop() {
     pluginresources::sim::reset();
     qarn::netutils::sim::reset();
     crypt32::sim::reset();
+    webbrowser::sim::reset();
+    CefWrapper::sim::reset();
 }
 
 }  // namespace

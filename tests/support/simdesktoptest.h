@@ -4,7 +4,7 @@
 // bootstrap or configuration directory, no saved window placements, timers, commands or
 // relayed command lines, the automation instances stopped, no power-event observers, no
 // icons, no thread-pool tasks (manual pool), the network utility library's defaults and
-// no certificate store folder.
+// no certificate store folder and no browsers of the two browser engines' libraries.
 
 #include <gtest/gtest.h>
 

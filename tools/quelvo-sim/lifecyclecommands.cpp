@@ -32,10 +32,13 @@ std::optional<int> NumberFromText(const std::string& text) {
 
 void SimulatedClient::defineLifecycleCommands() {
     m_commands["framework"] = {
-        "framework state STATE | signin STEP | play FILE | calls | sessionExpired | sessionExpiring SECONDS",
+        "framework state STATE | signin STEP | play FILE | calls | sessionExpired | sessionExpiring SECONDS "
+        "| "
+        "sso ...",
         "the framework reports a life-cycle state (a name such as SIGNINGIN, or a number), plays a step or a "
-        "file of a scripted sign-in, lists what the plug-in asked of it, or says the single-sign-on session "
-        "has expired or is about to",
+        "file of a scripted sign-in, lists what the plug-in asked of it, says the single-sign-on session "
+        "has expired or is about to, or drives the single-sign-on browser (sso navigate URL [CALLER], "
+        "show|hide [CALLER], finishAt URL, results)",
         1, 2, [this](const auto& args) {
             return framework(args);
         }};
@@ -77,9 +80,12 @@ bool SimulatedClient::framework(const std::vector<std::string>& args) {
     if (args[0] == "sessionExpiring" && args.size() == 2) {
         return answered(ReportSessionExpiring(m_framework, argument, m_streams.transcript));
     }
+    if (args[0] == "sso") {
+        return answered(m_browser.sso(argument, m_streams.transcript));
+    }
     return error(
         "usage: framework state STATE | signin STEP | play FILE | calls | sessionExpired | "
-        "sessionExpiring SECONDS");
+        "sessionExpiring SECONDS | sso ...");
 }
 
 // Reported on this thread; the plug-in takes it to the UI queue, which runs after the

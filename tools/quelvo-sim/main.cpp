@@ -8,6 +8,7 @@
 #include <climits>
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -136,6 +137,9 @@ int main(int argc, char** argv) {
     SimulatedClient client(
         options.pluginPath.empty() ? DefaultPluginPath() : options.pluginPath,
         {options.quiet ? discard : std::cout, options.quiet ? std::cerr : std::cout, std::cout});
+    if (!options.scriptPath.empty()) {
+        client.setScriptFolder(std::filesystem::path(options.scriptPath).parent_path().string());
+    }
     if (!options.configPath.empty()) {
         if (const std::string problem = LoadConfig(client, options.configPath); !problem.empty()) {
             return Refuse(problem);

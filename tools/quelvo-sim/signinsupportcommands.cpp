@@ -122,14 +122,21 @@ std::string SignInSupportCommands::serve(const std::vector<std::string>& argumen
     if (!IsHttpAddress(url)) {
         return "serve: the address must begin with http:// or https://";
     }
+    if (url.find_first_of("?#") != std::string::npos) {
+        return "serve: the address takes no query (it answers the address with any query)";
+    }
     if (!status || *status < 100 || *status > 599) {
         return "serve: the status must be a number from 100 to 599";
     }
-    std::optional<std::string> body = ReadBody(arguments[2]);
+    const bool relative = !arguments[2].starts_with("/") && !m_bodyFolder.empty();
+    const std::string bodyPath = relative ? m_bodyFolder + "/" + arguments[2] : arguments[2];
+    std::optional<std::string> body =
+        arguments[2] == "-" ? std::optional<std::string>(std::string()) : ReadBody(bodyPath);
     if (!body) {
         return "serve: cannot read " + arguments[2] + " (or it is larger than " +
                std::to_string(MaxBodyFileBytes) + " bytes)";
     }
+    const std::string location = arguments.size() > 3 ? arguments[3] : std::string();
     if (!m_server) {
         m_server = std::make_unique<qarn::netutils::sim::LoopbackServer>();
     }
@@ -138,9 +145,13 @@ std::string SignInSupportCommands::serve(const std::vector<std::string>& argumen
     }
     const std::string path = "/served/" + std::to_string(++m_served);
     const std::size_t bytes = body->size();
-    m_server->answer(path, qarn::netutils::sim::Reply(*status, std::move(*body)));
+    qarn::netutils::sim::ScriptedReply reply = qarn::netutils::sim::Reply(*status, std::move(*body));
+    m_server->answer(path, location.empty() ? reply : reply.withHeader("Location", location));
     qarn::netutils::sim::routeUrl(url, m_server->url(path));
-    out << "serving " << url << ": " << *status << ", " << bytes << " bytes, from " << m_server->url(path)
-        << "\n";
+    out << "serving " << url << ": " << *status << ", " << bytes << " bytes, from " << m_server->url(path);
+    if (!location.empty()) {
+        out << ", to " << location.substr(0, location.find_first_of("?#"));
+    }
+    out << "\n";
     return {};
 }

@@ -35,9 +35,13 @@ public:
     std::string answer(const std::string& code, std::ostream& out);
     // `network up|down`.
     std::string network(const std::string& setting, std::ostream& out);
-    // `serve URL STATUS BODYFILE`: requests for URL are answered with STATUS and the
-    // file's bytes (at most MaxBodyFileBytes) from the loopback server.
+    // `serve URL STATUS BODYFILE|- [LOCATION]`: requests for URL, with any query, are
+    // answered with STATUS and the file's bytes (at most MaxBodyFileBytes; "-" for no
+    // body) from the loopback server, with LOCATION as the redirect's target when given.
+    // URL takes no query itself; a relative BODYFILE is read beside the script.
     std::string serve(const std::vector<std::string>& arguments, std::ostream& out);
+    // Where relative body files are read from (the script's folder; empty: the current one).
+    void setBodyFolder(std::string folder) { m_bodyFolder = std::move(folder); }
 
     static constexpr std::size_t MaxBodyFileBytes = 4 * 1024 * 1024;
 
@@ -45,4 +49,5 @@ private:
     host::sim::SimHost& m_host;
     std::unique_ptr<qarn::netutils::sim::LoopbackServer> m_server;
     std::size_t m_served = 0;
+    std::string m_bodyFolder;
 };

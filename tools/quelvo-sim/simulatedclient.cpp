@@ -101,6 +101,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineElementCommands();
     defineCertificateCommands();
     defineHubScreenCommands();
+    defineBrowserCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
     m_host.relayShellMenus(true);
     // Downloads and other slow work run on a real pool thread, as in the client.
@@ -152,10 +153,12 @@ void SimulatedClient::defineSignInSupportCommands() {
         1, [this, answered](const auto& args) {
             return answered(m_localConfig.localConfig(args[0], m_streams.transcript));
         }};
-    m_commands["serve"] = {"serve URL STATUS BODYFILE", "answer requests for URL from a loopback server", 3,
-                           3, [this, answered](const auto& args) {
-                               return answered(m_signInSupport.serve(args, m_streams.transcript));
-                           }};
+    m_commands["serve"] = {
+        "serve URL STATUS BODYFILE|- [LOCATION]",
+        "answer requests for URL (with any query) from a loopback server, redirecting to LOCATION", 3, 4,
+        [this, answered](const auto& args) {
+            return answered(m_signInSupport.serve(args, m_streams.transcript));
+        }};
     m_commands["connection"] = {
         "connection [account TYPE NAME [default] [current] [LABEL=ADDRESS ...]]",
         "the framework's account types and servers for the advanced settings; what it holds", 0, 1,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "browsercommands.h"
 #include "certificatecommands.h"
 #include "connectioncommands.h"
 #include "host/pluginlibrary.h"
@@ -49,6 +50,8 @@ public:
     bool runPostedWork();
 
     QarnUnified::sim::SimServiceFactory& framework() { return m_framework; }
+    // Relative body files of `serve` are read from this folder (the script's).
+    void setScriptFolder(std::string folder) { m_signInSupport.setBodyFolder(std::move(folder)); }
 
 private:
     struct Command {
@@ -134,6 +137,8 @@ private:
     void defineCertificateCommands();
     // hubscreencommands.cpp: the host's status-bar calls.
     void defineHubScreenCommands();
+    // browsercommands.cpp: the single-sign-on browser and the bootstrap file.
+    void defineBrowserCommands();
 
     std::string m_pluginPath;
     Streams m_streams;
@@ -145,6 +150,9 @@ private:
     QarnUnified::sim::SimServiceFactory m_framework;
     ConnectionCommands m_connection{m_framework};
     host::sim::SimProvider m_provider{&m_framework};
+    BrowserCommands m_browser{m_framework, [this] {
+                                  runPending();
+                              }};
     std::unique_ptr<host::sim::PluginLibrary> m_library;
     IQuelvoPlugin* m_plugin = nullptr;
     bool m_initialised = false;

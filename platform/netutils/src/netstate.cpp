@@ -44,9 +44,14 @@ void NetState::route(const std::string& url, const std::string& target) {
     m_routes[url] = target;
 }
 
+// An address with a query goes where the address without it is routed, unless it is
+// routed itself.
 std::optional<std::string> NetState::routeFor(const std::string& url) const {
     std::lock_guard lock(m_mutex);
-    const auto found = m_routes.find(url);
+    auto found = m_routes.find(url);
+    if (found == m_routes.end()) {
+        found = m_routes.find(url.substr(0, url.find_first_of("?#")));
+    }
     if (found == m_routes.end()) {
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include "buttonprocessing.h"
 #include "elementclasses.h"
 #include "focusprocessing.h"
+#include "hostprocessing.h"
 #include "lookprocessing.h"
 #include "notices.h"
 #include "oq/sim.h"
@@ -114,6 +115,9 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
         return *answer;
     }
     const auto found = WindowTable::instance().find(element);
+    if (found && found->className == kDummyClass && message == VEXAM_HOSTWINDOW) {
+        return HostWindow(element, *found, reinterpret_cast<HWND>(wParam));
+    }
     if (!found || !IsButtonClass(found->className)) {
         return 0;
     }

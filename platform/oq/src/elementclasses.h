@@ -10,6 +10,8 @@ inline constexpr std::wstring_view kRadioButtonClass = L"radiobutton";
 inline constexpr std::wstring_view kCheckBoxClass = L"checkbox";
 inline constexpr std::wstring_view kEditClass = L"edit";
 inline constexpr std::wstring_view kPasswordEditClass = L"passwordedit";
+// A placeholder that hosts a native window of another library (VEXAM_HOSTWINDOW).
+inline constexpr std::wstring_view kDummyClass = L"dummy";
 
 inline bool IsButtonClass(std::wstring_view name) {
     return name == kPushButtonClass || name == kRadioButtonClass || name == kCheckBoxClass;

@@ -53,6 +53,7 @@ ElementSnapshot SnapshotOf(HVEXAWND handle, const WindowTable::Window& window) {
     snapshot.image = window.image;
     snapshot.invalidations = window.invalidations;
     snapshot.subclassed = !window.delegates.empty();
+    snapshot.hosted = window.hostedWindow;
     if (window.className == kPasswordEditClass) {
         snapshot.text.assign(window.text.size(), L'\u25CF');
     }

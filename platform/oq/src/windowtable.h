@@ -70,6 +70,9 @@ public:
         HWND host = nullptr;
         std::optional<sim::ElementSnapshot::Image> image;
         int invalidations = 0;
+        // A "dummy" element's hosted native window of another library (VEXAM_HOSTWINDOW);
+        // null when none.
+        HWND hostedWindow = nullptr;
         // Made by vexaCreateByObjectID with a factory: its controls' notices come here
         // (a stack panel's plain items pass them on).
         bool objectWindow = false;

@@ -5,6 +5,7 @@
 
 #include "journal.h"
 #include "journaltext.h"
+#include "win32/activation.h"
 #include "win32/monitor.h"
 #include "win32/window.h"
 
@@ -64,6 +65,19 @@ RECT WindowUtils::AdjustWindowPosition(const RECT& rect, const RECT& workArea, i
     const Span y =
         FitSpan({rect.top, rect.bottom - rect.top}, workArea.top, workArea.bottom, margin, maxFraction);
     return RECT{x.start, y.start, x.start + x.length, y.start + y.length};
+}
+
+RECT WindowUtils::CenterRectOnOccupiedMonitor(const RECT& rect) {
+    MONITORINFO info;
+    if (GetMonitorInfoW(MonitorFromWindow(GetForegroundWindow(), MONITOR_DEFAULTTOPRIMARY), &info) == FALSE) {
+        return rect;
+    }
+    const RECT& area = info.rcWork;
+    const LONG width = rect.right - rect.left;
+    const LONG height = rect.bottom - rect.top;
+    const LONG left = area.left + (area.right - area.left - width) / 2;
+    const LONG top = area.top + (area.bottom - area.top - height) / 2;
+    return RECT{left, top, left + width, top + height};
 }
 
 RECT WindowUtils::AdjustWindowPosition(const RECT& rect, int margin, double maxFraction) {

@@ -3,6 +3,7 @@
 
 #include "qarn/lifecycle.h"
 #include "qarn/serviceevent.h"
+#include "qarn/ssobrowserlistener.h"
 
 namespace QarnUnified {
 
@@ -41,11 +42,18 @@ void RefreshTokenAboutToExpirePromptCallback::OnRefreshTokenAboutToExpirePromptR
 
 ProviderResetDataCallback::~ProviderResetDataCallback() = default;
 std::string ProviderResetDataCallback::getName() const { return "ProviderResetDataCallback"; }
-void ProviderResetDataCallback::OnResetDataCompleted(bool /*succeeded*/) {}
+void ProviderResetDataCallback::InvokeResetData(bool /*keepCertificate*/) {}
 
 SSOBrowser::~SSOBrowser() = default;
 std::string SSOBrowser::getName() const { return "SSOBrowser"; }
+void SSOBrowser::NavigateTo(std::string /*url*/, int /*callerId*/) {}
 void SSOBrowser::Show(int /*callerId*/) {}
 void SSOBrowser::Hide(int /*callerId*/) {}
+void SSOBrowser::RegisterListener(std::shared_ptr<SSOBrowserListener> /*listener*/) {}
+void SSOBrowser::UnregisterListener() {}
+
+SSOBrowserListener::~SSOBrowserListener() = default;
+void SSOBrowserListener::OnNavigationStarted(std::string_view /*url*/) {}
+void SSOBrowserListener::OnNavigationAbandoned(std::string_view /*url*/) {}
 
 }  // namespace QarnUnified

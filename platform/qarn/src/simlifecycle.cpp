@@ -1,5 +1,6 @@
 #include "qarn/simlifecycle.h"
 
+#include <mutex>
 #include <utility>
 
 #include "simcallbackset.h"
@@ -28,7 +29,38 @@ std::string Named(const std::shared_ptr<UnifiedCallback>& callback) {
     return callback ? callback->getName() : "null";
 }
 
+// The address without its query and fragment.
+std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
+
 }  // namespace
+
+// The framework's listener of its browser: keeps every result and tells the life cycle,
+// while it exists. The browser may report on any thread.
+class SimLifeCycle::Listener final : public SSOBrowserListener {
+public:
+    explicit Listener(std::weak_ptr<SimLifeCycle> lifeCycle) : m_lifeCycle(std::move(lifeCycle)) {}
+
+    void OnNavigationResult(NavigationResultEnum::NavigationResult result, std::string_view url,
+                            std::string_view pageHtml) override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_results.push_back({static_cast<int>(result), std::string(url), pageHtml.size()});
+        }
+        if (const std::shared_ptr<SimLifeCycle> lifeCycle = m_lifeCycle.lock()) {
+            lifeCycle->onNavigationResult(static_cast<int>(result), url, pageHtml.size());
+        }
+    }
+
+    std::vector<SimNavigationResult> results() const {
+        std::lock_guard lock(m_mutex);
+        return m_results;
+    }
+
+private:
+    std::weak_ptr<SimLifeCycle> m_lifeCycle;
+    mutable std::mutex m_mutex;
+    std::vector<SimNavigationResult> m_results;
+};
 
 std::shared_ptr<ServiceEvent> makeError(SimError error) {
     return std::make_shared<SimServiceEvent>(std::move(error));
@@ -58,10 +90,24 @@ std::shared_ptr<LifeCycleNotifiers> SimLifeCycle::getNotifiers() { return shared
 
 std::shared_ptr<SingleSignOn> SimLifeCycle::getSingleSignOn() { return shared_from_this(); }
 
+// A new browser gets the framework's listener; one let go is only dropped (it holds the
+// listener weakly).
 void SimLifeCycle::setSSOBrowser(std::shared_ptr<SSOBrowser> browser) {
     m_calls->record("LifeCycle.setSSOBrowser(" + Named(browser) + ")");
-    const std::lock_guard lock(m_mutex);
-    std::swap(m_browser, browser);
+    const std::shared_ptr<SSOBrowser> added = browser;
+    std::shared_ptr<Listener> listener;
+    {
+        const std::lock_guard lock(m_mutex);
+        std::swap(m_browser, browser);
+        if (!added || added == browser) {
+            return;
+        }
+        if (!m_listener) {
+            m_listener = std::make_shared<Listener>(weak_from_this());
+        }
+        listener = m_listener;
+    }
+    added->RegisterListener(listener);
 }
 
 void SimLifeCycle::start(std::shared_ptr<LifeCycleCallback> callback) {
@@ -84,9 +130,33 @@ void SimLifeCycle::releaseCallback() {
 void SimLifeCycle::resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) {
     m_calls->record("LifeCycle.resetData(" + Named(callback) + ", " + (keepCertificate ? "true" : "false") +
                     ")");
+    if (const std::shared_ptr<ProviderResetDataCallback> provider = resetDataCallback()) {
+        provider->InvokeResetData(keepCertificate);
+    }
     if (m_resetDataHandler) {
         m_resetDataHandler(keepCertificate);
     }
+}
+
+void SimLifeCycle::registerProviderResetDataCallback(std::shared_ptr<ProviderResetDataCallback> callback) {
+    m_calls->record("LifeCycle.registerProviderResetDataCallback(" + Named(callback) + ")");
+    const std::lock_guard lock(m_mutex);
+    m_resetDataCallback = callback;
+    m_resetDataCallbackIdentity = callback.get();
+}
+
+void SimLifeCycle::unregisterProviderResetDataCallback(const ProviderResetDataCallback* callback) {
+    m_calls->record("LifeCycle.unregisterProviderResetDataCallback()");
+    const std::lock_guard lock(m_mutex);
+    if (callback != nullptr && callback == m_resetDataCallbackIdentity) {
+        m_resetDataCallback.reset();
+        m_resetDataCallbackIdentity = nullptr;
+    }
+}
+
+bool SimLifeCycle::holdsResetDataCallback() const {
+    const std::lock_guard lock(m_mutex);
+    return !m_resetDataCallback.expired();
 }
 
 void SimLifeCycle::onResetData(std::function<void(bool keepCertificate)> handler) {
@@ -215,7 +285,7 @@ std::size_t SimLifeCycle::sessionExpiring(std::int32_t seconds) {
 
 // The browser is held during the call: the browser may be replaced from inside it.
 bool SimLifeCycle::tellBrowser(void (SSOBrowser::*request)(int), int callerId) {
-    const std::shared_ptr<SSOBrowser> browser = this->browser();
+    const std::shared_ptr<SSOBrowser> browser = browserFor(callerId);
     if (browser) {
         ((*browser).*request)(callerId);
     }
@@ -226,6 +296,46 @@ bool SimLifeCycle::showBrowser(int callerId) { return tellBrowser(&SSOBrowser::S
 
 bool SimLifeCycle::hideBrowser(int callerId) { return tellBrowser(&SSOBrowser::Hide, callerId); }
 
+bool SimLifeCycle::navigateBrowser(const std::string& url, int callerId) {
+    const std::shared_ptr<SSOBrowser> browser = browserFor(callerId);
+    if (browser) {
+        browser->NavigateTo(url, callerId);
+    }
+    return browser != nullptr;
+}
+
+std::vector<SimNavigationResult> SimLifeCycle::navigationResults() const {
+    std::shared_ptr<Listener> listener;
+    {
+        const std::lock_guard lock(m_mutex);
+        listener = m_listener;
+    }
+    return listener ? listener->results() : std::vector<SimNavigationResult>{};
+}
+
+void SimLifeCycle::finishAt(std::string url) {
+    const std::lock_guard lock(m_mutex);
+    m_finishAddress = std::move(url);
+}
+
+// The finish page ends the sign-in as the framework ends it after the identity
+// provider's answer: the browser may go, the states pass and the user is signed in.
+void SimLifeCycle::onNavigationResult(int result, std::string_view url, std::size_t /*htmlBytes*/) {
+    int callerId = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (result != NavigationResultEnum::SUCCESS || m_finishAddress.empty() ||
+            WithoutQuery(url) != WithoutQuery(m_finishAddress)) {
+            return;
+        }
+        m_finishAddress.clear();
+        callerId = m_lastCallerId;
+    }
+    hideBrowser(callerId);
+    reportStates({LifeCycleStateEnum::SIGNINGIN, LifeCycleStateEnum::SIGNEDIN});
+    signedIn();
+}
+
 std::shared_ptr<LifeCycleCallback> SimLifeCycle::callback() const {
     const std::lock_guard lock(m_mutex);
     return m_callback;
@@ -234,6 +344,18 @@ std::shared_ptr<LifeCycleCallback> SimLifeCycle::callback() const {
 std::shared_ptr<SSOBrowser> SimLifeCycle::browser() const {
     const std::lock_guard lock(m_mutex);
     return m_browser;
+}
+
+// The browser held now, for a request of that caller.
+std::shared_ptr<SSOBrowser> SimLifeCycle::browserFor(int callerId) {
+    const std::lock_guard lock(m_mutex);
+    m_lastCallerId = callerId;
+    return m_browser;
+}
+
+std::shared_ptr<ProviderResetDataCallback> SimLifeCycle::resetDataCallback() const {
+    const std::lock_guard lock(m_mutex);
+    return m_resetDataCallback.lock();
 }
 
 std::vector<std::shared_ptr<SSOSessionExpiryPromptCallback>> SimLifeCycle::sessionExpiryCallbacks() const {

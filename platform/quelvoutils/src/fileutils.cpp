@@ -18,6 +18,10 @@ std::string FileUtils::getDiagnosticsDirectory() {
     return UserFolders::instance().get(sim::UserFolder::Diagnostics);
 }
 
+std::string FileUtils::getEdgeCacheDirectory() {
+    return UserFolders::instance().get(sim::UserFolder::EdgeCache);
+}
+
 std::string FileUtils::getLargeAvatar128Identifier() { return "avatar-128"; }
 
 }  // namespace quelvoutils

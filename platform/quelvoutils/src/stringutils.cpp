@@ -106,6 +106,18 @@ std::string toString(const wchar_t* text) {
 
 std::wstring toWideString(bool value) { return value ? L"true" : L"false"; }
 
+std::wstring toWideString(std::string_view text) { return PlekCoreUtils::toWideString(text); }
+
+std::wstring toWideString(const std::string& text) { return PlekCoreUtils::toWideString(text); }
+
+std::wstring toWideString(const char* text) {
+    return text == nullptr ? std::wstring() : PlekCoreUtils::toWideString(std::string_view(text));
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
+    return PlekCoreUtils::split(text, delimiter);
+}
+
 std::wstring toWideString(unsigned int value) { return std::to_wstring(value); }
 
 std::string hexToString(const std::vector<unsigned char>& bytes) {

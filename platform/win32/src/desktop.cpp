@@ -16,6 +16,24 @@ std::wstring Lower(std::wstring text) {
     return text;
 }
 
+// The rectangle asked for, with the system's choices where CW_USEDEFAULT stands.
+RECT DefaultedRect(const CREATESTRUCTW& create) {
+    const bool child = (static_cast<DWORD>(create.style) & WS_CHILD) != 0;
+    int x = create.x;
+    int y = create.y;
+    int width = create.cx;
+    int height = create.cy;
+    if (x == CW_USEDEFAULT) {
+        x = child ? 0 : CW_DEFAULT_LEFT;
+        y = child ? 0 : CW_DEFAULT_TOP;
+    }
+    if (width == CW_USEDEFAULT) {
+        width = child ? 0 : CW_DEFAULT_WIDTH;
+        height = child ? 0 : CW_DEFAULT_HEIGHT;
+    }
+    return RECT{x, y, x + width, y + height};
+}
+
 }  // namespace
 
 Desktop& Desktop::instance() {
@@ -28,14 +46,17 @@ WORD Desktop::registerClass(const WNDCLASSEXW& windowClass) {
         return 0;
     }
     std::lock_guard lock(m_mutex);
-    const auto [it, inserted] = m_classes.emplace(Lower(windowClass.lpszClassName), windowClass.lpfnWndProc);
+    const auto [it, inserted] = m_classes.emplace(Lower(windowClass.lpszClassName),
+                                                  WindowClass{windowClass, windowClass.lpszClassName});
     if (!inserted) {
         return 0;
     }
+    it->second.registration.lpszClassName = it->second.name.c_str();
+    it->second.registration.lpszMenuName = nullptr;
     return static_cast<WORD>(0xC000 + m_classes.size());
 }
 
-std::optional<WNDPROC> Desktop::classProcedure(LPCWSTR className) const {
+std::optional<WNDCLASSEXW> Desktop::classInfo(LPCWSTR className) const {
     if (className == nullptr) {
         return std::nullopt;
     }
@@ -44,7 +65,12 @@ std::optional<WNDPROC> Desktop::classProcedure(LPCWSTR className) const {
     if (it == m_classes.end()) {
         return std::nullopt;
     }
-    return it->second;
+    return it->second.registration;
+}
+
+std::optional<WNDPROC> Desktop::classProcedure(LPCWSTR className) const {
+    const std::optional<WNDCLASSEXW> found = classInfo(className);
+    return found ? std::optional<WNDPROC>(found->lpfnWndProc) : std::nullopt;
 }
 
 DWORD Desktop::Record::fullStyle() const {
@@ -61,6 +87,7 @@ HWND Desktop::addRecord(Record record) {
     const auto window = reinterpret_cast<HWND>(m_nextHandle);
     m_nextHandle += 4;
     record.order = m_nextOrder++;
+    record.childOrder = record.order;
     m_windows.emplace(window, std::move(record));
     return window;
 }
@@ -73,7 +100,7 @@ HWND Desktop::createWindow(const CREATESTRUCTW& create, WNDPROC procedure) {
     record.text = create.lpszName != nullptr ? create.lpszName : L"";
     record.style = static_cast<DWORD>(create.style) & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
     record.exStyle = create.dwExStyle;
-    record.rect = RECT{create.x, create.y, create.x + create.cx, create.y + create.cy};
+    record.rect = DefaultedRect(create);
     record.normalRect = record.rect;
     record.parent = create.hwndParent;
     record.procedure = procedure;
@@ -105,6 +132,36 @@ HWND Desktop::addForeignWindow(const sim::ForeignWindow& window) {
     record.threadId = window.threadId;
     record.processId = window.processId;
     return addRecord(std::move(record));
+}
+
+std::optional<HWND> Desktop::setParent(HWND window, HWND parent) {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_windows.find(window);
+    if (found == m_windows.end() || (parent != nullptr && m_windows.count(parent) == 0)) {
+        return std::nullopt;
+    }
+    for (HWND above = parent; above != nullptr; above = m_windows.at(above).parent) {
+        if (above == window) {
+            return std::nullopt;
+        }
+    }
+    const HWND previous = std::exchange(found->second.parent, parent);
+    found->second.childOrder = m_nextOrder++;
+    return previous;
+}
+
+HWND Desktop::firstChild(HWND window) const {
+    std::lock_guard lock(m_mutex);
+    HWND first = nullptr;
+    std::uint64_t firstOrder = 0;
+    for (const auto& [handle, record] : m_windows) {
+        if (record.parent == window && record.isChild() &&
+            (first == nullptr || record.childOrder < firstOrder)) {
+            first = handle;
+            firstOrder = record.childOrder;
+        }
+    }
+    return first;
 }
 
 bool Desktop::isWindow(HWND window) const {

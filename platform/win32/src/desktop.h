@@ -26,6 +26,7 @@ public:
     HWND createWindow(const CREATESTRUCTW& create, WNDPROC procedure);
     HWND addForeignWindow(const sim::ForeignWindow& window);
     std::optional<WNDPROC> classProcedure(LPCWSTR className) const;
+    std::optional<WNDCLASSEXW> classInfo(LPCWSTR className) const;
     bool destroyWindow(HWND window);
     bool isWindow(HWND window) const;
 
@@ -54,6 +55,7 @@ public:
         std::set<UINT> allowedMessages;
         bool destroying = false;
         std::uint64_t order = 0;
+        std::uint64_t childOrder = 0;  // when it came under its parent
 
         bool isChild() const { return (style & WS_CHILD) != 0; }
         DWORD fullStyle() const;
@@ -65,6 +67,11 @@ public:
     HWND topLevelOf(HWND window) const;
     // Whether `window` is `ancestor` or lies in it (as a child or an owned window).
     bool isWithin(HWND window, HWND ancestor) const;
+    // The parent before, or nothing when either is no window or the change would put
+    // the window inside itself.
+    std::optional<HWND> setParent(HWND window, HWND parent);
+    // The child window (WS_CHILD) that came under the window first, or null.
+    HWND firstChild(HWND window) const;
     // This process's live top-level windows, in creation order.
     std::vector<HWND> topLevelWindows() const;
 
@@ -115,7 +122,11 @@ private:
     void tellPostListener();
 
     mutable std::mutex m_mutex;
-    std::map<std::wstring, WNDPROC> m_classes;  // key in lower case
+    struct WindowClass {
+        WNDCLASSEXW registration;
+        std::wstring name;
+    };
+    std::map<std::wstring, WindowClass> m_classes;  // key in lower case
     std::map<HWND, Record> m_windows;
     std::map<std::wstring, UINT> m_registeredMessages;  // key in lower case
     std::deque<Posted> m_queue;

@@ -97,6 +97,15 @@ WORD RegisterClassExW(const WNDCLASSEXW* windowClass) {
     return windowClass == nullptr ? 0 : Desktop::instance().registerClass(*windowClass);
 }
 
+BOOL GetClassInfoExW(HINSTANCE /*instance*/, LPCWSTR className, WNDCLASSEXW* windowClass) {
+    const std::optional<WNDCLASSEXW> found = Desktop::instance().classInfo(className);
+    if (!found || windowClass == nullptr) {
+        return FALSE;
+    }
+    *windowClass = *found;
+    return TRUE;
+}
+
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     const auto procedure = Desktop::instance().classProcedure(className);
@@ -246,7 +255,17 @@ HWND GetParent(HWND window) {
     return parent;
 }
 
+HWND SetParent(HWND window, HWND parent) {
+    const std::optional<HWND> previous = Desktop::instance().setParent(window, parent);
+    Journal::instance().record("SetParent", Arguments(HandleText(window), HandleText(parent)),
+                               HandleText(previous.value_or(nullptr)));
+    return previous.value_or(nullptr);
+}
+
 HWND GetWindow(HWND window, UINT relation) {
+    if (relation == GW_CHILD) {
+        return Desktop::instance().firstChild(window);
+    }
     HWND related = nullptr;
     Desktop::instance().withRecord(window, [&](Desktop::Record& record) {
         if (relation == GW_OWNER && !record.isChild()) {

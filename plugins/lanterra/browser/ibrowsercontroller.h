@@ -1,25 +1,26 @@
 #pragma once
-// The embedded browser's controller as the sign-in life cycle meets it: it is the
-// framework's single-sign-on browser (the framework's Show and Hide reach its observers
-// as OnBrowserRenderRequirementChanged), its view is a screen of the sign-in frame, and
-// it resets the browser and deletes its cookies when asked. Declared here for the
-// browser subsystem, which builds it.
+// The single-sign-on browser that the plug-in hands to the service framework: the
+// framework's operations (getName, NavigateTo, Show, Hide, RegisterListener,
+// UnregisterListener) come first, then the plug-in's own: the view to place on screen,
+// the deletion of cookies and the reset of the view. The framework's Show and Hide
+// reach the observers as OnBrowserRenderRequirementChanged.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "browser/ibrowserview.h"
 #include "qarn/lifecyclecallbacks.h"
 #include "signin/iobservableobject.h"
-#include "signin/iview.h"
 
 class IBrowserController : public QarnUnified::SSOBrowser, public virtual IObservableObject {
 public:
-    // Never empty once the controller exists.
-    virtual std::shared_ptr<IView> GetView() = 0;
-    // Resets the current browser engine's view.
+    // The view given at creation; never empty.
+    virtual std::shared_ptr<IBrowserView> GetView() = 0;
+    // Deletes the cookies of the sites remembered (in the engine chosen in this run),
+    // then those of the addresses given, in every engine (every cookie for an empty
+    // list).
+    virtual void DeleteCookies(const std::vector<std::string>& urls) = 0;
+    // Resets the view's engines.
     virtual void ResetBrowser() = 0;
-    // Deletes the cookies of the sign-in sites remembered, then those of the addresses
-    // given, in every browser engine.
-    virtual void DeleteCookies(const std::vector<std::string>& addresses) = 0;
 };

@@ -18,6 +18,8 @@ inline constexpr const char* HubWindowCreateVoicemail = "HubWindowCreateVoicemai
 inline constexpr const char* DisableCreateVoicemail = "DisableCreateVoicemail";
 inline constexpr const char* EnableCreateVoicemail = "EnableCreateVoicemail";
 inline constexpr const char* UpdateSizeCmd = "UpdateSizeCmd";
+inline constexpr const char* DeleteBrowserCookie = "DeleteBrowserCookie";
+inline constexpr const char* ConnectToEcmCommand = "ConnectToEcmCommand";
 }  // namespace CommandNames
 
 // Selection-context properties read and written by the plug-in's commands and UI actions.
@@ -119,6 +121,7 @@ inline constexpr const wchar_t* ForceLogoutTimerDesktop = L"ForceLogoutTimerDesk
 inline constexpr const wchar_t* IP_MODE = L"IP_MODE";
 inline constexpr const wchar_t* Forgot_Password_URL = L"Forgot_Password_URL";
 inline constexpr const wchar_t* BrowserCookieUrls = L"BrowserCookieUrls";
+inline constexpr const wchar_t* BrowserEngineForLogin = L"BrowserEngineForLogin";
 inline constexpr const wchar_t* ApplicationExit = L"ApplicationExit";
 inline constexpr const wchar_t* RobustShutdown = L"RobustShutdown";
 inline constexpr const wchar_t* Start_Client_On_Start_OS = L"Start_Client_On_Start_OS";

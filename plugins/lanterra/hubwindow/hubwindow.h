@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/ibrowserhubwindow.h"
 #include "com/comptr.h"
 #include "common/hostlog.h"
 #include "common/subscription.h"
@@ -94,6 +95,7 @@ class CHubWindow : public OQ::CVexaDialogImpl<CHubWindow, ATL::CWindow>,
                    public CTrayIconImpl<CHubWindow>,
                    public IHubWindowView,
                    public ILifecycleViewObserver,
+                   public IBrowserHubWindow,
                    public IAutoLogoutHandler,
                    public IHubWindowSizing,
                    public IHubMenusOwner,

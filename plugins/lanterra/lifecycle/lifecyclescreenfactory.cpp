@@ -1,5 +1,7 @@
 #include "lifecycle/lifecyclescreenfactory.h"
 
+#include "browser/browsercontroller.h"
+#include "browser/browserview.h"
 #include "signin/advancedsettings/manualsettingsscreen.h"
 #include "signin/email/emailscreens.h"
 #include "signin/networkwait/waitingscreens.h"
@@ -7,8 +9,9 @@
 #include "signin/prompts/promptscreens.h"
 #include "signin/sso/ssosigninscreen.h"
 
-std::shared_ptr<IBrowserController> LifecycleScreenFactory::CreateBrowser(const ScreenInputs&) {
-    return nullptr;
+std::shared_ptr<IBrowserController> LifecycleScreenFactory::CreateBrowser(const ScreenInputs& inputs) {
+    std::shared_ptr<BrowserView> view = BrowserView::Create(inputs.runtime, inputs.logger, m_hubWindow);
+    return BrowserController::Create(std::move(view), inputs.system, inputs.config, inputs.logger);
 }
 
 std::shared_ptr<IEmailScreenController> LifecycleScreenFactory::CreateEmailScreen(

@@ -16,9 +16,10 @@ std::shared_ptr<ILifecycleController> PluginObjectFactory::CreateLifecycleContro
     std::shared_ptr<QarnUnified::ContactService> contact,
     std::shared_ptr<Resource::IResourceLoader> resourceLoader, std::shared_ptr<IBambi> bambi,
     std::shared_ptr<CHubWindow> hubWindow) {
+    auto screens = std::make_shared<LifecycleScreenFactory>(hubWindow);
     return LifecycleController::Create(runtime, signInFrame, std::move(system), std::move(config),
                                        std::move(contact), std::move(resourceLoader), std::move(bambi),
-                                       std::move(hubWindow), std::make_shared<LifecycleScreenFactory>());
+                                       std::move(hubWindow), std::move(screens));
 }
 
 std::shared_ptr<IImpServicesSetter> PluginObjectFactory::CreateImpServicesSetter(

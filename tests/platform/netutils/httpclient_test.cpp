@@ -277,3 +277,34 @@ TEST_F(HttpClientTest, ClientsOnSeveralThreadsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without following, a redirect is the reply: its status, its headers and where it
+// points, made absolute against the address asked for (not the one it was routed to).
+TEST_F(HttpClientTest, ARedirectNotFollowedPointsFromTheAddressAskedFor) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/next", "https://site.example/next"},
+        {"https://other.example/x?y=1", "https://other.example/x?y=1"},
+        {"step", "https://site.example/a/step"},
+        {"//cdn.example/z", "https://cdn.example/z"},
+    };
+    for (const auto& [location, resolved] : cases) {
+        SCOPED_TRACE(location);
+        server.answer("/moved", Reply(302).withHeader("Location", location).withHeader("Set-Cookie", "a=1"));
+        qarn::netutils::sim::routeUrl("https://site.example/a/b?q=1", server.url("/moved"));
+        Response response;
+        const auto client = NetUtilsFactory::createBasicHttpClient();
+        ASSERT_EQ(client->execute(Request("https://site.example/a/b?q=1").followRedirects(false), response),
+                  HttpClientResult::SUCCESS);
+        EXPECT_EQ(response.getStatusCode(), 302);
+        EXPECT_EQ(response.getRedirectUrl(), resolved);
+        bool cookie = false;
+        for (const auto& [name, value] : response.getHeaders()) {
+            cookie = cookie || (name == "Set-Cookie" && value == "a=1");
+        }
+        EXPECT_TRUE(cookie);
+    }
+}
+
+}  // namespace

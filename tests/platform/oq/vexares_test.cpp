@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "oq/vexabuttont.h"
+#include "support/recordingwindowclass.h"
 #include "testdialog.h"
 #include "win32/window.h"
 
@@ -100,6 +101,44 @@ TEST_F(VexaResTest, TheCaptionsMaximiseButtonHasACheckState) {
     const OQ::CVexaButtonT maximise(vexaGetDlgItem(m_window, 22324));
     maximise.SetCheck(1);
     EXPECT_EQ(OQ::CVexaButtonT(vexaGetDlgItem(m_window, 22329)).GetCheck(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The single-sign-on browser's view: hidden and disabled, with its hidden "dummy" host
+// 20403 below the 45 kept clear at the top; the host shows the native window it is
+// given over itself and hides the one it lets go.
+TEST_F(VexaResTest, TheBrowsersViewHostsANativeWindowInItsDummyElement) {
+    HVEXAWND view = nullptr;
+    ASSERT_TRUE(vexaCreateByObjectID(&view, vexaGetDlgItem(m_window, 20104), 0, 20401, nullptr, 0));
+    const HVEXAWND host = vexaGetDlgItem(view, 20403);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(Element(20401).className, L"window");
+    EXPECT_FALSE(Element(20401).visible);
+    EXPECT_FALSE(Element(20401).enabled);
+    const OQ::sim::ElementSnapshot dummy = Element(20403);
+    EXPECT_EQ(dummy.className, L"dummy");
+    EXPECT_FALSE(dummy.visible);
+    EXPECT_EQ(dummy.rect.bottom - dummy.rect.top, 455);
+    ::ShowWindow(m_dialog.m_hWnd, SW_SHOW);
+    RecordingWindowClass windows{[](HWND, UINT, WPARAM, LPARAM) {
+    }};
+    const HWND other = windows.Create(0, 0, 10, 10);
+    const HWND browser = windows.Create(0, 0, 10, 10);
+    EXPECT_EQ(vexaSendMessage(host, 0x464, reinterpret_cast<WPARAM>(browser), 0), TRUE);
+    EXPECT_EQ(GetParent(browser), m_dialog.m_hWnd);
+    EXPECT_TRUE(IsWindowVisible(browser));
+    RECT placed;
+    GetWindowRect(browser, &placed);
+    EXPECT_EQ(placed.bottom - placed.top, 455);
+    EXPECT_EQ(Element(20403).hosted, browser);
+    vexaSendMessage(host, 0x464, reinterpret_cast<WPARAM>(other), 0);
+    EXPECT_FALSE(IsWindowVisible(browser)) << "the window let go is hidden";
+    vexaSendMessage(host, 0x464, 0, 0);
+    EXPECT_EQ(Element(20403).hosted, nullptr);
+    EXPECT_FALSE(IsWindowVisible(other));
 }
 
 }  // namespace

@@ -223,3 +223,82 @@ TEST(SimLifeCycle, TheResetAdviceIsOfferedAsScripted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A browser that keeps the framework's listener and what it was sent to.
+class ListenedBrowser final : public QarnUnified::SSOBrowser {
+public:
+    void NavigateTo(std::string url, int callerId) override {
+        seen.push_back("NavigateTo " + url + " " + std::to_string(callerId));
+    }
+    void Hide(int callerId) override { seen.push_back("Hide " + std::to_string(callerId)); }
+    void RegisterListener(std::shared_ptr<QarnUnified::SSOBrowserListener> given) override {
+        listener = std::move(given);
+    }
+    std::shared_ptr<QarnUnified::SSOBrowserListener> listener;
+    std::vector<std::string> seen;
+};
+
+class SignInHeard final : public QarnUnified::LifeCycleCallback {
+public:
+    void OnSignedIn() override { ++signedIn; }
+    int signedIn = 0;
+};
+
+}  // namespace
+
+// Each browser set gets the framework's own listener, which keeps every page result; a
+// success at the finish address (its query aside) hides the browser for the last caller,
+// passes SIGNINGIN and SIGNEDIN and signs the user in.
+TEST(SimLifeCycle, TheBrowserGetsTheListenerAndTheFinishPageSignsIn) {
+    QarnUnified::sim::SimSystemService system;
+    const auto lifeCycle = system.lifeCycle();
+    const auto browser = std::make_shared<ListenedBrowser>();
+    lifeCycle->setSSOBrowser(browser);
+    ASSERT_NE(browser->listener, nullptr);
+    const auto callback = std::make_shared<SignInHeard>();
+    lifeCycle->start(callback);
+    lifeCycle->finishAt("https://app.example/done");
+    EXPECT_TRUE(lifeCycle->navigateBrowser("https://idp.example/login", 7));
+    using QarnUnified::NavigationResultEnum::CLIENT_ERROR;
+    using QarnUnified::NavigationResultEnum::SUCCESS;
+    browser->listener->OnNavigationResult(SUCCESS, "https://idp.example/login", "<form>");
+    browser->listener->OnNavigationResult(CLIENT_ERROR, "https://app.example/done", "no");
+    EXPECT_EQ(callback->signedIn, 0);
+    browser->listener->OnNavigationResult(SUCCESS, "https://app.example/done?code=1", "ok");
+    EXPECT_EQ(callback->signedIn, 1);
+    EXPECT_EQ(lifeCycle->getState(), QarnUnified::LifeCycleStateEnum::SIGNEDIN);
+    EXPECT_EQ(browser->seen, (std::vector<std::string>{"NavigateTo https://idp.example/login 7", "Hide 7"}));
+    const auto results = lifeCycle->navigationResults();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[1].result, 1);
+    EXPECT_EQ(results[2].url, "https://app.example/done?code=1");
+    EXPECT_EQ(results[2].htmlBytes, 2u);
+}
+
+// The reset callback is held weakly and run by the reset; an owner that goes after a
+// newer one registered leaves the newer one.
+TEST(SimLifeCycle, OneResetDataCallbackIsHeldWeaklyAndRunByTheReset) {
+    class Provider final : public QarnUnified::ProviderResetDataCallback {
+    public:
+        void InvokeResetData(bool keepCertificate) override { kept.push_back(keepCertificate); }
+        std::vector<bool> kept;
+    };
+    QarnUnified::sim::SimSystemService system;
+    const auto lifeCycle = system.lifeCycle();
+    auto older = std::make_shared<Provider>();
+    const auto newer = std::make_shared<Provider>();
+    lifeCycle->registerProviderResetDataCallback(older);
+    lifeCycle->registerProviderResetDataCallback(newer);
+    lifeCycle->unregisterProviderResetDataCallback(older.get());
+    lifeCycle->resetData(nullptr, true);
+    EXPECT_EQ(newer->kept, (std::vector<bool>{true}));
+    EXPECT_TRUE(older->kept.empty());
+    lifeCycle->unregisterProviderResetDataCallback(newer.get());
+    EXPECT_FALSE(lifeCycle->holdsResetDataCallback());
+    lifeCycle->registerProviderResetDataCallback(older);
+    older.reset();
+    EXPECT_FALSE(lifeCycle->holdsResetDataCallback());
+    lifeCycle->resetData(nullptr, false);
+}

@@ -276,12 +276,13 @@ TEST_F(QuelvoSimTest, TheScriptedLifeCycleStartsSignsInAndStopsCleanly) {
     ASSERT_NE(start, std::string::npos) << result.out;
     const auto desktop = nlohmann::json::parse(result.out.substr(start, end + 2 - start));
     EXPECT_EQ(desktop["hubWindow"]["visible"], true);
-    // Signed in on the wide layout: the hub screen's four commands and the size command.
+    // Signed in on the wide layout: the browser's cookie command, the hub screen's four
+    // commands and the size command.
     EXPECT_EQ(desktop["hostCommands"],
-              nlohmann::json::parse(R"(["DisableCreateVoicemail", "EnableCreateVoicemail",
-                                        "HubWindowCreateVoicemail", "HubWindowShowDialpad", "RequestLogout",
-                                        "RequestRelaunch", "ShowHubWindow", "SwitchRoomChatTabCommand",
-                                        "UpdateSizeCmd"])"));
+              nlohmann::json::parse(R"(["DeleteBrowserCookie", "DisableCreateVoicemail",
+                                        "EnableCreateVoicemail", "HubWindowCreateVoicemail",
+                                        "HubWindowShowDialpad", "RequestLogout", "RequestRelaunch",
+                                        "ShowHubWindow", "SwitchRoomChatTabCommand", "UpdateSizeCmd"])"));
     bool registered = false;
     for (const auto& call : desktop["hostCalls"]) {
         registered = registered || call.get<std::string>().starts_with("IHubHost.RegisterHub(");

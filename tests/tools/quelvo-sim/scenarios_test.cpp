@@ -1,6 +1,9 @@
 // The shipped scenarios, each run on the library through the simulated client: it ends
-// cleanly, what the user and the framework saw is in its transcript, and the passwords
-// typed are in no line the client wrote, the echo of the commands included.
+// cleanly, what the user and the framework saw is in its transcript, the passwords
+// typed ("Sentinel") are in no line the client wrote, the echo of the commands included,
+// and what an address carries after its host ("Unshown") is in no answer of the client.
+
+#include <sstream>
 
 #include "quelvosimtest.h"
 
@@ -8,6 +11,19 @@ namespace quelvosimtest {
 namespace {
 
 const std::string kScenarios = SCENARIOS_DIR;
+
+// The transcript without the echoed command lines ("> serve ..."), which give the
+// addresses as the script wrote them.
+std::string WithoutEcho(const std::string& out) {
+    std::istringstream lines(out);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("> ")) {
+            kept += line + "\n";
+        }
+    }
+    return kept;
+}
 
 struct ScenarioCase {
     const char* file;
@@ -36,6 +52,15 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
         {"session-expiring.txt",
          {"framework sessionExpiring 300: 1 prompt callbacks", "answered box 33 with 12 (Refresh)",
           "no open message boxes", "framework call: LifeCycle.refreshOAuthSession()"}},
+        {"sso-discovery.txt",
+         {"framework call: SystemService.clearCredentialsAndSetEmailAddress(\"alice@example.com\")",
+          "browser placement: inside the hub window",
+          "framework sso result 0 https://idp.example.com/saml/login (327 bytes)",
+          "framework sso result 0 https://app.example.com/sso/done (62 bytes)",
+          "    \"[4] CLanterra::OnLoginSuccess: Login Success\",",
+          "browser placement: popped out (BrowserWndClass), visible",
+          "browser placement: popped out (BrowserWndClass), hidden",
+          "framework call: LifeCycle.cancelSingleSignOn()", "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}},
     };
     for (const ScenarioCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -45,6 +70,7 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
             EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
         }
         EXPECT_FALSE(Contains(result.out + result.err, "Sentinel")) << result.out << result.err;
+        EXPECT_FALSE(Contains(WithoutEcho(result.out) + result.err, "Unshown")) << result.out << result.err;
     }
 }
 
@@ -146,7 +172,7 @@ TEST_F(QuelvoSimTest, FrameworkCommandsRefuseWhatTheyCannotPlay) {
         {"start\nframework renew\n",
          "error: usage: framework state STATE | signin STEP | play FILE | calls | sessionExpired | "
          "sessionExpiring "
-         "SECONDS"},
+         "SECONDS | sso ..."},
     });
 }
 

@@ -18,6 +18,14 @@ public:
         return *this;
     }
 
+    // Whether the client follows redirects itself (the start: yes). Without, a redirect
+    // is the response: its status, with the address it points to in the response's
+    // getRedirectUrl, so that the caller takes each hop itself.
+    Request& followRedirects(bool follow) {
+        m_followRedirects = follow;
+        return *this;
+    }
+
     // The caller's cancel flag: the client asks it before it sends the request and again
     // and again while the transfer runs (at least about once a second while it waits for
     // the server, from the thread that executes the request); once it answers true the
@@ -29,11 +37,13 @@ public:
 
     const std::string& getUrl() const { return m_url; }
     bool usesSystemProxy() const { return m_useSystemProxy; }
+    bool followsRedirects() const { return m_followRedirects; }
     bool isCancelled() const { return m_cancelled && m_cancelled(); }
 
 private:
     std::string m_url;
     bool m_useSystemProxy = false;
+    bool m_followRedirects = true;
     std::function<bool()> m_cancelled;
 };
 

@@ -24,8 +24,9 @@ void setSystemProxy(std::string proxyUrl);
 void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
 
 // A request for exactly `url` goes to `target` instead (a loopback server's address), as
-// if the name had resolved there; the record keeps both. An empty target removes the
-// route.
+// if the name had resolved there; the record keeps both. A request for `url` with a
+// query or fragment goes there too (without them) unless that address has a route of
+// its own. An empty target removes the route.
 void routeUrl(const std::string& url, const std::string& target);
 
 struct ExecutedRequest {

@@ -90,6 +90,8 @@ struct ElementSnapshot {
     int invalidations = 0;
     // Whether a message map subclasses it (a factory's object included).
     bool subclassed = false;
+    // The native window that a "dummy" element hosts (VEXAM_HOSTWINDOW); null when none.
+    HWND hosted = nullptr;
 };
 
 // The window and every library window below it, depth first in layout order; empty for

@@ -49,6 +49,10 @@ inline constexpr UINT VEXAM_SETPROMPT = VEXAM_SETHINT;
 // colour lParam gives (0 normal, 1 hot, 2 pressed, 3 disabled). Any other element:
 // wParam 0, lParam its text colour.
 inline constexpr UINT VEXAM_SETCOLOR = 0x8139;
+// To a "dummy" element: wParam is a native window that the element hosts from now on
+// (placed over the element, in the element's native window, and shown), or null, upon
+// which the element lets the window it hosts go (hidden). lParam 0. Answers TRUE.
+inline constexpr UINT VEXAM_HOSTWINDOW = 0x0464;
 // Sets and gets the four layout margins of an element: wParam 0, lParam points to four
 // floats, left, top, right and bottom (96-dpi units). An element's margins are those of
 // its layout ("margins" attribute), 0 when it gives none.

@@ -27,6 +27,11 @@ public:
     // (GetMonitorWorkingAreaFromRect).
     static RECT AdjustWindowPosition(const RECT& rect, int margin, double maxFraction);
 
+    // The rectangle, keeping its size, centred in the work area of the monitor the user
+    // occupies: the one that holds the foreground window (the primary monitor when no
+    // window is in front).
+    static RECT CenterRectOnOccupiedMonitor(const RECT& rect);
+
     // The outermost window reached from the window through its parents and owners
     // (GetParent); the window itself when it has none, null for null.
     static HWND GetTopParent(HWND window);

@@ -52,10 +52,17 @@ public:
     // go; it keeps the browser until another (or none) is set.
     virtual void start(std::shared_ptr<LifeCycleCallback> callback) = 0;
     virtual void stop() = 0;
-    // Resets the user's data (keeping the secure-phone certificate when asked); the
-    // framework goes on through the life-cycle callback given.
+    // Resets the user's data (keeping the secure-phone certificate when asked): the
+    // provider's reset callback runs first; the framework goes on through the
+    // life-cycle callback given.
     virtual void resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) = 0;
     virtual void cancelSingleSignOn() = 0;
+    // The provider's reset callback, run when the user's data is reset. The life cycle
+    // holds one, weakly: a callback whose owner let it go is not run. Unregistering one
+    // that is not held changes nothing, so that an owner going after another took its
+    // place leaves the newer one.
+    virtual void registerProviderResetDataCallback(std::shared_ptr<ProviderResetDataCallback> callback) = 0;
+    virtual void unregisterProviderResetDataCallback(const ProviderResetDataCallback* callback) = 0;
     virtual void renewSSOSession() = 0;
     virtual void refreshOAuthSession() = 0;
     // What is left of the session, in microseconds and in seconds.

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "qarn/serviceevent.h"
+#include "qarn/ssobrowserlistener.h"
 #include "qarn/unifiedcallback.h"
 
 namespace QarnUnified {
@@ -55,21 +57,29 @@ public:
     virtual void OnRefreshTokenAboutToExpirePromptRequired();
 };
 
-// Told when a reset of the user's data has run, with whether it succeeded.
+// Registered with the life cycle: the framework resets the user's data, and the
+// provider of the sign-in pages drops what it keeps of the user. The argument says
+// whether the secure-phone certificate is kept.
 class ProviderResetDataCallback : public UnifiedCallback {
 public:
     ~ProviderResetDataCallback() override;
     std::string getName() const override;
-    virtual void OnResetDataCompleted(bool succeeded);
+    virtual void InvokeResetData(bool keepCertificate);
 };
 
-// The embedded browser in which the framework opens its single-sign-on pages.
+// The embedded browser in which the framework opens its single-sign-on pages: it loads
+// the addresses given, is shown while the framework shows its pages and may go when it
+// hides them, and reports every finished page to the listener registered. The caller id
+// names the framework's part that asks.
 class SSOBrowser : public UnifiedCallback {
 public:
     ~SSOBrowser() override;
     std::string getName() const override;
+    virtual void NavigateTo(std::string url, int callerId);
     virtual void Show(int callerId);
     virtual void Hide(int callerId);
+    virtual void RegisterListener(std::shared_ptr<SSOBrowserListener> listener);
+    virtual void UnregisterListener();
 };
 
 }  // namespace QarnUnified

@@ -4,10 +4,12 @@
 // the browser, an e-mail address, credentials or a new sign-in come with error lists
 // made by makeError, and each reaches the callback handed to the last start, on the
 // calling thread. A stop keeps that callback, as the framework does: after a sign-out
-// the next request still reaches it. What it holds and reports is locked as the
-// framework's own state, so a report may come from another thread while the plug-in
-// starts, stops or reads it. Used by tests and the simulated client, never by the
-// plug-in.
+// the next request still reaches it. The browser set gets the framework's own listener,
+// which keeps every page result; a sign-in through the browser finishes when the page of
+// the finish address loads. What it holds and reports is locked as the framework's own
+// state, so a report may come from another thread (the browser's pages among them) while
+// the plug-in starts, stops or reads it. Used by tests and the simulated client, never
+// by the plug-in.
 
 #include <atomic>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qarn/lifecycle.h"
@@ -25,6 +28,14 @@ namespace QarnUnified::sim {
 class SimChangeNotifier;
 template <class Callback>
 class SimCallbackSet;
+
+// A page result that the browser reported to the framework's listener: the result, the
+// address and the page's size in bytes (the page itself is not kept).
+struct SimNavigationResult {
+    int result = 0;
+    std::string url;
+    std::size_t htmlBytes = 0;
+};
 
 // One entry of an error list as the framework would fill it.
 struct SimError {
@@ -56,6 +67,8 @@ public:
     void stop() override;
     void resetData(std::shared_ptr<LifeCycleCallback> callback, bool keepCertificate) override;
     void cancelSingleSignOn() override;
+    void registerProviderResetDataCallback(std::shared_ptr<ProviderResetDataCallback> callback) override;
+    void unregisterProviderResetDataCallback(const ProviderResetDataCallback* callback) override;
     void renewSSOSession() override;
     void refreshOAuthSession() override;
     std::int64_t getSSOSessionRemainingTime() const override { return m_sessionRemaining; }
@@ -117,6 +130,17 @@ public:
     // the calling thread; whether it held one.
     bool showBrowser(int callerId);
     bool hideBrowser(int callerId);
+    // The framework sends the browser it holds to an address; whether it held one.
+    bool navigateBrowser(const std::string& url, int callerId);
+    // The pages reported to the framework's listener so far, in order.
+    std::vector<SimNavigationResult> navigationResults() const;
+    // The sign-in through the browser finishes when a page of this address (compared
+    // without its query and fragment) loads with success: the framework hides the
+    // browser for the caller of its last request, reports SIGNINGIN and SIGNEDIN, and
+    // tells the callback the user signed in. Empty: no finish address.
+    void finishAt(std::string url);
+    // Whether a reset-data callback is held and still alive.
+    bool holdsResetDataCallback() const;
 
     // What the framework holds: the callback of the last start, the browser, the
     // prompt callbacks in registration order.
@@ -132,6 +156,11 @@ private:
     template <class... Parameters, class... Arguments>
     bool ask(void (LifeCycleCallback::*request)(Parameters...), Arguments&&... arguments);
     bool tellBrowser(void (SSOBrowser::*request)(int), int callerId);
+    void onNavigationResult(int result, std::string_view url, std::size_t htmlBytes);
+    std::shared_ptr<SSOBrowser> browserFor(int callerId);
+    std::shared_ptr<ProviderResetDataCallback> resetDataCallback() const;
+
+    class Listener;
 
     std::shared_ptr<SimCallJournal> m_calls;
     std::shared_ptr<SimChangeNotifier> m_stateNotifier;
@@ -139,9 +168,16 @@ private:
     std::shared_ptr<SimChangeNotifier> m_cancelNotifier;
     std::unique_ptr<SimCallbackSet<SSOSessionExpiryPromptCallback>> m_sessionExpiryCallbacks;
     std::unique_ptr<SimCallbackSet<RefreshTokenAboutToExpirePromptCallback>> m_refreshTokenCallbacks;
-    mutable std::mutex m_mutex;  // the callback and the browser
+    // The callback, the browser and its listener, the reset-data callback, the finish
+    // address and the last caller.
+    mutable std::mutex m_mutex;
     std::shared_ptr<LifeCycleCallback> m_callback;
     std::shared_ptr<SSOBrowser> m_browser;
+    std::shared_ptr<Listener> m_listener;
+    std::weak_ptr<ProviderResetDataCallback> m_resetDataCallback;
+    const ProviderResetDataCallback* m_resetDataCallbackIdentity = nullptr;
+    std::string m_finishAddress;
+    int m_lastCallerId = 0;
     std::function<void(bool)> m_resetDataHandler;
     std::function<void(int)> m_stateFollower;
     std::atomic<LifeCycleStateEnum::LifeCycleState> m_state{LifeCycleStateEnum::SIGNEDOUT};

@@ -20,6 +20,8 @@ public:
     static std::string getUserRoamingDir();
     // The folder into which the client writes diagnostics.
     static std::string getDiagnosticsDirectory();
+    // The data folder of the client's web browser engine (its cache and user data).
+    static std::string getEdgeCacheDirectory();
 
     // The client's own folders and the user's custom emoticons. These paths are given as
     // the library keeps them (quelvoutils/fileutilssim.h sets them): a caller that adds a

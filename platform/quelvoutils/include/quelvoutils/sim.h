@@ -43,8 +43,11 @@ bool isCommandLineCallbackEnabled();
 
 // --- Folders (quelvoutils/fileutils.h) ----------------------------------------------
 
-enum class UserFolder { Log, LocalAppData, RoamingAppData, Diagnostics };
-inline constexpr std::size_t UserFolderCount = 4;
+// EdgeCache is the web browser engines' data folder, which the plug-in writes into
+// (FileUtils::getEdgeCacheDirectory): a test or the simulated client points it at a real
+// folder.
+enum class UserFolder { Log, LocalAppData, RoamingAppData, Diagnostics, EdgeCache };
+inline constexpr std::size_t UserFolderCount = 5;
 
 // Where the folders are at the start: a simulated profile that nothing reads or writes.
 constexpr std::string_view DefaultUserFolder(UserFolder folder) {
@@ -57,6 +60,8 @@ constexpr std::string_view DefaultUserFolder(UserFolder folder) {
             return "/sim/home/AppData/Roaming/Korvath/Korvath Quelvo/";
         case UserFolder::Diagnostics:
             return "/sim/home/AppData/Local/Korvath/Korvath Quelvo/Diagnostics/";
+        case UserFolder::EdgeCache:
+            return "/sim/home/AppData/Local/Korvath/Korvath Quelvo/EdgeCache/";
     }
     return {};
 }

@@ -44,6 +44,16 @@ std::string toString(bool value);
 std::string toString(std::wstring_view text);
 std::string toString(const wchar_t* text);
 std::wstring toWideString(bool value);
+// UTF-8 text as wide text. The pointer form takes a zero-terminated text (null: the
+// empty text), so that a literal never reaches the boolean form.
+std::wstring toWideString(std::string_view text);
+std::wstring toWideString(const std::string& text);
+std::wstring toWideString(const char* text);
+
+// The pieces of the text between the delimiters, in order: empty pieces between two
+// delimiters are kept, a delimiter at the end starts no piece, an empty text gives none
+// (as the core utility library splits).
+std::vector<std::string> split(std::string_view text, std::string_view delimiter);
 
 // The number in decimal.
 std::wstring toWideString(unsigned int value);

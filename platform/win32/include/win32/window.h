@@ -52,6 +52,24 @@ inline constexpr int GWL_EXSTYLE = -20;
 inline constexpr int GWLP_USERDATA = -21;
 
 inline constexpr UINT GW_OWNER = 4;
+inline constexpr UINT GW_CHILD = 5;
+
+// CreateWindowExW's x and width: the system chooses the place or the size. A top-level
+// window then gets the default position (CW_DEFAULT_LEFT, CW_DEFAULT_TOP) and the default
+// size (CW_DEFAULT_WIDTH x CW_DEFAULT_HEIGHT); a child gets 0 for either.
+inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
+inline constexpr int CW_DEFAULT_LEFT = 26;
+inline constexpr int CW_DEFAULT_TOP = 26;
+inline constexpr int CW_DEFAULT_WIDTH = 800;
+inline constexpr int CW_DEFAULT_HEIGHT = 600;
+
+// Class styles, kept with the class and given back by GetClassInfoExW.
+inline constexpr UINT CS_VREDRAW = 0x0001;
+inline constexpr UINT CS_HREDRAW = 0x0002;
+inline constexpr UINT CS_DBLCLKS = 0x0008;
+
+// A system colour as a class background brush: the colour's number plus 1.
+inline constexpr int COLOR_WINDOW = 5;
 
 inline constexpr UINT SWP_NOSIZE = 0x0001;
 inline constexpr UINT SWP_NOMOVE = 0x0002;
@@ -90,7 +108,11 @@ inline constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;
 
 extern "C" {
 
+// A second registration of a class name fails (0) and changes nothing.
 WORD RegisterClassExW(const WNDCLASSEXW* windowClass);
+// The registration of a class: its style, procedure, cursor, background, icons and
+// name (the name as registered). FALSE for a class that is not registered.
+BOOL GetClassInfoExW(HINSTANCE instance, LPCWSTR className, WNDCLASSEXW* windowClass);
 // Sends WM_NCCREATE and WM_CREATE; a window created with WS_VISIBLE is then shown as
 // ShowWindow(SW_SHOW) shows it. The window belongs to the calling thread and process.
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
@@ -135,9 +157,16 @@ BOOL ScreenToClient(HWND window, POINT* point);
 // message but the activation.
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
-// The window given as parent at creation: the parent of a child, the owner of another.
+// The window given as parent at creation or by SetParent: the parent of a child, the
+// owner of another.
 HWND GetParent(HWND window);
-// GW_OWNER: the owner of a window that is not a child; null for every other relation.
+// Makes `parent` the window's parent (null: none) and answers the one before, or null
+// when either is no window or the window would lie in itself. The window keeps its
+// rectangle, as it is kept (a child's then counts in its new parent's client area) and
+// its visibility; it gets no message.
+HWND SetParent(HWND window, HWND parent);
+// GW_OWNER: the owner of a window that is not a child; GW_CHILD: the child window
+// (WS_CHILD) made or moved under the window first; null for every other relation.
 HWND GetWindow(HWND window, UINT relation);
 // The thread that created the window; the creating process goes to `processId` (when
 // given). 0 for a window that does not exist.

@@ -16,6 +16,7 @@
 #include "oq/vexaapi.h"
 #include "oq/vexaapp.h"
 #include "qarn/sim.h"
+#include "support/recordingconfigservice.h"
 #include "support/recordingwindowclass.h"
 #include "support/simdesktoptest.h"
 #include "support/testcertificates.h"
@@ -35,22 +36,6 @@ inline constexpr UINT kDecline = 20654;
 inline constexpr UINT kShowCertificate = 20653;
 inline constexpr UINT kErrorPicture = 20687;
 inline constexpr UINT kWarningPicture = 20679;
-
-// The configuration service that keeps every write, in order, as "key=value".
-class RecordingConfigService final : public QarnUnified::ConfigService {
-public:
-    std::shared_ptr<QarnUnified::ConfigValue> getConfigValue(const std::wstring& key) override {
-        return m_config.getConfigValue(key);
-    }
-    void setConfigValue(const std::wstring& key, const std::wstring& value) override {
-        writes.push_back(key + L"=" + value);
-        m_config.setConfigValue(key, value);
-    }
-    std::vector<std::wstring> writes;
-
-private:
-    QarnUnified::sim::SimConfigService m_config;
-};
 
 // What a prompt window shows.
 struct PromptLook {

@@ -22,7 +22,6 @@ namespace {
 using certificatetest::kAccept;
 using certificatetest::kBody;
 using certificatetest::kDecline;
-using certificatetest::RecordingConfigService;
 using CertificateWindow::InvalidCertificateHandler;
 using QarnUnified::sim::SimInvalidCertificateResponse;
 
@@ -95,7 +94,8 @@ protected:
     const TestCertificate server = MakeTestCertificate("server.example.com", 11);
 
 private:
-    std::shared_ptr<QarnUnified::sim::SimCallJournal> m_calls = std::make_shared<QarnUnified::sim::SimCallJournal>();
+    std::shared_ptr<QarnUnified::sim::SimCallJournal> m_calls =
+        std::make_shared<QarnUnified::sim::SimCallJournal>();
 };
 
 // Only a certificate that the store holds exactly once, that may be accepted and is not

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "browser/ibrowsercontrollerobserver.h"
+#include "browser/ibrowserview.h"
 #include "lifecycle/ilifecyclescreenfactory.h"
 #include "plekcoreutils/stringutils.h"
 #include "signin/observableobject.h"
@@ -36,9 +37,12 @@ public:
     std::size_t observers = 0;
 };
 
-class FakeView final : public ISSOSignInScreenView, public FakeObservable {
+// What every fake screen view writes into the journal ("browser.ShowWindow").
+template <class Interface>
+class FakeScreenView : public Interface, public FakeObservable {
 public:
-    FakeView(Journal journal, std::string name) : m_journal(std::move(journal)), m_name(std::move(name)) {}
+    FakeScreenView(Journal journal, std::string name)
+        : m_journal(std::move(journal)), m_name(std::move(name)) {}
 
     void Initialize(std::shared_ptr<IVisualWindow>) override {
         m_hasWindow = true;
@@ -61,27 +65,80 @@ public:
     void SetBusy() override { Add("SetBusy"); }
     void SetReady() override { Add("SetReady"); }
     bool IsExternalWindowAbsent() override { return !externalWindow; }
+
+    bool externalWindow = false;  // the screen's window of its own (the browser's pop-out) exists
+    std::function<void()> onHideMessage;
+
+protected:
+    void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
+
+private:
+    Journal m_journal;
+    std::string m_name;
+    bool m_hasWindow = false;
+};
+
+class FakeView final : public FakeScreenView<ISSOSignInScreenView> {
+public:
+    using FakeScreenView::FakeScreenView;
+
     void SetApplicationLogo(long) override {}
     void SetStatusText(const std::wstring&) override {}
     void SetImage(std::shared_ptr<QarnUnified::Photo>) override {}
     void UpdateResetLink(bool teamMessagingMode) override {
         Add(std::string("UpdateResetLink(") + (teamMessagingMode ? "true" : "false") + ")");
     }
+};
 
-    bool externalWindow = false;  // the browser's pop-out window exists
-    std::function<void()> onHideMessage;
+// The browser's view: the controller's requests go into the journal too.
+class FakeBrowserView final : public FakeScreenView<IBrowserView> {
+public:
+    using FakeScreenView::FakeScreenView;
+
+    void DeleteCookiesForEngine(int engine, const std::vector<std::string>& urls) override {
+        Add("DeleteCookiesForEngine(" + std::to_string(engine) + ", " + std::to_string(urls.size()) + ")");
+    }
+    void DeleteCookies(const std::vector<std::string>& urls) override {
+        Add("DeleteCookies(" + std::to_string(urls.size()) + ")");
+    }
+    void NavigateTo(std::string url) override { Add("NavigateTo(" + url + ")"); }
+    void RegisterListener(std::shared_ptr<QarnUnified::SSOBrowserListener>) override {
+        Add("RegisterListener");
+    }
+    void UnregisterListener() override { Add("UnregisterListener"); }
+    void SetDisplayMode(bool isExternal) override {
+        Add(std::string("SetDisplayMode(") + (isExternal ? "true" : "false") + ")");
+    }
+    void SetBrowserEngine(int engine) override { Add("SetBrowserEngine(" + std::to_string(engine) + ")"); }
+    void ResetView() override { Add("ResetView"); }
+};
+
+// The browser: the framework's Show and Hide are reported as the browser controller
+// reports them; the life cycle's requests go into the journal.
+class FakeBrowserController final : public IBrowserController, public FakeObservable {
+public:
+    FakeBrowserController(Journal journal, std::string name)
+        : view(std::make_shared<FakeBrowserView>(journal, name)),
+          m_journal(std::move(journal)),
+          m_name(std::move(name)) {}
+
+    std::shared_ptr<IBrowserView> GetView() override { return view; }
+    void Show(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, true); }
+    void Hide(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, false); }
+    void ResetBrowser() override { m_journal->push_back(m_name + ".ResetBrowser"); }
+    void DeleteCookies(const std::vector<std::string>& urls) override {
+        m_journal->push_back(m_name + ".DeleteCookies(" + std::to_string(urls.size()) + ")");
+    }
+
+    std::shared_ptr<FakeBrowserView> view;
 
 private:
-    void Add(const std::string& what) { m_journal->push_back(m_name + "." + what); }
-
     Journal m_journal;
     std::string m_name;
-    bool m_hasWindow = false;
 };
 
 // Every controller that hands out a screen view.
-class FakeController final : public IBrowserController,
-                             public IEmailScreenController,
+class FakeController final : public IEmailScreenController,
                              public ICheckEmailController,
                              public ISpinnerScreenController,
                              public INetworkScreenController,
@@ -107,14 +164,6 @@ public:
     void FillAuthenticationCredentials(std::uint32_t id, bool autoLogin, bool submitOnEntry) override {
         Add("FillAuthenticationCredentials(" + std::to_string(id) + ", " + (autoLogin ? "true" : "false") +
             ", " + (submitOnEntry ? "true" : "false") + ")");
-    }
-    // The browser: the framework's Show and Hide are reported as the browser controller
-    // reports them.
-    void Show(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, true); }
-    void Hide(int) override { Tell(&IBrowserControllerObserver::OnBrowserRenderRequirementChanged, false); }
-    void ResetBrowser() override { Add("ResetBrowser"); }
-    void DeleteCookies(const std::vector<std::string>& addresses) override {
-        Add("DeleteCookies(" + std::to_string(addresses.size()) + ")");
     }
     void DisplayAuthenticationCredentialsSuccessful() override {}
     void FillEmailAddress() override { m_journal->push_back(m_name + ".FillEmailAddress"); }
@@ -181,7 +230,12 @@ public:
     explicit FakeScreenFactory(Journal journal) : m_journal(std::move(journal)) {}
 
     std::shared_ptr<IBrowserController> CreateBrowser(const ScreenInputs&) override {
-        return Make("browser");
+        if (std::find(missing.begin(), missing.end(), "browser") != missing.end()) {
+            return nullptr;
+        }
+        ++builds["browser"];
+        browser = std::make_shared<FakeBrowserController>(m_journal, "browser");
+        return browser;
     }
     std::shared_ptr<IEmailScreenController> CreateEmailScreen(const ScreenInputs&) override {
         return Make("email");
@@ -230,6 +284,7 @@ public:
     // How many times each screen was built, and the controller built last.
     std::map<std::string, int> builds;
     std::map<std::string, std::shared_ptr<FakeController>> controllers;
+    std::shared_ptr<FakeBrowserController> browser;
     std::map<std::string, std::shared_ptr<FakeObservable>> prompts;
     // The screens that this factory does not give.
     std::vector<std::string> missing;

@@ -63,7 +63,7 @@ TEST_F(LifecycleSingleSignOnTest, TheBrowserRequestShowsTheSpinnerHandsOverTheBr
     EXPECT_EQ(Windows(), (std::vector<std::string>{"spinner.Enable", "spinner.ShowWindow"}));
     EXPECT_EQ(m_system->calls(), (std::vector<std::string>{"LifeCycle.setSSOBrowser(SSOBrowser)",
                                                            "LifeCycle.start(LifeCycleCallback)"}));
-    EXPECT_EQ(LifeCycle().browser(), m_screens->controllers.at("browser"));
+    EXPECT_EQ(LifeCycle().browser(), m_screens->browser);
     EXPECT_TRUE(Logged(L"Entering OnSSOBrowserRequired"));
     EXPECT_TRUE(Logged(L"Exiting OnSSOBrowserRequired"));
 }
@@ -131,7 +131,7 @@ TEST_F(LifecycleSingleSignOnTest, TheBrowserGoesWhereTheHubViewAndItsOwnWindowSa
         if (c.browserShown) {
             FromFramework([](auto& l) { l.showBrowser(1); });
         }
-        Screen("browser").view->externalWindow = c.externalWindow;
+        m_screens->browser->view->externalWindow = c.externalWindow;
         Take();
         FromFramework([&c](auto& l) { c.show ? l.showBrowser(2) : l.hideBrowser(2); });
         EXPECT_EQ(Windows(), c.windows);

@@ -66,7 +66,7 @@ TEST_F(LifecycleControllerTest, StartAsksForTheNetworkCheckLast) {
     };
     EXPECT_LT(at("browser.Initialize"), at("network.CheckNetwork"));
     EXPECT_LT(at("network.CheckNetwork"), at("spinner.ShowWindow"));
-    EXPECT_EQ(LifeCycle().browser(), m_screens->controllers.at("browser"));
+    EXPECT_EQ(LifeCycle().browser(), m_screens->browser);
 }
 
 TEST_F(LifecycleControllerTest, TheStateGivesTheScreenItsLookOnTheUiThread) {
@@ -335,9 +335,9 @@ TEST_F(LifecycleControllerTest, EachScreenIsBuiltOnceWithAtMostOneObserverEntry)
     EXPECT_NE(m_controller->GetResetQuelvoController(), m_controller->GetResetQuelvoCertificateController());
 }
 
-// The library's own factory gives every screen but the browser, each kept after its
+// The library's own factory gives every screen, the browser too, each kept after its
 // first build, and two distinct reset prompts.
-TEST_F(LifecycleControllerTest, TheLibraryFactoryGivesEveryScreenButTheBrowserOnce) {
+TEST_F(LifecycleControllerTest, TheLibraryFactoryGivesEveryScreenOnce) {
     m_controller = LifecycleController::Create(&m_host, std::make_shared<VexaWindowHandle>(m_frame), m_system,
                                                m_config, m_contact, m_loader, m_bambi, nullptr,
                                                std::make_shared<LifecycleScreenFactory>());
@@ -347,6 +347,10 @@ TEST_F(LifecycleControllerTest, TheLibraryFactoryGivesEveryScreenButTheBrowserOn
         std::function<std::shared_ptr<IObservableObject>(LifecycleController&)> get;
     };
     const Case cases[] = {
+        {"browser",
+         [](auto& c) {
+             return c.GetBrowserController();
+         }},
         {"email",
          [](auto& c) {
              return c.GetEmailScreenController();
@@ -398,7 +402,6 @@ TEST_F(LifecycleControllerTest, TheLibraryFactoryGivesEveryScreenButTheBrowserOn
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(c.get(*m_controller), first);
     }
-    EXPECT_EQ(m_controller->GetBrowserController(), nullptr);
     EXPECT_NE(m_controller->GetResetQuelvoController(), m_controller->GetResetQuelvoCertificateController());
 }
 

@@ -24,6 +24,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+#include "cefwrapper/sim.h"
 #include "host/pluginlibrary.h"
 #include "host/quelvoplugin.h"
 #include "host/sim.h"
@@ -36,6 +37,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "quelvoutils/sim.h"
 #include "systemmonitor/sim.h"
 #include "textprocessor/sim.h"
+#include "webbrowser/sim.h"
 #include "win32/sim.h"
 
 namespace {
@@ -135,6 +137,8 @@ protected:
         EXPECT_EQ(quelvoutils::sim::commandLineListenerCount(), 0u);
         EXPECT_TRUE(OQ::sim::loadedResources().empty());
         EXPECT_FALSE(OQ::sim::isDirect2dInitialised());
+        EXPECT_TRUE(webbrowser::sim::browsers().empty());
+        EXPECT_TRUE(CefWrapper::sim::browsers().empty());
         for (const std::wstring& key : m_framework.config()->keysUsed()) {
             EXPECT_EQ(m_framework.config()->subscriberCount(key), 0u) << std::string(key.begin(), key.end());
         }
@@ -150,6 +154,8 @@ protected:
         EXPECT_EQ(m_telephony->prtObserverCount(), 0u);
         EXPECT_TRUE(m_presence->forcedLogoutCallbacks().empty());
         EXPECT_TRUE(m_system->passwordResetCallbacks().empty());
+        EXPECT_EQ(m_system->lifeCycle()->browser(), nullptr);
+        EXPECT_FALSE(m_system->lifeCycle()->holdsResetDataCallback());
     }
 
     // What the stand-ins and the host record grows with every call; only the records go.
@@ -164,6 +170,8 @@ protected:
         OQ::sim::reset();
         pluginutils::sim::clearJournal();
         QarnUnified::sim::clearSubscriptionJournal();
+        webbrowser::sim::clearCalls();
+        CefWrapper::sim::clearCalls();
     }
 
     host::sim::PluginLibrary m_library{LANTERRA_SCRIPTED_PLUGIN_PATH};

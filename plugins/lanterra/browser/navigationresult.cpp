@@ -1,0 +1,28 @@
+#include "browser/navigationresult.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::int32_t kInvalidCertificate = static_cast<std::int32_t>(0x800C0019);
+constexpr std::int32_t kCertificateStatus = 7;
+
+}  // namespace
+
+QarnUnified::NavigationResultEnum::NavigationResult NavigationResultForStatus(long status) {
+    using namespace QarnUnified::NavigationResultEnum;
+    const auto code = static_cast<std::int32_t>(status);
+    if (code == 200 || code == 0) {
+        return SUCCESS;
+    }
+    if (code >= 400 && code <= 499) {
+        return CLIENT_ERROR;
+    }
+    if (code >= 500 && code <= 599) {
+        return SERVER_ERROR;
+    }
+    if (code == kInvalidCertificate || code == kCertificateStatus) {
+        return CERTIFICATE_ERROR;
+    }
+    return OTHER_ERROR;
+}

@@ -1,0 +1,44 @@
+// The clean-up marker of the web view's data folder: where it goes, and when there is
+// no marker.
+
+#include "webview/cleanupmarker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(CleanupMarker, ThePathIsTheFolderWithOneSeparatorAndTheMarkersName) {
+    EXPECT_EQ(zwv::CleanupMarkerPath(L"/data/cache"), L"/data/cache/cleanup.dat");
+    EXPECT_EQ(zwv::CleanupMarkerPath(L"/data/cache//"), L"/data/cache/cleanup.dat");
+    EXPECT_EQ(zwv::CleanupMarkerPath(L"/data/cache\\"), L"/data/cache/cleanup.dat");
+}
+
+// An empty or relative folder would put the marker where the process happens to run,
+// and a path too long would be cut to another file's name: none is made then.
+TEST(CleanupMarker, NoMarkerForAnEmptyARelativeOrATooLongFolder) {
+    const std::wstring longest =
+        L"/" + std::wstring(zwv::kMaxMarkerPath - 2 - 12, L'a');  // 259 with the name
+    EXPECT_EQ(zwv::CleanupMarkerPath(longest).size(), zwv::kMaxMarkerPath - 1);
+    for (const std::wstring& folder : {std::wstring(), std::wstring(L"cache"), longest + L"a"}) {
+        EXPECT_EQ(zwv::CleanupMarkerPath(folder), L"");
+        EXPECT_FALSE(zwv::MarkUserDataForCleanup(folder));
+    }
+}
+
+TEST(CleanupMarker, TheMarkerIsMadeEmptyAndEmptiedAgain) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "cleanupmarker";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path marker = folder / "cleanup.dat";
+    std::filesystem::remove(marker);
+    ASSERT_TRUE(zwv::MarkUserDataForCleanup(folder.wstring()));
+    EXPECT_EQ(std::filesystem::file_size(marker), 0u);
+    std::ofstream(marker) << "left over";
+    ASSERT_TRUE(zwv::MarkUserDataForCleanup(folder.wstring() + L"/"));
+    EXPECT_EQ(std::filesystem::file_size(marker), 0u);
+    EXPECT_FALSE(zwv::MarkUserDataForCleanup((folder / "missing").wstring()));
+}
+
+}  // namespace
