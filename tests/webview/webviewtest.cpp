@@ -1,5 +1,6 @@
 #include "webviewtest.h"
 
+#include "testconfig.h"
 #include "win32/kernelsim.h"
 #include "zwebviewappimpl.h"
 
@@ -24,7 +25,7 @@ std::shared_ptr<zwv::ListenerServe<zwv::ZWebView>> WebViewTest::MakeView() {
 }
 
 bool WebViewTest::Initialize(zwv::ListenerServe<zwv::ZWebView>& view, std::wstring initialUrl) {
-    auto config = std::make_unique<zwv::WebViewConfig>();
+    auto config = webviewtest::NewConfig();
     config->skipRuntimeCheck = true;
     config->initialUrl = std::move(initialUrl);
     view.Initialize(std::move(config), m_handler);

@@ -3,6 +3,7 @@
 // test programs.
 
 #include "webview/zwebviewapp.h"
+#include "testconfig.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
     }
     std::shared_ptr<zwv::ListenerServe<zwv::ZWebView>> InitializedView() {
         auto view = zwv::CreateWebView(m_parent);
-        auto config = std::make_unique<zwv::WebViewConfig>();
+        auto config = webviewtest::NewConfig();
         config->skipRuntimeCheck = true;
         view->Initialize(std::move(config), std::weak_ptr<zwv::InitializeHandler>());
         win32::sim::pump();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testconfig.h"
 #include "webview/zwebview.h"
 #include "webviewtest.h"
 #include "win32/sim.h"
@@ -31,7 +32,7 @@ protected:
     // there is one.
     std::shared_ptr<zwv::ListenerServe<zwv::ZWebView>> InitializeExamined(std::wstring initialUrl = {}) {
         auto view = MakeView();
-        auto config = std::make_unique<zwv::WebViewConfig>();
+        auto config = webviewtest::NewConfig();
         config->skipRuntimeCheck = false;
         config->installRuntimeAutomatically = true;
         config->runtimeDownloadLink = L"https://runtime.invalid/setup";
@@ -112,7 +113,7 @@ TEST_F(ZWebViewInitializeTest, AMissingRuntimeShowsOneBoxFromTheUiQueueAlsoWhenT
     zwv::SetUiThreadPoster([&queued](std::function<void()> step) { queued.push_back(std::move(step)); });
     m_script->statuses = {-1};
     const auto view = MakeView();
-    auto config = std::make_unique<zwv::WebViewConfig>();
+    auto config = webviewtest::NewConfig();
     view->Initialize(std::move(config), std::weak_ptr<zwv::InitializeHandler>());
     EXPECT_TRUE(win32::sim::messageBoxes().empty());
     ASSERT_EQ(queued.size(), 1u);
@@ -161,7 +162,7 @@ TEST_F(ZWebViewInitializeTest, WithoutAnApplicationOrAConfigurationNothingStarts
     view->Initialize(nullptr, m_handler);
     EXPECT_EQ(TakeCheckLines(), std::vector<std::string>{"CHECK failure: s_app && cfg\n"});
     zwv::SetWebViewApp(nullptr);
-    view->Initialize(std::make_unique<zwv::WebViewConfig>(), m_handler);
+    view->Initialize(webviewtest::NewConfig(), m_handler);
     EXPECT_EQ(TakeCheckLines(), std::vector<std::string>{"CHECK failure: s_app && cfg\n"});
     EXPECT_TRUE(m_proxy->settingsMade.empty());
 }
@@ -182,7 +183,7 @@ TEST_F(ZWebViewInitializeTest, TheInitialUrlIsNavigatedToOnceTheBrowserIsReporte
 
 TEST_F(ZWebViewInitializeTest, AReportAfterTheViewWentNavigatesNowhereAndGivesTheHandlerNoView) {
     auto view = MakeView();
-    auto config = std::make_unique<zwv::WebViewConfig>();
+    auto config = webviewtest::NewConfig();
     config->skipRuntimeCheck = true;
     config->initialUrl = L"https://idp.example/start";
     view->Initialize(std::move(config), m_handler);

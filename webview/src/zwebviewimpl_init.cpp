@@ -9,6 +9,7 @@
 #include "callback.h"
 #include "sharedtext.h"
 #include "uithreadstep.h"
+#include "userdatacleanup.h"
 #include "win32/messagebox.h"
 #include "zwebviewimpl.h"
 
@@ -65,6 +66,7 @@ void ZWebViewImpl::Initialize(std::unique_ptr<WebViewConfig> config,
         CheckFailed("proxy");
         return;
     }
+    CleanUpUserData(config->userDataFolder);
     std::shared_ptr<wv2::Settings> settings;
     proxy->CreateSettings(settings);
     if (!settings) {
