@@ -102,6 +102,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineCertificateCommands();
     defineHubScreenCommands();
     defineBrowserCommands();
+    defineWebViewCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
     m_host.relayShellMenus(true);
     // Downloads and other slow work run on a real pool thread, as in the client.

@@ -139,6 +139,8 @@ private:
     void defineHubScreenCommands();
     // browsercommands.cpp: the single-sign-on browser and the bootstrap file.
     void defineBrowserCommands();
+    // webviewcommands.cpp: the web view of the browser's third engine.
+    void defineWebViewCommands();
 
     std::string m_pluginPath;
     Streams m_streams;

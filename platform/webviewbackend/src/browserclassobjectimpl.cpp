@@ -46,6 +46,11 @@ void BrowserClassObjectImpl::CreateBrowser(std::shared_ptr<wv2::Browser>& browse
     state.placement = placement.bytes;
     state.placementFlag = placementFlag;
     const auto made = std::make_shared<BrowserImpl>(BackEndState::instance().addBrowser(state), window);
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_browsers, [](const std::weak_ptr<BrowserImpl>& kept) { return kept.expired(); });
+        m_browsers.push_back(made);
+    }
     if (created != nullptr) {
         base::ICloneable* copy = nullptr;
         created->Clone(&copy);
@@ -81,6 +86,25 @@ int ServeClassObject(const char* module, GUID classId, GUID interfaceId, void** 
     }
     *object = static_cast<wv2::BrowserClassObject*>(&BrowserClassObjectImpl::instance());
     return 1;
+}
+
+}  // namespace webviewbackend
+
+namespace webviewbackend {
+
+bool BrowserClassObjectImpl::Follow(const std::wstring& url) {
+    std::vector<std::weak_ptr<BrowserImpl>> browsers;
+    {
+        std::lock_guard lock(m_mutex);
+        browsers = m_browsers;
+    }
+    for (auto kept = browsers.rbegin(); kept != browsers.rend(); ++kept) {
+        const std::shared_ptr<BrowserImpl> browser = kept->lock();
+        if (browser && browser->Follow(url)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace webviewbackend

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "backendstate.h"
+#include "browsersim/pagelinks.h"
 #include "pageloader.h"
+#include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadutils.h"
 #include "win32/uiqueue.h"
 #include "win32/window.h"
@@ -258,19 +260,20 @@ void BrowserImpl::Load(const std::wstring& url, const std::shared_ptr<evts::Navi
     const LoadedPage page = LoadPage(url);
     {
         std::lock_guard lock(m_mutex);
-        m_url = url;
+        m_url = page.url;
         m_html = page.html;
     }
     BackEndState::instance().updateBrowser(m_record, [&](sim::BrowserState& state) {
-        state.url = url;
+        state.url = page.url;
         state.status = page.status;
         state.htmlBytes = page.html.size();
     });
+    const auto landed = std::make_shared<std::wstring>(page.url);
     for (const auto& sink : sinks) {
-        sink->completed(navigation, page.status, address);
+        sink->completed(navigation, page.status, landed);
     }
     if (progress) {
-        progress->completed(page.status, address);
+        progress->completed(page.status, landed);
     }
 }
 
@@ -375,6 +378,27 @@ void BrowserImpl::UpdateSetting(const std::shared_ptr<evts::WebViewSettingUpdate
     }
     BackEndState::instance().updateBrowser(
         m_record, [setting](sim::BrowserState& state) { state.settingOn = setting; });
+}
+
+bool BrowserImpl::Follow(const std::wstring& url) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_closed || !browsersim::PageLinksTo(m_html, PlekCoreUtils::toString(url))) {
+            return false;
+        }
+    }
+    if (BackEndState::instance().delivery() == sim::Delivery::Pool) {
+        PlekCoreUtils::ThreadUtils::runInThreadPool(
+            [browser = weak_from_this(), url] {
+                if (const std::shared_ptr<BrowserImpl> alive = browser.lock()) {
+                    alive->Load(url, nullptr);
+                }
+            },
+            "web view page");
+        return true;
+    }
+    Load(url, nullptr);
+    return true;
 }
 
 void BrowserImpl::Reload() {

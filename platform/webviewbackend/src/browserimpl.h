@@ -30,6 +30,10 @@ public:
     void Close() override;
     void Post(std::shared_ptr<wv2::Wv2Action> action, bool wait) override;
 
+    // The user follows a link or sends a form to the address, when the open page offers
+    // one: it loads as the page's own navigation (on the pool when pages go there).
+    bool Follow(const std::wstring& url);
+
     // Keeps the report and delivers it from the UI queue.
     void Report(std::unique_ptr<wv2::ICreateBrowserCallback> created);
 

@@ -1,6 +1,6 @@
 #include "pageloader.h"
 
-#include "netutils/netutilsfactory.h"
+#include "browsersim/pagefetch.h"
 #include "plekcoreutils/stringutils.h"
 
 namespace webviewbackend {
@@ -30,19 +30,14 @@ long WebErrorOf(HttpClientResult::Result result) {
 
 LoadedPage LoadPage(const std::wstring& url) {
     if (url == L"about:blank") {
-        return {};
+        return {0, {}, url};
     }
-    const auto client = qarn::netutils::NetUtilsFactory::createBasicHttpClient();
-    if (!client) {
-        return {kUnexpected, {}};
+    const browsersim::FetchedPage page = browsersim::FetchPage(PlekCoreUtils::toString(url));
+    const std::wstring landed = PlekCoreUtils::toWideString(page.url);
+    if (page.outcome != browsersim::FetchedPage::Outcome::Loaded) {
+        return {WebErrorOf(page.failure), {}, landed};
     }
-    qarn::http::Response response;
-    const HttpClientResult::Result result =
-        client->execute(qarn::http::Request(PlekCoreUtils::toString(url)), response);
-    if (result != HttpClientResult::SUCCESS) {
-        return {WebErrorOf(result), {}};
-    }
-    return {response.getStatusCode(), response.getBody()};
+    return {page.status, page.body, landed};
 }
 
 }  // namespace webviewbackend

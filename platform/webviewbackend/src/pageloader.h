@@ -1,6 +1,7 @@
 #pragma once
 // How the back end loads an address: through the network utility library (so that an
-// address routed to a loopback server reaches it), the status the last reply gave, or
+// address routed to a loopback server reaches it), each redirect a request of its own;
+// the status the last reply gave, or
 // for no reply a web-error status of the back end's own; "about:blank" at once and empty.
 
 #include <string>
@@ -10,6 +11,8 @@ namespace webviewbackend {
 struct LoadedPage {
     long status = 0;
     std::string html;
+    // The address that answered last, after the redirects.
+    std::wstring url;
 };
 
 // Blocks the calling thread while the page loads.

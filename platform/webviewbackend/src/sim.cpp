@@ -1,6 +1,7 @@
 #include "webviewbackend/sim.h"
 
 #include "backendstate.h"
+#include "browserclassobjectimpl.h"
 #include "webviewbackend/module.h"
 
 namespace webviewbackend {
@@ -26,6 +27,8 @@ std::vector<BrowserState> browsers() { return BackEndState::instance().browsers(
 std::vector<int> actionKinds() { return BackEndState::instance().actionKinds(); }
 
 std::vector<ModuleState> modules() { return BackEndState::instance().modules(); }
+
+bool follow(const std::wstring& url) { return BrowserClassObjectImpl::instance().Follow(url); }
 
 void reset() { BackEndState::instance().reset(); }
 

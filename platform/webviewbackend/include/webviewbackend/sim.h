@@ -92,6 +92,10 @@ struct ModuleState {
 };
 std::vector<ModuleState> modules();
 
+// The user follows a link or sends a form to `url` on the newest open page that offers
+// one; false when none does.
+bool follow(const std::wstring& url);
+
 // Delivery synchronous, the runtime ready, no records (the modules' stay).
 void reset();
 
