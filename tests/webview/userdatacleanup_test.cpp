@@ -22,7 +22,9 @@ class UserDataCleanupTest : public webviewtest::WebViewTest {
 protected:
     void SetUp() override {
         WebViewTest::SetUp();
-        m_root = fs::path(testing::TempDir()) / "userdatacleanup";
+        m_root =
+            fs::path(testing::TempDir()) /
+            (std::string("userdatacleanup-") + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
         fs::create_directories(m_root);
     }

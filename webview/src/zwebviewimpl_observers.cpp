@@ -23,12 +23,23 @@ auto Reaching(std::weak_ptr<Sink> sink, Reach reach) {
     };
 }
 
-// The record that takes a registration back: the sink's pointer, no callbacks.
+// A record of one sink interface with the sink's pointer and no callbacks yet (so the
+// record that takes a registration back).
 template <class Record, class Sink>
-std::shared_ptr<Record> RemovalRecord(Sink* sink) {
+std::shared_ptr<Record> RecordOf(Sink* sink) {
     auto record = std::make_shared<Record>();
     record->sink = sink;
     return record;
+}
+
+// The sink as the interface, or the check line for a sink without it.
+template <class Interface>
+std::shared_ptr<Interface> SinkAs(const std::shared_ptr<ZEventSink>& sink) {
+    auto typed = std::dynamic_pointer_cast<Interface>(sink);
+    if (!typed) {
+        CheckFailed("sink");
+    }
+    return typed;
 }
 
 }  // namespace
@@ -49,13 +60,11 @@ void ZWebViewImpl::AddObserver(std::shared_ptr<ZEventSink> sink) {
 }
 
 void ZWebViewImpl::AddNavigationObserver(const std::shared_ptr<ZEventSink>& sink) {
-    const auto navigation = std::dynamic_pointer_cast<NavigationSink>(sink);
+    const auto navigation = SinkAs<NavigationSink>(sink);
     if (!navigation) {
-        CheckFailed("sink");
         return;
     }
-    auto record = std::make_shared<evts::ObserverNavi>();
-    record->sink = navigation.get();
+    auto record = RecordOf<evts::ObserverNavi>(navigation.get());
     const std::weak_ptr<NavigationSink> weak = navigation;
     record->notice1 =
         Reaching(weak, [](NavigationSink& alive, std::uint64_t id, const evts::SharedText& url) {
@@ -73,13 +82,11 @@ void ZWebViewImpl::AddNavigationObserver(const std::shared_ptr<ZEventSink>& sink
 }
 
 void ZWebViewImpl::AddLifecycleObserver(const std::shared_ptr<ZEventSink>& sink) {
-    const auto lifecycle = std::dynamic_pointer_cast<WebViewLifecycleSink>(sink);
+    const auto lifecycle = SinkAs<WebViewLifecycleSink>(sink);
     if (!lifecycle) {
-        CheckFailed("sink");
         return;
     }
-    auto record = std::make_shared<evts::ObserverLifecycle>();
-    record->sink = lifecycle.get();
+    auto record = RecordOf<evts::ObserverLifecycle>(lifecycle.get());
     const std::weak_ptr<WebViewLifecycleSink> weak = lifecycle;
     record->notice1 = Reaching(weak, [](WebViewLifecycleSink& alive) { alive.OnLifecycleNotice1(); });
     record->notice2 = Reaching(weak, [](WebViewLifecycleSink& alive) { alive.OnLifecycleNotice2(); });
@@ -91,13 +98,11 @@ void ZWebViewImpl::AddLifecycleObserver(const std::shared_ptr<ZEventSink>& sink)
 }
 
 void ZWebViewImpl::AddCredentialObserver(const std::shared_ptr<ZEventSink>& sink) {
-    const auto credential = std::dynamic_pointer_cast<CredentialSink>(sink);
+    const auto credential = SinkAs<CredentialSink>(sink);
     if (!credential) {
-        CheckFailed("sink");
         return;
     }
-    auto record = std::make_shared<evts::ObserverCredential>();
-    record->sink = credential.get();
+    auto record = RecordOf<evts::ObserverCredential>(credential.get());
     record->requested =
         Reaching(std::weak_ptr<CredentialSink>(credential),
                  [](CredentialSink& alive, evts::SharedText& user, evts::SharedText& password) {
@@ -111,13 +116,11 @@ void ZWebViewImpl::AddCredentialObserver(const std::shared_ptr<ZEventSink>& sink
 }
 
 void ZWebViewImpl::AddFocusObserver(const std::shared_ptr<ZEventSink>& sink) {
-    const auto focus = std::dynamic_pointer_cast<FocusChangeSink>(sink);
+    const auto focus = SinkAs<FocusChangeSink>(sink);
     if (!focus) {
-        CheckFailed("sink");
         return;
     }
-    auto record = std::make_shared<evts::ObserverFocusChange>();
-    record->sink = focus.get();
+    auto record = RecordOf<evts::ObserverFocusChange>(focus.get());
     const std::weak_ptr<FocusChangeSink> weak = focus;
     record->gained = Reaching(weak, [](FocusChangeSink& alive) { alive.OnFocusGained(); });
     record->lost = Reaching(weak, [](FocusChangeSink& alive) { alive.OnFocusLost(); });
@@ -134,13 +137,13 @@ void ZWebViewImpl::RemoveObserver(std::shared_ptr<ZEventSink> sink) {
         return;
     }
     if (auto* navigation = dynamic_cast<NavigationSink*>(sink.get())) {
-        PostAction<wv2::kRemoveObserverKind>(false, RemovalRecord<evts::ObserverNavi>(navigation));
+        PostAction<wv2::kRemoveObserverKind>(false, RecordOf<evts::ObserverNavi>(navigation));
     } else if (auto* lifecycle = dynamic_cast<WebViewLifecycleSink*>(sink.get())) {
-        PostAction<wv2::kRemoveObserverKind>(false, RemovalRecord<evts::ObserverLifecycle>(lifecycle));
+        PostAction<wv2::kRemoveObserverKind>(false, RecordOf<evts::ObserverLifecycle>(lifecycle));
     } else if (auto* credential = dynamic_cast<CredentialSink*>(sink.get())) {
-        PostAction<wv2::kRemoveObserverKind>(false, RemovalRecord<evts::ObserverCredential>(credential));
+        PostAction<wv2::kRemoveObserverKind>(false, RecordOf<evts::ObserverCredential>(credential));
     } else if (auto* focus = dynamic_cast<FocusChangeSink*>(sink.get())) {
-        PostAction<wv2::kRemoveObserverKind>(false, RemovalRecord<evts::ObserverFocusChange>(focus));
+        PostAction<wv2::kRemoveObserverKind>(false, RecordOf<evts::ObserverFocusChange>(focus));
     } else {
         CheckFailed("sink");
     }

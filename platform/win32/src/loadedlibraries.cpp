@@ -42,8 +42,7 @@ HMODULE LoadedLibraries::load(const std::wstring& path) {
         return nullptr;
     }
     std::lock_guard lock(m_mutex);
-    const auto found = std::find_if(m_libraries.begin(), m_libraries.end(),
-                                    [handle](const Library& library) { return library.handle == handle; });
+    const auto found = findLocked(handle);
     if (found != m_libraries.end()) {
         ++found->loads;
     } else {
@@ -56,9 +55,7 @@ bool LoadedLibraries::free(HMODULE module) {
     void* loader = nullptr;
     {
         std::lock_guard lock(m_mutex);
-        const auto found =
-            std::find_if(m_libraries.begin(), m_libraries.end(),
-                         [module](const Library& library) { return library.handle == module; });
+        const auto found = findLocked(module);
         if (found == m_libraries.end()) {
             return false;
         }
@@ -75,15 +72,23 @@ std::optional<FARPROC> LoadedLibraries::exported(HMODULE module, const char* nam
     void* loader = nullptr;
     {
         std::lock_guard lock(m_mutex);
-        const auto found =
-            std::find_if(m_libraries.begin(), m_libraries.end(),
-                         [module](const Library& library) { return library.handle == module; });
+        const auto found = findLocked(module);
         if (found == m_libraries.end()) {
             return std::nullopt;
         }
         loader = found->loader;
     }
     return reinterpret_cast<FARPROC>(dlsym(loader, name));
+}
+
+std::vector<LoadedLibraries::Library>::iterator LoadedLibraries::findLocked(HMODULE module) {
+    return std::find_if(m_libraries.begin(), m_libraries.end(),
+                        [module](const Library& library) { return library.handle == module; });
+}
+
+std::vector<LoadedLibraries::Library>::const_iterator LoadedLibraries::findLocked(HMODULE module) const {
+    return std::find_if(m_libraries.begin(), m_libraries.end(),
+                        [module](const Library& library) { return library.handle == module; });
 }
 
 }  // namespace win32

@@ -31,6 +31,9 @@ private:
     };
 
     LoadedLibraries() = default;
+    // The module's entry, or the end; with the lock held.
+    std::vector<Library>::iterator findLocked(HMODULE module);
+    std::vector<Library>::const_iterator findLocked(HMODULE module) const;
 
     mutable std::mutex m_mutex;
     std::vector<Library> m_libraries;

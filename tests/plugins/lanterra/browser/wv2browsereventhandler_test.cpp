@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -47,12 +48,19 @@ public:
     std::vector<std::thread::id> threads;
 };
 
+// A folder name of the test's own, so that tests run side by side keep apart.
+std::string TestFolderName() {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+}
+
 class Wv2BrowserEventHandlerTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         SimDesktopTest::SetUp();
         backend::reset();
-        m_dataFolder = fs::path(testing::TempDir()) / "wv2engine";
+        m_dataFolder = fs::path(testing::TempDir()) / ("wv2engine-" + TestFolderName());
         fs::remove_all(m_dataFolder);
         fs::create_directories(m_dataFolder);
         quelvoutils::sim::setUserFolder(quelvoutils::sim::UserFolder::EdgeCache, m_dataFolder.string() + "/");
