@@ -1,7 +1,7 @@
 // The simulated client's commands around the web view of the single-sign-on browser's
 // third engine: `webview` prints what its back end and the desktop show of it (whether
-// its browser was made, the address it started with, the navigations the back end holds
-// unfinished, the sinks registered, the clean-up marker, the library's check lines and
+// its browser was made, the address it started with, the page work the back end holds
+// queued by kind, the sinks registered, the clean-up marker, the library's check lines and
 // the runtime's message box); `webview runtime STATUS [RESULT]` scripts the back end's
 // runtime check and installation. No answer shows an address's path or query.
 
@@ -36,6 +36,24 @@ std::string Origin(const std::wstring& wide) {
     return url.substr(0, url.find_first_of("/?#", scheme + 3));
 }
 
+// The page work that the back end queues: navigations, a form's post, scripts (the
+// markup fetch among them) and reloads.
+const char* KindName(std::size_t kind) {
+    switch (kind) {
+        case 4:
+        case 5:
+            return "navigation";
+        case 6:
+            return "post";
+        case 7:
+            return "script";
+        case 15:
+            return "reload";
+        default:
+            return "other";
+    }
+}
+
 void PrintBrowsers(std::ostream& out) {
     const std::vector<backend::BrowserState> browsers = backend::browsers();
     if (browsers.empty()) {
@@ -55,6 +73,15 @@ void PrintBrowsers(std::ostream& out) {
     out << "webview sinks: navigation " << browser.sinks[backend::Navigation] << ", lifecycle "
         << browser.sinks[backend::Lifecycle] << ", credential " << browser.sinks[backend::Credential]
         << ", focus " << browser.sinks[backend::Focus] << "\n";
+    out << "webview queued:";
+    bool any = false;
+    for (std::size_t kind = 0; kind < browser.queued.size(); ++kind) {
+        if (browser.queued[kind] != 0) {
+            out << " kind " << kind << " (" << KindName(kind) << ") " << browser.queued[kind];
+            any = true;
+        }
+    }
+    out << (any ? "\n" : " none\n");
 }
 
 void PrintContext(std::ostream& out) {
@@ -86,6 +113,26 @@ void PrintDesktop(std::ostream& out) {
         << ", installations: " << backend::installations().size() << "\n";
 }
 
+// `runtime STATUS [RESULT]`: the next check's status (then 0) and the installation's
+// result.
+std::string ScriptRuntime(const std::vector<std::string>& args, std::ostream& out) {
+    constexpr char kUsage[] = "usage: webview | webview runtime STATUS [RESULT]";
+    std::istringstream rest(args.size() > 1 ? args[1] : std::string());
+    std::string statusText;
+    std::string resultText = "-8";
+    std::string extra;
+    rest >> statusText >> resultText >> extra;
+    const std::optional<int> status = WholeNumber<int>(statusText);
+    const std::optional<int> result = WholeNumber<int>(resultText);
+    if (args[0] != "runtime" || !status.has_value() || !result.has_value() || !extra.empty()) {
+        return kUsage;
+    }
+    backend::scriptRuntime(std::vector<int>(1, status.value()), result.value());
+    out << "webview runtime: the next check answers " << status.value() << ", the installation "
+        << result.value() << "\n";
+    return {};
+}
+
 }  // namespace
 
 void SimulatedClient::defineWebViewCommands() {
@@ -100,19 +147,6 @@ void SimulatedClient::defineWebViewCommands() {
                 PrintDesktop(m_streams.transcript);
                 return answered({});
             }
-            std::vector<std::string> words;
-            std::istringstream rest(args.size() > 1 ? args[1] : std::string());
-            for (std::string word; rest >> word;) {
-                words.push_back(word);
-            }
-            const std::optional<int> status = words.empty() ? std::nullopt : WholeNumber<int>(words[0]);
-            const std::optional<int> result = words.size() > 1 ? WholeNumber<int>(words[1]) : -8;
-            if (args[0] != "runtime" || !status || !result || words.size() > 2) {
-                return answered("usage: webview | webview runtime STATUS [RESULT]");
-            }
-            backend::scriptRuntime({*status}, *result);
-            m_streams.transcript << "webview runtime: the next check answers " << *status
-                                 << ", the installation " << *result << "\n";
-            return answered({});
+            return answered(ScriptRuntime(args, m_streams.transcript));
         }};
 }

@@ -118,11 +118,14 @@ void BrowserImpl::Post(std::shared_ptr<wv2::Wv2Action> action, bool wait) {
         }
     }
     if (!wait && IsPageWork(action->Kind()) && BackEndState::instance().delivery() == sim::Delivery::Pool) {
+        CountQueued(action->Kind());
         PlekCoreUtils::ThreadUtils::runInThreadPool(
-            [browser = weak_from_this(), action] {
+            [browser = weak_from_this(), action, record = m_record] {
                 if (const std::shared_ptr<BrowserImpl> alive = browser.lock()) {
                     action->Run([&] { alive->Work(action); });
                 }
+                BackEndState::instance().updateBrowser(
+                    record, [kind = action->Kind()](sim::BrowserState& state) { --state.queued[kind]; });
             },
             "web view page");
         return;
@@ -378,6 +381,11 @@ void BrowserImpl::UpdateSetting(const std::shared_ptr<evts::WebViewSettingUpdate
     }
     BackEndState::instance().updateBrowser(
         m_record, [setting](sim::BrowserState& state) { state.settingOn = setting; });
+}
+
+void BrowserImpl::CountQueued(int kind) {
+    BackEndState::instance().updateBrowser(m_record,
+                                           [kind](sim::BrowserState& state) { ++state.queued[kind]; });
 }
 
 bool BrowserImpl::Follow(const std::wstring& url) {

@@ -59,6 +59,7 @@ private:
     void UpdateSetting(const std::shared_ptr<evts::WebViewSettingUpdate>& update);
     void Reload();
     void CountSinks();
+    void CountQueued(int kind);
 
     const std::size_t m_record;
     const HWND m_window;

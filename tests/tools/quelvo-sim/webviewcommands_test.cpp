@@ -17,15 +17,16 @@ TEST_F(QuelvoSimTest, TheWebViewCommandShowsTheWebViewOnTheThirdEngine) {
         "\nframework sso show\nframework sso navigate https://idp.example/first?token=Unshown\n"
         "webview\nframework sso results\nstop\n");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    for (const char* line : {"webview browser: none", "webview initial address: none",
-                             "webview browser: initialised, hidden, page https://idp.example status 200, 12 "
-                             "bytes, 1 navigations, "
-                             "0 reloads, zoom 100",
-                             "webview sinks: navigation 1, lifecycle 0, credential 0, focus 1",
-                             "webview initial address: https://idp.example, runtime checked, arguments "
-                             "\"--edge-webview-unique-window-class\"",
-                             "webview clean-up marker: none", "webview runtime checks: 1, installations: 0",
-                             "framework sso result 0 https://idp.example/first (12 bytes)"}) {
+    for (const char* line :
+         {"webview browser: none", "webview initial address: none",
+          "webview browser: initialised, hidden, page https://idp.example status 200, 12 "
+          "bytes, 1 navigations, "
+          "0 reloads, zoom 100",
+          "webview sinks: navigation 1, lifecycle 0, credential 0, focus 1", "webview queued: none",
+          "webview initial address: https://idp.example, runtime checked, arguments "
+          "\"--edge-webview-unique-window-class\"",
+          "webview clean-up marker: none", "webview runtime checks: 1, installations: 0",
+          "framework sso result 0 https://idp.example/first (12 bytes)"}) {
         EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
     }
 }

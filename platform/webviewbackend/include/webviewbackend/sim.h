@@ -77,6 +77,9 @@ struct BrowserState {
     std::vector<std::wstring> cookieDeletions;
     // The sinks registered now, per interface.
     std::array<std::size_t, 4> sinks{};
+    // The actions of each kind (1 to 15) queued on the pool and not run yet, the web
+    // view's operations whose handlers have not been answered.
+    std::array<std::size_t, 16> queued{};
 };
 std::vector<BrowserState> browsers();
 
