@@ -149,12 +149,13 @@ bool SimulatedClient::screen() {
 }
 
 void SimulatedClient::defineScreenControlCommands() {
-    m_commands["type"] = {"type ID TEXT", "the user types TEXT into the edit ID of the shown sign-in screen",
-                          2, 2, [this](const auto& args) {
+    m_commands["type"] = {"type ID TEXT",
+                          "the user types TEXT into the edit ID of the shown dialog or sign-in screen", 2, 2,
+                          [this](const auto& args) {
                               return answered(TypeIntoScreenControl(args[0], args[1], m_streams.transcript));
                           }};
-    m_commands["click"] = {"click ID", "the user clicks the control ID of the shown sign-in screen", 1, 1,
-                           [this](const auto& args) {
+    m_commands["click"] = {"click ID", "the user clicks the control ID of the shown dialog or sign-in screen",
+                           1, 1, [this](const auto& args) {
                                return answered(ClickScreenControl(args[0], m_streams.transcript));
                            }};
     m_commands["cmdline"] = {"cmdline LINE", "a second start of the client relays its command line LINE", 1,

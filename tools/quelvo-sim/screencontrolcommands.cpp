@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "controlnames.h"
+#include "oq/vexaapp.h"
 #include "plekcoreutils/stringutils.h"
 #include "quelvoutils/sim.h"
 #include "win32/messages.h"
+#include "win32/window.h"
 
 namespace {
 
@@ -13,16 +15,22 @@ namespace {
 constexpr UINT kHubTemplate = 20001;
 constexpr UINT kSignInFrame = 20104;
 constexpr UINT kAdvancedSettingsDialog = 20280;
+// The plug-in's dialogs: proxy credentials, change password, about.
+constexpr UINT kDialogTemplates[] = {21883, 20334, 20257};
 
 constexpr const wchar_t* kPasswordEditClass = L"passwordedit";
 constexpr const wchar_t* kEditClass = L"edit";
 constexpr const wchar_t* kHolderClass = L"window";
 
 // The advanced settings dialog runs modally over the sign-in screen: while it is open
-// the user's typing and clicks go to it.
+// the user's typing and clicks go to it; else they go to the plug-in's dialog shown now.
 HVEXAWND TargetWindow(std::string& where) {
     if (const HVEXAWND dialog = OQ::sim::findDialog(kAdvancedSettingsDialog)) {
         where = "the advanced settings dialog";
+        return dialog;
+    }
+    if (const HVEXAWND dialog = ShownDialogWindow()) {
+        where = "the shown dialog";
         return dialog;
     }
     where = "the shown screen";
@@ -34,12 +42,17 @@ HVEXAWND FindScreenControl(const std::string& text, std::string& problem) {
     std::string where;
     const HVEXAWND window = TargetWindow(where);
     if (window == nullptr) {
-        problem = "no sign-in screen is shown";
+        problem = "no dialog or sign-in screen is shown";
         return nullptr;
     }
     const HVEXAWND control = FindNamedControl(window, text, problem);
     if (control == nullptr && problem.empty()) {
         problem = where + " has no control " + text;
+    }
+    // In the plug-in's dialogs the user's pointer brings the keyboard focus to the
+    // control first: the field the focus leaves is told so.
+    if (control != nullptr && window == ShownDialogWindow()) {
+        OQ::CVexaApp::GetCurrentSession()->SetFocus(control);
     }
     return control;
 }
@@ -82,6 +95,16 @@ HVEXAWND ShownScreenWindow() {
          child = vexaGetWindow(child, VEXAGW_HWNDNEXT)) {
         if ((vexaGetStyle(child) & WS_VISIBLE) != 0) {
             return child;
+        }
+    }
+    return nullptr;
+}
+
+HVEXAWND ShownDialogWindow() {
+    for (const UINT number : kDialogTemplates) {
+        const HVEXAWND dialog = OQ::sim::findDialog(number);
+        if (dialog != nullptr && IsWindowVisible(vexaGetHWND(dialog)) != FALSE) {
+            return dialog;
         }
     }
     return nullptr;

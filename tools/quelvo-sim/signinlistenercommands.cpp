@@ -61,8 +61,13 @@ std::string RaisePasswordExpiry(QarnUnified::sim::SimServiceFactory& framework, 
     if (!system) {
         return "the framework has no system service";
     }
-    const auto rules = std::make_shared<QarnUnified::PasswordPolicyRules>(
-        QarnUnified::PasswordPolicyRules{{"At least 8 characters", "At least one digit"}});
+    // The policy given with `policy`, else one of 8 characters with a digit.
+    std::shared_ptr<QarnUnified::PasswordPolicyRules> rules = system->passwordPolicy();
+    if (!rules) {
+        rules = std::make_shared<QarnUnified::PasswordPolicyRules>();
+        rules->minimumLength = 8;
+        rules->minimumNumericCharacters = 1;
+    }
     const std::vector<std::shared_ptr<QarnUnified::PasswordResetCallback>> callbacks =
         system->passwordResetCallbacks();
     QarnUnified::sim::raiseOnWorkerThread([&] {

@@ -1,5 +1,6 @@
 #include "simulatedclient.h"
 
+#include <array>
 #include <chrono>
 #include <fstream>
 
@@ -28,6 +29,7 @@
 #include "signoutcommands.h"
 #include "traycommands.h"
 #include "win32/sim.h"
+#include "win32/versionsim.h"
 #include "windowcommands.h"
 
 namespace {
@@ -101,6 +103,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineElementCommands();
     defineCertificateCommands();
     defineHubScreenCommands();
+    defineDialogCommands();
     defineBrowserCommands();
     defineWebViewCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
@@ -122,6 +125,8 @@ void SimulatedClient::registerServices() {
     m_framework.setService(QarnUnified::ContactService::TypeName,
                            std::make_shared<QarnUnified::ContactService>());
     GiveHostIcons(m_host);
+    // The client's executable carries the version its runtime reports.
+    win32::sim::setExecutableProductVersion(std::array<WORD, 4>{14, 3, 2, 1017});
 }
 
 // The pool's worker thread, started for the plug-in's downloads, is joined with the

@@ -137,6 +137,11 @@ private:
     void defineCertificateCommands();
     // hubscreencommands.cpp: the host's status-bar calls.
     void defineHubScreenCommands();
+    // dialogcommands.cpp: the plug-in's dialogs and the framework's answers to the
+    // password change; a menu command of the plug-in run by the host by its first name
+    // that the host's menus hold.
+    void defineDialogCommands();
+    bool runMenuCommand(const std::vector<std::wstring>& commandNames);
     // browsercommands.cpp: the single-sign-on browser and the bootstrap file.
     void defineBrowserCommands();
     // webviewcommands.cpp: the web view of the browser's third engine.

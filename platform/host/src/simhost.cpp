@@ -164,6 +164,9 @@ void SimHost::FireLocalEvent(BSTR name, LONG value1, LONG value2) {
     const std::wstring eventName(com::Bstr(name).View());
     record("IPluginRuntime", "FireLocalEvent", Arguments(Quoted(name), value1, value2));
     m_firedEvents.push_back(eventName);
+    if (m_localEventObserver) {
+        m_localEventObserver(eventName);
+    }
     win32::uiqueue::post([this, alive = std::weak_ptr<void>(m_alive), eventName, value1, value2] {
         if (alive.expired() || m_plugin == nullptr) {
             return;
@@ -266,11 +269,16 @@ void SimHost::SendAnalyticsEvent(BSTR category, BSTR event, const std::vector<st
 
 void SimHost::SetAccountText(BSTR text) { record("IPluginRuntime", "SetAccountText", Quoted(text)); }
 
-void SimHost::GetProductVersion(ProductVersionRecord* versionRecord, int) {
+void SimHost::GetProductVersion(ProductVersionRecord* versionRecord, SYSTEMTIME* buildDate) {
     if (versionRecord != nullptr) {
-        *versionRecord = ProductVersionRecord{{14, 3, 2, 1017}};
+        *versionRecord = m_productVersion;
+    }
+    if (buildDate != nullptr) {
+        *buildDate = SYSTEMTIME{2024, 5, 1, 6, 0, 0, 0, 0};
     }
 }
+
+BSTR SimHost::GetVersionText() { return SysAllocString(m_versionText.c_str()); }
 
 void SimHost::SetLastLogFlushResult(BSTR result) {
     record("IPluginRuntime", "SetLastLogFlushResult", Quoted(result));

@@ -92,11 +92,19 @@ HRESULT SimHost::relayToOwner(DWORD menuId, bool allMenus, Call call) const {
 
 // --- IQuelvoShellMenu ---------------------------------------------------------------
 
+std::optional<DWORD> SimHost::menuItemId(const std::wstring& commandName) const {
+    const auto found = m_menuItemIds.find(commandName);
+    return found != m_menuItemIds.end() ? std::optional<DWORD>(found->second) : std::nullopt;
+}
+
 HRESULT SimHost::addMenu(DWORD menuId, BSTR menuName, DWORD itemId, BSTR commandName, BSTR label,
                          BOOL checked, BOOL enabled, BSTR subMenuName, BSTR groupName, DWORD extra) {
     record("IQuelvoShellMenu", "addMenu",
            Arguments(menuId, Quoted(menuName), itemId, Quoted(commandName), Quoted(label), BoolText(checked),
                      BoolText(enabled), Quoted(subMenuName), Quoted(groupName), extra));
+    if (commandName != nullptr) {
+        m_menuItemIds[std::wstring(com::Bstr(commandName).View())] = itemId;
+    }
     const com::Bstr subMenu = subMenuFor(menuId, subMenuName, commandName);
     keepFiledItem(subMenuName, subMenu, itemId);
     return relayToOwner(menuId, false, [&](IQuelvoShellMenu& owner) {

@@ -73,6 +73,18 @@ bool PressKeyOnFocus(HVEXAWND dialog, WPARAM key) {
     return focused->className == kPushButtonClass ? sim::click(focus) : sim::pressEnter(focus);
 }
 
+// Escape is the dialog's Cancel command, and Enter its OK where no element of the dialog
+// has the keyboard focus, as the system's dialog keyboard handling gives them.
+LRESULT CommandKey(HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wParam == VK_RETURN) {
+        return SendMessageW(native, WM_COMMAND, IDOK, 0);
+    }
+    if (wParam == VK_ESCAPE) {
+        return SendMessageW(native, WM_COMMAND, IDCANCEL, 0);
+    }
+    return DefWindowProcW(native, message, wParam, lParam);
+}
+
 }  // namespace
 
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -83,7 +95,7 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
         case WM_CLOSE:
             return 0;
         case WM_KEYDOWN:
-            return PressKeyOnFocus(dialog, wParam) ? 0 : DefWindowProcW(native, message, wParam, lParam);
+            return PressKeyOnFocus(dialog, wParam) ? 0 : CommandKey(native, message, wParam, lParam);
         case WM_DPICHANGED:
             ChangeDpi(dialog, native, wParam, lParam);
             return 0;

@@ -68,6 +68,17 @@ bool Reachable(HVEXAWND element, const WindowTable::Window& window) {
            WindowTable::instance().isEnabledInTree(element);
 }
 
+// A key that a dialog turns into a command (Enter, Escape), pressed with the focus on
+// the element.
+bool PressCommandKey(HVEXAWND element, int command) {
+    const auto found = WindowTable::instance().find(element);
+    if (!found || !Reachable(element, *found)) {
+        return false;
+    }
+    SendCommandFor(element, static_cast<WPARAM>(command), 0);
+    return true;
+}
+
 }  // namespace
 
 HVEXAWND createWindow(HWND native, int dpi) { return WindowTable::instance().add(native, dpi); }
@@ -77,6 +88,11 @@ bool setDpi(HVEXAWND window, int dpi) { return WindowTable::instance().setDpi(wi
 void setSystemDpi(int dpi) { AppState::instance().setSystemDpi(dpi); }
 
 HVEXAWND findDialog(UINT templateId) { return WindowTable::instance().firstDialog(templateId); }
+
+std::optional<INT_PTR> dialogResult(HVEXAWND dialog) {
+    const auto found = WindowTable::instance().find(dialog);
+    return found ? found->dialogResult : std::nullopt;
+}
 
 HVEXAWND hostedWindow(HWND native) {
     return native != nullptr ? WindowTable::instance().firstHostedBy(native) : nullptr;
@@ -113,14 +129,9 @@ bool typeText(HVEXAWND edit, const std::wstring& text) {
     return true;
 }
 
-bool pressEnter(HVEXAWND element) {
-    const auto found = WindowTable::instance().find(element);
-    if (!found || !Reachable(element, *found)) {
-        return false;
-    }
-    SendCommandFor(element, IDOK, 0);
-    return true;
-}
+bool pressEnter(HVEXAWND element) { return PressCommandKey(element, IDOK); }
+
+bool pressEscape(HVEXAWND element) { return PressCommandKey(element, IDCANCEL); }
 
 bool click(HVEXAWND element) {
     VEXARECTF client;

@@ -33,6 +33,17 @@ BOOL vexaDestroyWindow(HVEXAWND window) {
     return TRUE;
 }
 
+BOOL vexaEndDialog(HVEXAWND dialog, INT_PTR result) {
+    const auto found = WindowTable::instance().find(dialog);
+    if (!found || found->top != dialog || found->templateId == 0) {
+        return FALSE;
+    }
+    WindowTable::instance().update(dialog,
+                                   [result](WindowTable::Window& record) { record.dialogResult = result; });
+    ShowWindow(found->native, SW_HIDE);
+    return TRUE;
+}
+
 BOOL vexaSetStyle(HVEXAWND window, DWORD style) {
     const auto found = WindowTable::instance().find(window);
     if (!found || found->top == window) {

@@ -54,6 +54,17 @@ void CVexaEditExt::SetDummyPasswordMode(bool on) {
     m_showingDummy = false;
 }
 
+void CVexaEditExt::SetClearText(const char* characters, std::size_t length) {
+    if (m_hVexaWnd == nullptr) {
+        return;
+    }
+    std::string utf8(characters != nullptr ? characters : "", characters != nullptr ? length : 0);
+    std::wstring wide = PlekCoreUtils::toWideString(utf8);
+    Wipe(utf8);
+    SetWindowText(wide);
+    Wipe(wide);
+}
+
 void CVexaEditExt::CopyTextTo(TextSink sink, void* target) const {
     if (m_dummy) {
         return;

@@ -80,6 +80,8 @@ public:
         std::vector<CWndMsgMap*> delegates;
         // A dialog's template; 0 for every other window.
         UINT templateId = 0;
+        // The result a dialog was ended with (vexaEndDialog); nothing while it runs.
+        std::optional<INT_PTR> dialogResult;
     };
 
     static WindowTable& instance();

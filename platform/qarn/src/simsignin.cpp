@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qarn/simsystemservice.h"
+#include "wipetext.h"
 
 namespace QarnUnified::sim {
 
@@ -43,13 +44,6 @@ bool SimSystemService::signInPasswordEquals(std::string_view password) const {
     return m_signInPassword == password;
 }
 
-// Overwrites the kept password through a volatile view that the optimiser keeps.
-void SimSystemService::WipeSignInPassword() {
-    volatile char* bytes = m_signInPassword.data();
-    for (std::size_t i = 0; i < m_signInPassword.size(); ++i) {
-        bytes[i] = '\0';
-    }
-    m_signInPassword.clear();
-}
+void SimSystemService::WipeSignInPassword() { WipeText(m_signInPassword); }
 
 }  // namespace QarnUnified::sim

@@ -6,6 +6,7 @@
 #include "simpasswordchangecapability.h"
 #include "simproduct.h"
 #include "simproxysettings.h"
+#include "wipetext.h"
 
 namespace QarnUnified::sim {
 
@@ -44,7 +45,12 @@ SimSystemService::SimSystemService()
     });
 }
 
-SimSystemService::~SimSystemService() { WipeSignInPassword(); }
+SimSystemService::~SimSystemService() {
+    WipeSignInPassword();
+    WipeText(m_oldPasswordCheck);
+    WipeText(m_newPasswordCheck);
+    WipeText(m_changedPassword);
+}
 
 std::shared_ptr<Product> SimSystemService::getProduct() { return m_product; }
 
@@ -88,6 +94,8 @@ void SimSystemService::setSignInState(SignInState state) { m_product->setSignInS
 void SimSystemService::setProductMode(std::string mode) { m_product->setProductMode(std::move(mode)); }
 
 void SimSystemService::setAccountKey(std::string key) { m_product->setAccountKey(std::move(key)); }
+
+void SimSystemService::setAuthenticatorId(std::uint32_t id) { m_product->setAuthenticatorId(id); }
 
 void SimSystemService::setAccountText(const std::string& key, std::string text) {
     m_accountTexts[key] = std::move(text);

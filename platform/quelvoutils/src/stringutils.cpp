@@ -120,6 +120,16 @@ std::vector<std::string> split(std::string_view text, std::string_view delimiter
 
 std::wstring toWideString(unsigned int value) { return std::to_wstring(value); }
 
+void replaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to) {
+    if (from.empty()) {
+        return;
+    }
+    for (std::size_t position = text.find(from); position != std::wstring::npos;
+         position = text.find(from, position + to.size())) {
+        text.replace(position, from.size(), to);
+    }
+}
+
 std::string hexToString(const std::vector<unsigned char>& bytes) {
     constexpr const char* kDigits = "0123456789ABCDEF";
     std::string text;

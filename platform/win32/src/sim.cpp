@@ -22,6 +22,7 @@
 #include "win32/metrics.h"
 #include "win32/monitor.h"
 #include "win32/uiqueue.h"
+#include "win32/versionsim.h"
 #include "windowicons.h"
 #include "windowmanager.h"
 
@@ -200,6 +201,7 @@ void ResetMenusInputAndObjects() {
     DebugOutput::instance().clear();
     IconTable::instance().reset();
     ShellRecords::instance().reset();
+    setExecutableProductVersion(std::nullopt);
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 // of the window class library (the notice panel 21909, hidden in layout template 20334,
 // with its text 21906), the framework's verdicts on the old and the new password with the
 // passwords it judged, the password policy, the markers beside the two password edits,
-// the check of the fields, and the result of the change. Its body comes with the dialogs;
-// both reach it through this interface, made by the hub window's factory. All on the UI
-// thread.
+// the check of the fields, and the result of the change. Both reach it through this
+// interface, made by the hub window's factory. All on the UI thread.
 
 #include <memory>
-#include <string>
 
 #include "oq/vexaapi.h"
 #include "qarn/passwordresetcallback.h"
@@ -27,7 +25,7 @@ public:
     // Creates the window "ChangePasswordDialog" from layout template 20334 (no parent
     // window); the window, or null when none was made.
     virtual HWND CreateDialogWindow() = 0;
-    // The dialog's window; null once it is gone.
+    // The dialog's window; null once it is being destroyed or gone.
     virtual HWND GetWindow() const = 0;
     // Whether the framework's password policy rules have arrived (the dialog then shows).
     virtual bool HasPolicyRules() const = 0;
@@ -39,10 +37,12 @@ public:
     // The framework's verdict and the password it judged.
     virtual void SetOldPasswordVerdict(bool valid, const qarn::SecureString& password) = 0;
     virtual void SetNewPasswordVerdict(bool valid, const qarn::SecureString& password) = 0;
-    // The check mark or the warning beside the edit, shown when it was hidden.
+    // The check mark or the warning beside the edit, while the edit holds the password
+    // the verdict was given for; hidden otherwise.
     virtual void SetOldPasswordMarker(bool valid) = 0;
     virtual void SetNewPasswordMarker(bool valid) = 0;
     // Checks the three edits again and enables Save only when all pass.
     virtual void ValidateFields() = 0;
-    virtual void OnPasswordChangeResult(bool success, const std::string& text) = 0;
+    // The framework's result of the change, with the new password it was asked for.
+    virtual void OnPasswordChangeResult(bool success, const qarn::SecureString& newPassword) = 0;
 };

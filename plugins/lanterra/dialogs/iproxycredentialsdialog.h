@@ -4,8 +4,7 @@
 // OK and Cancel (layout template 21883). It keeps what the user typed for its owner and
 // reports through its result callable, given at creation, whether the user cancelled
 // (true after Cancel or closing, with both fields emptied; false after OK with both
-// filled). The owner then reads the fields and destroys the window. UI thread only. Its
-// body comes with the hub screen's dialogs.
+// filled). The owner then reads the fields and destroys the window. UI thread only.
 
 #include <functional>
 #include <string>

@@ -14,6 +14,9 @@ void CHubWindow::ApplyTheme() {
     if (m_hubScreen) {
         m_hubScreen->UpdateTabRailLayout();
     }
+    if (m_menus) {
+        m_menus->ApplyAboutDialogTheme();
+    }
 }
 
 // The hub screen goes when its reference goes and its window is gone.

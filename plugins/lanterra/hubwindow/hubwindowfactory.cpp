@@ -2,6 +2,9 @@
 
 #include "certificatewindow/invalidcertificatehandler/invalidcertificatehandler.h"
 #include "common/refwindowptr.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/changepassworddialog.h"
+#include "dialogs/proxycredentialsdialog.h"
 #include "hubscreen/hubscreenview.h"
 #include "hubwindow/automation/hubautomation.h"
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
@@ -19,8 +22,6 @@
 std::shared_ptr<IHubTaskBarButton> HubWindowFactory::CreateTaskBarButton(CHubWindow& window) {
     return std::make_shared<pluginutils::TaskBarButtonImpl<CHubWindow>>(&window);
 }
-
-// The dialogs are not part of the plug-in yet.
 
 std::shared_ptr<IHubAutomation> HubWindowFactory::CreateAutomation(CHubWindow& window) {
     return std::make_shared<HubAutomation>(window);
@@ -83,15 +84,16 @@ std::shared_ptr<INotificationAreaMenu> HubWindowFactory::CreateNotificationAreaM
     return std::make_shared<NotificationAreaMenu>(window, dpi, std::move(owner));
 }
 
+// The dialog has no parent window.
 std::shared_ptr<IChangePasswordDialog> HubWindowFactory::CreateChangePasswordDialog(
-    IPluginRuntime*, IQuelvoPlugin*, QarnUnified::ServiceFactory*, HWND) {
-    return nullptr;
+    IPluginRuntime* runtime, IQuelvoPlugin*, QarnUnified::ServiceFactory* serviceFactory, HWND) {
+    return std::make_shared<ChangePasswordDialog>(runtime, serviceFactory);
 }
 
-std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime*, IQuelvoPlugin*,
-                                                                  QarnUnified::ServiceFactory*,
-                                                                  std::function<void()>) {
-    return nullptr;
+std::shared_ptr<IAboutDialog> HubWindowFactory::CreateAboutDialog(IPluginRuntime* runtime, IQuelvoPlugin*,
+                                                                  QarnUnified::ServiceFactory* serviceFactory,
+                                                                  std::function<void()> onClosed) {
+    return std::make_shared<AboutDialog>(runtime, serviceFactory, std::move(onClosed));
 }
 
 // The wide layout in one-window mode. The tab rail is not part of the plug-in yet.
@@ -107,6 +109,6 @@ std::shared_ptr<IAutomaticLogoutController> HubWindowFactory::CreateAutomaticLog
 }
 
 std::shared_ptr<IProxyCredentialsDialog> HubWindowFactory::CreateProxyCredentialsDialog(
-    IPluginRuntime*, std::string, IProxyCredentialsDialog::ResultCallable) {
-    return nullptr;
+    IPluginRuntime* runtime, std::string message, IProxyCredentialsDialog::ResultCallable onClosed) {
+    return std::make_shared<ProxyCredentialsDialog>(runtime, std::move(message), std::move(onClosed));
 }

@@ -6,7 +6,8 @@
 // the certificate-prompt handler (with the system's certificate functions and the
 // library's prompt views; none without a runtime), the proxy-authentication callback,
 // the logger observer, the password listener, the proxy-settings monitor, the
-// automatic-logout controller and the hub screen (without its tab rail). Kept in shared
+// automatic-logout controller, the hub screen (without its tab rail) and the three
+// dialogs (the about box, the change-password and the proxy credentials dialog). Kept in shared
 // ownership: the objects it makes may ask it for more (the proxy-authentication callback
 // for its dialogs) while it lives.
 

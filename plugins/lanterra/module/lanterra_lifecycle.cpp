@@ -89,7 +89,7 @@ void CLanterra::PassAccountTextToRuntime() {
 
 void CLanterra::SendLoginAnalytics() {
     LoginAnalyticsValues values;
-    m_runtime->GetProductVersion(&values.version, 0);
+    m_runtime->GetProductVersion(&values.version, nullptr);
     quelvoutils::SystemUtils::getMemoryUsage(values.workingSet, values.privateBytes);
     if (const std::shared_ptr<QarnUnified::ConfigService> config = GetConfigService(m_serviceFactory)) {
         values.presenceServerType = config->getConfigValue(ConfigKeys::PresenceServerType)->getValue();

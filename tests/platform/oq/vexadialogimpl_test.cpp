@@ -8,12 +8,16 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "oq/sim.h"
 #include "oq/vexaappext.h"
 #include "oq/vexamessages.h"
 #include "testdialog.h"
+#include "win32/activation.h"
+#include "win32/input.h"
+#include "win32/inputsim.h"
 #include "win32/sim.h"
 #include "win32/window.h"
 
@@ -302,6 +306,37 @@ TEST_F(MouseNoticeTest, NothingHiddenOrOutsideADialogCanBeTouched) {
     EXPECT_FALSE(OQ::sim::click(vexaGetDlgItem(m_window, 30010)));
     EXPECT_TRUE(m_notices.empty());
     EXPECT_TRUE(m_dialog.Of(WM_COMMAND).empty());
+}
+
+// Enter and Escape pressed on the dialog, from the keyboard or on an element, are its OK
+// and Cancel commands; other keys are not.
+TEST_F(VexaDialogTest, EnterAndEscapeArriveAsTheOkAndCancelCommands) {
+    TestDialog dialog;
+    ASSERT_NE(dialog.Create(), nullptr);
+    SetFocus(dialog.m_hWnd);
+    win32::sim::pressKey(0, VK_RETURN);
+    win32::sim::pressKey(0, VK_ESCAPE);
+    win32::sim::pressKey(0, 'A');
+    ASSERT_TRUE(OQ::sim::pressEscape(vexaGetDlgItem(dialog.m_hVexaWnd, 30010)));
+    std::vector<WPARAM> commands;
+    for (const TestDialog::Seen& seen : dialog.Of(WM_COMMAND)) {
+        commands.push_back(seen.wParam);
+    }
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDOK, IDCANCEL, IDCANCEL}));
+}
+
+TEST_F(VexaDialogTest, AnEndedDialogIsHiddenWithItsResultUntilItsOwnerDestroysIt) {
+    TestDialog dialog;
+    const HVEXAWND window = dialog.Create();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(OQ::sim::dialogResult(window), std::nullopt);
+    EXPECT_EQ(dialog.EndDialog(7), TRUE);
+    EXPECT_EQ(OQ::sim::dialogResult(window), std::optional<INT_PTR>(7));
+    EXPECT_FALSE(IsWindowVisible(dialog.m_hWnd));
+    EXPECT_TRUE(IsWindow(dialog.m_hWnd));
+    EXPECT_EQ(vexaEndDialog(vexaGetDlgItem(window, 30010), 1), FALSE) << "an element is no dialog";
+    DestroyWindow(dialog.m_hWnd);
+    EXPECT_EQ(dialog.EndDialog(1), FALSE);
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ public:
     int sets = 0;
 };
 
+// Stands in for the secure string and its buffer of clear text.
+struct FakeClearBuffer {
+    const char* c_str() const { return text.c_str(); }
+    std::size_t size() const { return text.size(); }
+    std::string text;
+};
+struct FakeSecureSource {
+    void get(FakeClearBuffer& buffer) const { buffer.text = text; }
+    std::string text;
+};
+
 class EditTest : public OqDialogTest {
 protected:
     void SetUp() override {
@@ -94,6 +105,18 @@ TEST_F(EditTest, TheSecureTextIsTheTypedTextAsUtf8) {
     EXPECT_EQ(secure.text, "p\xC3\xA4ss");
     EXPECT_EQ(OQ::sim::elements(Item(kPasswordEdit))[0].text, std::wstring(4, L'\u25CF'));
     EXPECT_EQ(Commands(), (std::vector<WPARAM>{MAKELONG(kPasswordEdit, EN_CHANGE)}));
+}
+
+TEST_F(EditTest, ASecureTextSetsTheEditWithAChangeNotice) {
+    OQ::CVexaEditExt password;
+    ASSERT_TRUE(password.SubclassWindow(Item(kPasswordEdit)));
+    password.SetWindowSecureText<FakeSecureSource, FakeClearBuffer>(FakeSecureSource{"p\xC3\xA4ss"});
+    EXPECT_EQ(password.GetWindowSecureText<FakeSecureString>().text, "p\xC3\xA4ss");
+    EXPECT_EQ(password.GetWindowTextLength(), 4);
+    password.SetWindowSecureText<FakeSecureSource, FakeClearBuffer>(FakeSecureSource{});
+    EXPECT_EQ(password.GetWindowTextLength(), 0) << "an empty one empties the edit";
+    EXPECT_EQ(Commands(),
+              (std::vector<WPARAM>{MAKELONG(kPasswordEdit, EN_CHANGE), MAKELONG(kPasswordEdit, EN_CHANGE)}));
 }
 
 TEST_F(EditTest, ADummyPasswordCountsAsFilledButGivesNoSecureText) {

@@ -76,8 +76,8 @@ TEST(ScreenControlLines, EachControlWithItsIdKindTextAndStateThePasswordByItsLen
 
 TEST_F(QuelvoSimTest, TheScreenControlCommandsRefuseWithoutAShownScreen) {
     expectErrors({
-        {"type 20092 alice\n", "error: no sign-in screen is shown"},
-        {"click 20073\n", "error: no sign-in screen is shown"},
+        {"type 20092 alice\n", "error: no dialog or sign-in screen is shown"},
+        {"click 20073\n", "error: no dialog or sign-in screen is shown"},
         {"start\nclick 20073\n", "error: the shown screen has no control 20073"},
         {"start\nclick sign-in\n",
          "error: a control is named by its id (a whole number above 0), or ID.N for the Nth of several "

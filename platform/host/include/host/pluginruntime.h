@@ -65,9 +65,12 @@ struct IPluginRuntime : IUnknown {
     virtual void STDMETHODCALLTYPE Reserved38() = 0;
     virtual void STDMETHODCALLTYPE Reserved39() = 0;
     virtual void STDMETHODCALLTYPE Reserved40() = 0;
-    virtual void STDMETHODCALLTYPE SetAccountText(BSTR text) = 0;                             // 41
-    virtual void STDMETHODCALLTYPE GetProductVersion(ProductVersionRecord* record, int) = 0;  // 42
-    virtual void STDMETHODCALLTYPE Reserved43() = 0;
+    virtual void STDMETHODCALLTYPE SetAccountText(BSTR text) = 0;  // 41
+    // 42: the product's version numbers (the fourth is the build number) and the date of
+    // the build; either pointer may be null.
+    virtual void STDMETHODCALLTYPE GetProductVersion(ProductVersionRecord* record, SYSTEMTIME* buildDate) = 0;
+    // 43: the runtime's own version text (for example "(4.2.1 release)"); caller frees.
+    virtual BSTR STDMETHODCALLTYPE GetVersionText() = 0;
     virtual void STDMETHODCALLTYPE SetLastLogFlushResult(BSTR result) = 0;  // 44
     virtual void STDMETHODCALLTYPE Reserved45() = 0;
     virtual void STDMETHODCALLTYPE Reserved46() = 0;

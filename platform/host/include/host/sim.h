@@ -98,6 +98,10 @@ public:
     void setCurrentProductMode(std::wstring mode);
     // The language id GetUILanguage answers (0x0409, English (United States), at the start).
     void setUILanguage(WORD languageId);
+    // What GetProductVersion (slot 42) fills in (14.3.2.1017, built on 2024-05-06, at the
+    // start) and what GetVersionText (slot 43) answers ("(release)" at the start).
+    void setProductVersion(ProductVersionRecord record) { m_productVersion = record; }
+    void setVersionText(std::wstring text) { m_versionText = std::move(text); }
     // The module and icon resource that GetHostIcon answers for the name (for example
     // "MainIcon"); a name without one is not found (E_FAIL).
     void setHostIcon(const std::wstring& name, HINSTANCE module, UINT resourceId);
@@ -146,10 +150,18 @@ public:
     const std::vector<MessageBox>& messageBoxes() const { return m_messageBoxes; }
     std::vector<MessageBox> openMessageBoxes() const;  // oldest first
     const simjournal::BoundedJournal<std::wstring>& firedEvents() const { return m_firedEvents; }
+    // Told of each local event inside the FireLocalEvent call, before it is queued for the
+    // plug-in: a test plays a host that hands an event back at once. None at the start.
+    void setLocalEventObserver(std::function<void(const std::wstring& name)> observer) {
+        m_localEventObserver = std::move(observer);
+    }
     // The id of the hub registered last (IHubHost::RegisterHub); 0 before any.
     DWORD registeredHubId() const { return m_registeredHubId; }
     // The menus the plug-in reported loaded while the relay was on: id and name.
     const std::map<DWORD, std::wstring>& pluginMenus() const { return m_pluginMenus; }
+    // The item id of the last item added to any menu (addMenu) under that command name, as
+    // the host runs it with onMenuCommand; nothing when none was added.
+    std::optional<DWORD> menuItemId(const std::wstring& commandName) const;
     ULONG referenceCount() const { return m_references.load(); }
     // How many times the plug-in asked the client to shut down (ShutdownClient); the
     // journal's clearing leaves the count.
@@ -205,8 +217,8 @@ public:
     void STDMETHODCALLTYPE Reserved39() override {}
     void STDMETHODCALLTYPE Reserved40() override {}
     void STDMETHODCALLTYPE SetAccountText(BSTR text) override;
-    void STDMETHODCALLTYPE GetProductVersion(ProductVersionRecord* record, int) override;
-    void STDMETHODCALLTYPE Reserved43() override {}
+    void STDMETHODCALLTYPE GetProductVersion(ProductVersionRecord* record, SYSTEMTIME* buildDate) override;
+    BSTR STDMETHODCALLTYPE GetVersionText() override;
     void STDMETHODCALLTYPE SetLastLogFlushResult(BSTR result) override;
     void STDMETHODCALLTYPE Reserved45() override {}
     void STDMETHODCALLTYPE Reserved46() override {}
@@ -338,6 +350,8 @@ private:
     LONG_PTR m_layoutLoadValue = 0;
     std::wstring m_productMode = L"default";
     WORD m_uiLanguage = 0x0409;
+    ProductVersionRecord m_productVersion{{14, 3, 2, 1017}};
+    std::wstring m_versionText = L"(release)";
     std::map<std::wstring, std::pair<HINSTANCE, UINT>, std::less<>> m_hostIcons;
     std::map<std::wstring, ULONGLONG, std::less<>> m_namedValues;
     int m_maxLogLevel = 6;
@@ -352,11 +366,13 @@ private:
     simjournal::BoundedJournal<LogLine> m_logLines;
     std::vector<MessageBox> m_messageBoxes;
     simjournal::BoundedJournal<std::wstring> m_firedEvents;
+    std::function<void(const std::wstring& name)> m_localEventObserver;
     DWORD m_registeredHubId = 0;
     std::vector<IID> m_refused;
     bool m_relayShellMenus = false;
     std::size_t m_shutdownRequests = 0;
     std::map<DWORD, std::wstring> m_pluginMenus;
+    std::map<std::wstring, DWORD, std::less<>> m_menuItemIds;
     std::set<DWORD> m_filedItems;  // the plug-in's own items, filed by the service
 };
 

@@ -33,6 +33,10 @@ void setSystemDpi(int dpi);
 // The first live dialog, in creation order, made from that template; null when none.
 HVEXAWND findDialog(UINT templateId);
 
+// The result the dialog was ended with (vexaEndDialog); nothing while it runs or for a
+// handle that is no dialog.
+std::optional<INT_PTR> dialogResult(HVEXAWND dialog);
+
 // The top of the first library tree, in creation order, that the native window hosts (a
 // dialog's, or one made by createWindow); null when it hosts none.
 HVEXAWND hostedWindow(HWND native);
@@ -122,6 +126,8 @@ bool typeText(HVEXAWND edit, const std::wstring& text);
 // go to (oq/vexaeditbaset.h) receives WM_COMMAND with IDOK (1) and lParam 0. False, with
 // nothing sent, when the element cannot be reached as typeText() says.
 bool pressEnter(HVEXAWND element);
+// The user pressing Escape there: WM_COMMAND with IDCANCEL (2), as pressEnter.
+bool pressEscape(HVEXAWND element);
 
 // What the screen reader was asked to read, in order.
 struct Announcement {

@@ -111,6 +111,11 @@ BOOL vexaSubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate);
 // Takes the message map off the window; false when it did not subclass it.
 BOOL vexaUnsubclassWindow(HVEXAWND window, OQ::CWndMsgMap* delegate);
 
+// Ends a dialog made from a template (CVexaApp::CreateVexaDialog) with a result: its
+// native window is hidden and the result kept (OQ::sim::dialogResult); the window stays
+// until its owner destroys it. FALSE for a handle that is no dialog.
+BOOL vexaEndDialog(HVEXAWND dialog, INT_PTR result);
+
 // Lays a frame out again after the child it shows changed. Nothing is laid out on the
 // simulated desktop: the call is recorded (OQ::sim::frameChanges). FALSE for a handle
 // that is no library window.

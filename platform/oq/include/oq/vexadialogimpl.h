@@ -9,7 +9,8 @@
 // reaches ProcessWindowMessage first; when it answers FALSE the library's default
 // processing runs (that of DefWindowProcW, except that WM_CLOSE does nothing: a dialog
 // ends only when its own code destroys it). After the window's last message
-// (WM_NCDESTROY) the object is detached, its handles null again.
+// (WM_NCDESTROY) the object is detached, its handles null again. Enter and Escape on
+// the dialog arrive as WM_COMMAND with IDOK and IDCANCEL.
 
 #include "atl/window.h"
 #include "oq/vexawindowbaset.h"
@@ -18,6 +19,11 @@
 namespace OQ {
 
 template <class T, class TBase = ATL::CWindow>
-class CVexaDialogImpl : public CVexaWindowBaseT<TBase, CWndMsgMap> {};
+class CVexaDialogImpl : public CVexaWindowBaseT<TBase, CWndMsgMap> {
+public:
+    // Ends the dialog with the result (vexaEndDialog): it is hidden, and its owner
+    // destroys it. FALSE while it has no window.
+    BOOL EndDialog(INT_PTR result) { return vexaEndDialog(this->m_hVexaWnd, result); }
+};
 
 }  // namespace OQ

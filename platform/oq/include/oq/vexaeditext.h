@@ -5,7 +5,8 @@
 // stand-in text of eight bullets (so it counts as filled) and its secure text is empty,
 // since the remembered password is not the edit's. Any other change of the text (the
 // user typing, WM_SETTEXT) ends the mode. The object's message map sees the edit's
-// messages before the library; it handles none of them.
+// messages before the library; it handles none of them. Its text is written from a
+// secure string too.
 
 #include <cstddef>
 
@@ -15,7 +16,8 @@
 
 namespace qarn {
 class SecureString;
-}
+class SecureBuffer;
+}  // namespace qarn
 
 namespace OQ {
 
@@ -46,11 +48,25 @@ public:
         return secure;
     }
 
+    // Sets the edit's text from a secure string (EN_CHANGE follows, as for any text): the
+    // text is decrypted into a buffer that wipes itself, and the library's working copies
+    // are wiped. An empty secure string empties the edit. TSecureString is
+    // qarn::SecureString, or any type with get(TBuffer&); TBuffer a buffer with c_str()
+    // and size(). Nothing without a window.
+    template <class TSecureString = qarn::SecureString, class TBuffer = qarn::SecureBuffer>
+    void SetWindowSecureText(const TSecureString& text) {
+        TBuffer clear;
+        text.get(clear);
+        SetClearText(clear.c_str(), clear.size());
+    }
+
 private:
     using TextSink = void (*)(void* target, const char* characters, std::size_t length);
     // Hands the edit's text, as UTF-8, to the sink, and wipes it; nothing in
     // dummy-password mode, without a window or for an empty text.
     void CopyTextTo(TextSink sink, void* target) const;
+    // Sets the text from `length` UTF-8 bytes (none: empty) and wipes the copies made.
+    void SetClearText(const char* characters, std::size_t length);
 
     bool m_dummy = false;
     bool m_showingDummy = false;

@@ -14,6 +14,8 @@ class Account {
 public:
     virtual ~Account();
     virtual SignInState getSignInState() const = 0;  // operation 3
+    // The authenticator under which the framework keeps the user's stored credentials.
+    virtual std::uint32_t getAuthenticatorId() const = 0;
 };
 
 // What the system service gives for an account key (its operation 42).

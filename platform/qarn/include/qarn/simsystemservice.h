@@ -7,6 +7,7 @@
 // plug-in.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,16 @@ public:
     void clearCredentialsAndSetEmailAddress(const std::string& emailAddress) override;
     // None for a key that setSignInProvider did not give.
     std::shared_ptr<SignInProvider> getSignInProvider(int providerKey) override;
+    // Changing the password (simpasswordchange.cpp): each call is recorded in calls(),
+    // a password never, only whether there was one ("a password", "no password", "a
+    // secure password"). The passwords to judge and the new one are kept, for the
+    // answers below, and wiped when answered or replaced.
+    void storeCredentials(const std::string& userName, const qarn::SecureString& password,
+                          std::uint32_t authenticatorId) override;
+    void requestPasswordPolicy() override;
+    void checkOldPassword(std::string_view password) override;
+    void checkNewPassword(std::string_view password) override;
+    void changePassword(std::string_view oldPassword, std::string_view newPassword) override;
 
     // --- Simulation controls ---------------------------------------------------------
     // The sign-in state that the product and the account report (0 at the start: not
@@ -122,6 +133,35 @@ public:
         m_manualConnectionSettings = std::move(settings);
     }
 
+    // The authenticator the account names for its stored credentials (0 at the start).
+    void setAuthenticatorId(std::uint32_t id);
+    // The framework's answers to the password change, to every password-reset callback
+    // registered now, in registration order, on the calling thread; each returns how
+    // many heard it. The policy (kept for OnPasswordResetRequired too; none at the start),
+    // a verdict on the password last given to the check (nothing heard without one), and
+    // the result of the change last asked for (with its new password; nothing heard
+    // without one).
+    std::size_t providePasswordPolicy(std::shared_ptr<PasswordPolicyRules> rules);
+    std::shared_ptr<PasswordPolicyRules> passwordPolicy() const { return m_passwordPolicy; }
+    std::size_t answerOldPasswordCheck(bool valid);
+    std::size_t answerNewPasswordCheck(bool valid);
+    std::size_t answerPasswordChange(bool success);
+    // The framework asks for a change: OnPasswordResetRequired with the kept policy, the
+    // reason and the text (the days left for PasswordExpiresSoon).
+    std::size_t requirePasswordReset(int reason, const std::string& text);
+    // Whether the last check of the old or the new password, or the last change, was
+    // given this password (false when none is kept). Never gives the password out.
+    bool oldPasswordCheckEquals(std::string_view password) const { return m_oldPasswordCheck == password; }
+    bool newPasswordCheckEquals(std::string_view password) const { return m_newPasswordCheck == password; }
+    bool changedPasswordEquals(std::string_view password) const { return m_changedPassword == password; }
+    // Told of each storeCredentials call with its arguments, on the caller's thread (a
+    // test that can read the secure string looks at the password); none at the start.
+    using StoreCredentialsObserver = std::function<void(
+        const std::string& userName, const qarn::SecureString& password, std::uint32_t authenticatorId)>;
+    void setStoreCredentialsObserver(StoreCredentialsObserver observer) {
+        m_storeCredentialsObserver = std::move(observer);
+    }
+
     // The stored credentials of an authenticator from now on (none at the start); a
     // null record removes them.
     void setStoredCredentials(std::uint32_t authenticatorId, std::shared_ptr<StoredCredentials> credentials);
@@ -155,6 +195,8 @@ public:
 
 private:
     void WipeSignInPassword();
+    template <class Call>
+    std::size_t ToPasswordResetCallbacks(Call call) const;
 
     std::shared_ptr<SimCallJournal> m_calls;
     std::shared_ptr<SimProduct> m_product;
@@ -178,6 +220,14 @@ private:
     std::string m_signInPassword;
     bool m_networkCheckSkipped = false;
     std::map<int, std::shared_ptr<SignInProvider>> m_signInProviders;
+    std::shared_ptr<PasswordPolicyRules> m_passwordPolicy;
+    std::string m_oldPasswordCheck;
+    std::string m_newPasswordCheck;
+    std::string m_changedPassword;
+    bool m_oldCheckPending = false;
+    bool m_newCheckPending = false;
+    bool m_changePending = false;
+    StoreCredentialsObserver m_storeCredentialsObserver;
 };
 
 }  // namespace QarnUnified::sim

@@ -3,6 +3,7 @@
 // stored password itself never leaves the framework: a sign-in with it names only the
 // user and the authenticator.
 
+#include <cstdint>
 #include <string>
 
 namespace QarnUnified {
@@ -14,6 +15,9 @@ struct StoredCredentials {
     bool verified = false;
     // The user name may be locked on the sign-in screen.
     bool userNameLockable = false;
+    // The authenticator whose credentials these are, under which a changed password is
+    // stored again.
+    std::uint32_t authenticatorId = 0;
 };
 
 }  // namespace QarnUnified

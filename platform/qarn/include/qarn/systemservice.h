@@ -22,6 +22,10 @@
 #include "qarn/unifiedcallback.h"
 #include "qarn/unifiedservice.h"
 
+namespace qarn {
+class SecureString;
+}
+
 namespace QarnUnified {
 
 class SystemService : public UnifiedService {
@@ -81,6 +85,21 @@ public:
     // The record of the sign-in provider with that key (LifeCycle::getSignInProviderKey);
     // empty for an unknown key.
     virtual std::shared_ptr<SignInProvider> getSignInProvider(int providerKey) = 0;
+
+    // Changing the password. Each answer comes later, on a thread of the framework's,
+    // through the password-reset callbacks (addPasswordResetCallback). Passwords are read
+    // during the call from the caller's clear buffer, which the caller wipes.
+    // Stores the password for the authenticator's credentials, with the user name.
+    virtual void storeCredentials(const std::string& userName, const qarn::SecureString& password,
+                                  std::uint32_t authenticatorId) = 0;
+    // Asks for the password policy (OnPasswordPolicyRulesRetrieved).
+    virtual void requestPasswordPolicy() = 0;
+    // Asks for a verdict on the old and on the new password (OnOldPasswordValidated,
+    // OnNewPasswordValidated, with the password judged).
+    virtual void checkOldPassword(std::string_view password) = 0;
+    virtual void checkNewPassword(std::string_view password) = 0;
+    // Changes the password (OnPasswordChangeResult, with the new password).
+    virtual void changePassword(std::string_view oldPassword, std::string_view newPassword) = 0;
 };
 
 }  // namespace QarnUnified

@@ -58,6 +58,10 @@ std::vector<std::string> split(std::string_view text, std::string_view delimiter
 // The number in decimal.
 std::wstring toWideString(unsigned int value);
 
+// Replaces in `text`, from its start on, every occurrence of `from` with `to`; a
+// replacement is not searched again. An empty `from` changes nothing.
+void replaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to);
+
 // The bytes as hexadecimal text, two upper-case digits a byte, no separators
 // ({0x0A, 0xFF} gives "0AFF"; no bytes give the empty text).
 std::string hexToString(const std::vector<unsigned char>& bytes);

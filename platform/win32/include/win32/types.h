@@ -17,6 +17,7 @@ using ULONGLONG = std::uint64_t;
 using SHORT = std::int16_t;
 using UINT_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;
+using INT_PTR = std::intptr_t;
 using ULONG_PTR = std::uintptr_t;
 using DWORD_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
@@ -27,6 +28,7 @@ using LPWSTR = wchar_t*;
 using LPCWSTR = const wchar_t*;
 using LPCSTR = const char*;
 using LPVOID = void*;
+using LPCVOID = const void*;
 using LPDWORD = DWORD*;
 
 inline constexpr BOOL TRUE = 1;
@@ -66,6 +68,18 @@ struct RECT {
 struct SIZE {
     LONG cx = 0;
     LONG cy = 0;
+};
+
+// A calendar date and time of day.
+struct SYSTEMTIME {
+    WORD wYear = 0;
+    WORD wMonth = 0;
+    WORD wDayOfWeek = 0;
+    WORD wDay = 0;
+    WORD wHour = 0;
+    WORD wMinute = 0;
+    WORD wSecond = 0;
+    WORD wMilliseconds = 0;
 };
 
 constexpr WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }

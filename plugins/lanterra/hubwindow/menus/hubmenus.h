@@ -89,6 +89,7 @@ public:
     void OnChangePassword() override;
     void OnCreateProblemReport(UINT trigger) override;
     void ShowAboutDialog() override;
+    void ApplyAboutDialogTheme() override;
     void OnSendUsageDataToKorvath() override;
     void OnRefreshConfiguraion() override;
     void OnOpenKorvathQuelvoHelp() override;
@@ -118,8 +119,8 @@ public:
 
     // The logger service's answer to the problem report's flush, on the UI thread.
     void OnFlushCompleted(bool succeeded);
-    // The user closed the about box.
-    void OnAsyncDialogClosed();
+    // The about box of that number closed.
+    void OnAsyncDialogClosed(unsigned dialogNumber);
 
     ProblemReportSource LastProblemReportSource() const { return m_problemReportSource; }
 
@@ -199,5 +200,8 @@ private:
 
     ProblemReportSource m_problemReportSource = NoReport;
     std::shared_ptr<IAboutDialog> m_aboutDialog;
+    // Numbers the about boxes, so that the closing of one let go already never takes
+    // the next.
+    unsigned m_aboutDialogNumber = 0;
     std::shared_ptr<IChangePasswordDialog> m_changePasswordDialog;
 };

@@ -151,10 +151,11 @@ void HubMenus::ShowAboutDialog() {
     if (m_aboutDialog) {
         return;
     }
+    const unsigned number = ++m_aboutDialogNumber;
     if (const std::shared_ptr<IHubMenusOwner> window = m_window.lock()) {
-        m_aboutDialog =
-            window->CreateAboutDialog(m_runtime, m_hostPlugin, m_serviceFactory, [menus = weak_from_this()] {
-                DispatchToUiThread(menus, [](HubMenus& alive) { alive.OnAsyncDialogClosed(); });
+        m_aboutDialog = window->CreateAboutDialog(
+            m_runtime, m_hostPlugin, m_serviceFactory, [menus = weak_from_this(), number] {
+                DispatchToUiThread(menus, [number](HubMenus& alive) { alive.OnAsyncDialogClosed(number); });
             });
     }
     if (!m_aboutDialog) {
@@ -167,17 +168,25 @@ void HubMenus::ShowAboutDialog() {
     }
 }
 
-void HubMenus::OnAsyncDialogClosed() { m_aboutDialog.reset(); }
+void HubMenus::ApplyAboutDialogTheme() {
+    if (m_aboutDialog) {
+        m_aboutDialog->ApplyTheme();
+    }
+}
 
+void HubMenus::OnAsyncDialogClosed(unsigned dialogNumber) {
+    if (dialogNumber == m_aboutDialogNumber) {
+        m_aboutDialog.reset();
+    }
+}
+
+// The box's own close: the hub window is enabled again before the box goes.
 void HubMenus::DestroyAboutDialog() {
     if (!m_aboutDialog) {
         return;
     }
-    const HWND window = m_aboutDialog->GetWindow();
-    if (window != nullptr && IsWindow(window) != FALSE) {
-        DestroyWindow(window);
-    }
-    m_aboutDialog.reset();
+    const std::shared_ptr<IAboutDialog> closing = std::move(m_aboutDialog);
+    closing->Close();
 }
 
 void HubMenus::OnChangePassword() {

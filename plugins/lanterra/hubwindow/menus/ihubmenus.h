@@ -69,6 +69,8 @@ public:
     virtual void OnCreateProblemReport(UINT trigger) = 0;
     // Opens the about box; nothing while one is open.
     virtual void ShowAboutDialog() = 0;
+    // The colour theme changed: an open about box builds its legal page again.
+    virtual void ApplyAboutDialogTheme() = 0;
     virtual void OnSendUsageDataToKorvath() = 0;
     virtual void OnRefreshConfiguraion() = 0;
     virtual void OnOpenKorvathQuelvoHelp() = 0;
@@ -88,7 +90,7 @@ public:
     virtual std::shared_ptr<IChangePasswordDialog> GetChangePasswordDialog() const = 0;
 
     // --- Teardown ------------------------------------------------------------------------
-    // Destroys the about box when one is open.
+    // Closes the about box when one is open.
     virtual void DestroyAboutDialog() = 0;
     virtual void DestroyChangePasswordDialog() = 0;
     // The menu model and the about box go with the window.

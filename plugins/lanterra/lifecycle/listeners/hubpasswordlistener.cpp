@@ -37,8 +37,8 @@ void HubPasswordListener::OnPasswordPolicyRulesRetrieved(
         [rules = std::move(rules)](HubPasswordListener& listener) { listener.HandleRulesRetrieved(rules); });
 }
 
-// The password is encrypted at once and its narrow copy wiped, before the step that sets
-// the marker is even posted.
+// Each password is encrypted at once and its narrow copy wiped, before the step that
+// hands it on is even posted.
 void HubPasswordListener::OnOldPasswordValidated(bool valid, std::string password) {
     const qarn::SecureString judged(password);
     quelvoutils::secureEraseString(password);
@@ -53,10 +53,12 @@ void HubPasswordListener::OnNewPasswordValidated(bool valid, std::string passwor
         [valid, judged](HubPasswordListener& listener) { listener.HandleValidated(false, valid, judged); });
 }
 
-void HubPasswordListener::OnPasswordChangeResult(bool success, std::string text) {
-    OnUiThread([success, text = std::move(text)](HubPasswordListener& listener) {
+void HubPasswordListener::OnPasswordChangeResult(bool success, std::string newPassword) {
+    const qarn::SecureString secure(newPassword);
+    quelvoutils::secureEraseString(newPassword);
+    OnUiThread([success, secure](HubPasswordListener& listener) {
         if (const std::shared_ptr<IChangePasswordDialog> dialog = listener.m_dialog.lock()) {
-            dialog->OnPasswordChangeResult(success, text);
+            dialog->OnPasswordChangeResult(success, secure);
         }
     });
 }

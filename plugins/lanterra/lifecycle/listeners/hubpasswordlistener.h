@@ -3,8 +3,9 @@
 // change-password dialog, and has the hub window open the dialog when the framework asks
 // for a change while none is open. Every callback is taken to the UI thread first; there
 // the dialog is reached through a weak reference, so a dialog the user closed is
-// skipped. The passwords the framework judged are kept only as secure strings: each
-// narrow copy is wiped before the dialog's marker changes.
+// skipped. The passwords the framework judged, and the new password it reports with the
+// result, are kept only as secure strings: each narrow copy is wiped before the step
+// that hands it to the dialog is posted.
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     void OnPasswordPolicyRulesRetrieved(std::shared_ptr<QarnUnified::PasswordPolicyRules> rules) override;
     void OnOldPasswordValidated(bool valid, std::string password) override;
     void OnNewPasswordValidated(bool valid, std::string password) override;
-    void OnPasswordChangeResult(bool success, std::string text) override;
+    void OnPasswordChangeResult(bool success, std::string newPassword) override;
 
     QarnUnified::ServiceFactory* GetServiceFactory() const { return m_serviceFactory; }
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/aboutdialog.h"
+#include "dialogs/changepassworddialog.h"
 #include "hubwindow/httpproxyauthenticaterequiredcallbackimpl.h"
 #include "hubwindow/hubwindow.h"
 #include "hubwindow/ihubwindowfactory.h"
@@ -112,6 +114,7 @@ public:
         Add("OnCreateProblemReport(" + Number(trigger) + ")");
     }
     void ShowAboutDialog() override { Add("ShowAboutDialog"); }
+    void ApplyAboutDialogTheme() override { Add("ApplyAboutDialogTheme"); }
     void OnSendUsageDataToKorvath() override { Add("OnSendUsageDataToKorvath"); }
     void OnRefreshConfiguraion() override { Add("OnRefreshConfiguraion"); }
     void OnOpenKorvathQuelvoHelp() override { Add("OnOpenKorvathQuelvoHelp"); }
@@ -470,9 +473,9 @@ public:
     void SetOldPasswordMarker(bool) override {}
     void SetNewPasswordMarker(bool) override {}
     void ValidateFields() override {}
-    void OnPasswordChangeResult(bool success, const std::string& text) override {
+    void OnPasswordChangeResult(bool success, const qarn::SecureString&) override {
         m_calls->push_back("ChangePasswordDialog.OnPasswordChangeResult(" +
-                           std::string(success ? "true" : "false") + ", " + text + ")");
+                           std::string(success ? "true" : "false") + ")");
     }
 
     HWND window = nullptr;
@@ -495,6 +498,11 @@ public:
         return true;
     }
     HWND GetWindow() const override { return IsWindow(window) != FALSE ? window : nullptr; }
+    void ApplyTheme() override { m_calls->push_back("AboutDialog.ApplyTheme"); }
+    void Close() override {
+        m_calls->push_back("AboutDialog.Close");
+        DestroyWindow(window);
+    }
 
     HWND window = nullptr;
     bool makesWindow = true;
@@ -611,20 +619,29 @@ public:
         return notificationAreaMenu;
     }
 
-    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(IPluginRuntime*, IQuelvoPlugin*,
-                                                                      QarnUnified::ServiceFactory*,
-                                                                      HWND) override {
+    std::shared_ptr<IChangePasswordDialog> CreateChangePasswordDialog(
+        IPluginRuntime* runtime, IQuelvoPlugin*, QarnUnified::ServiceFactory* serviceFactory, HWND) override {
         if (!Offered(Made::ChangePasswordDialog, "CreateChangePasswordDialog")) {
             return nullptr;
+        }
+        if (realDialogs) {
+            auto dialog = std::make_shared<ChangePasswordDialog>(runtime, serviceFactory);
+            realChangePasswordDialog = dialog;
+            return dialog;
         }
         changePasswordDialog = std::make_shared<FakeChangePasswordDialog>(m_calls);
         return changePasswordDialog;
     }
-    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime*, IQuelvoPlugin*,
-                                                    QarnUnified::ServiceFactory*,
+    std::shared_ptr<IAboutDialog> CreateAboutDialog(IPluginRuntime* runtime, IQuelvoPlugin*,
+                                                    QarnUnified::ServiceFactory* serviceFactory,
                                                     std::function<void()> onClosed) override {
         if (!Offered(Made::AboutDialog, "CreateAboutDialog")) {
             return nullptr;
+        }
+        if (realDialogs) {
+            auto dialog = std::make_shared<AboutDialog>(runtime, serviceFactory, std::move(onClosed));
+            realAboutDialog = dialog;
+            return dialog;
         }
         aboutDialog = std::make_shared<FakeAboutDialog>(m_calls, std::move(onClosed));
         aboutDialog->makesWindow = aboutDialogMakesWindow;
@@ -668,6 +685,11 @@ public:
     bool realMenus = false;
     bool realShortcuts = false;
     bool aboutDialogMakesWindow = true;
+    // The plug-in's own about box and change-password dialog in place of the fakes; the
+    // last made of each (weakly: the menus own them).
+    bool realDialogs = false;
+    std::weak_ptr<AboutDialog> realAboutDialog;
+    std::weak_ptr<ChangePasswordDialog> realChangePasswordDialog;
     std::shared_ptr<FakeMenus> menus;
     std::shared_ptr<HubMenus> hubMenus;
     std::shared_ptr<HubWindowShortcuts> hubShortcuts;

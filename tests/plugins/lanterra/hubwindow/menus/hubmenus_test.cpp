@@ -435,7 +435,7 @@ TEST_F(HubMenusTest, ThePasswordListenerDrivesTheDialogTheWindowOpened) {
         EXPECT_EQ(Calls("Factory.CreateChangePasswordDialog").size(), 1u) << c.name;
         EXPECT_EQ(Calls("ChangePasswordDialog.On"),
                   (std::vector<std::string>{"ChangePasswordDialog.OnPasswordPolicyRulesRetrieved",
-                                            "ChangePasswordDialog.OnPasswordChangeResult(true, changed)"}))
+                                            "ChangePasswordDialog.OnPasswordChangeResult(true)"}))
             << c.name;
         DestroyWindow(Window());
         m_window.reset();

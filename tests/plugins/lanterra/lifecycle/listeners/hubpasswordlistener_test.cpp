@@ -42,7 +42,7 @@ public:
 
     HVEXAWND GetDialogWindow() const override { return m_hVexaWnd; }
     void OnPasswordPolicyRulesRetrieved(std::shared_ptr<QarnUnified::PasswordPolicyRules> rules) override {
-        calls.push_back("rules(" + std::to_string(rules ? rules->rules.size() : 0) + ")");
+        calls.push_back("rules(" + std::to_string(rules ? rules->minimumLength : 0) + ")");
     }
     void SetOldPasswordVerdict(bool valid, const qarn::SecureString& password) override {
         calls.push_back("oldVerdict(" + std::to_string(valid) + ", " + Clear(password) + ")");
@@ -57,8 +57,8 @@ public:
         calls.push_back("newMarker(" + std::to_string(valid) + ")");
     }
     void ValidateFields() override { calls.push_back("validate"); }
-    void OnPasswordChangeResult(bool success, const std::string& text) override {
-        calls.push_back("result(" + std::to_string(success) + ", " + text + ")");
+    void OnPasswordChangeResult(bool success, const qarn::SecureString& newPassword) override {
+        calls.push_back("result(" + std::to_string(success) + ", " + Clear(newPassword) + ")");
     }
 
     std::vector<std::string> calls;
@@ -124,9 +124,11 @@ protected:
     std::shared_ptr<FakeChangePasswordDialog> m_dialog;
     std::shared_ptr<HubPasswordListener> m_listener =
         std::make_shared<HubPasswordListener>(nullptr, [this] { OpenDialog(); });
-    std::shared_ptr<QarnUnified::PasswordPolicyRules> m_rules =
-        std::make_shared<QarnUnified::PasswordPolicyRules>(
-            QarnUnified::PasswordPolicyRules{{"8 characters", "a digit"}});
+    std::shared_ptr<QarnUnified::PasswordPolicyRules> m_rules = [] {
+        auto rules = std::make_shared<QarnUnified::PasswordPolicyRules>();
+        rules->minimumLength = 2;
+        return rules;
+    }();
 };
 
 TEST_F(HubPasswordListenerTest, AnExpiringPasswordOpensTheDialogWithTheNoticeAndGrowsItOnce) {
@@ -158,14 +160,15 @@ TEST_F(HubPasswordListenerTest, AnotherReasonOnlyOpensTheDialog) {
     EXPECT_EQ(m_dialog->calls, std::vector<std::string>{"rules(2)"});
 }
 
-TEST_F(HubPasswordListenerTest, VerdictsReachTheDialogAsSecureStringsBeforeTheMarkers) {
+TEST_F(HubPasswordListenerTest, PasswordsReachTheDialogAsSecureStrings) {
     OpenDialog();
     FromFramework([](auto& listener) { listener.OnOldPasswordValidated(true, "old secret"); });
     FromFramework([](auto& listener) { listener.OnNewPasswordValidated(false, "new secret"); });
-    FromFramework([](auto& listener) { listener.OnPasswordChangeResult(true, "done"); });
-    EXPECT_EQ(m_dialog->calls, (std::vector<std::string>{"oldVerdict(1, old secret)", "oldMarker(1)",
-                                                         "validate", "newVerdict(0, new secret)",
-                                                         "newMarker(0)", "validate", "result(1, done)"}));
+    FromFramework([](auto& listener) { listener.OnPasswordChangeResult(true, "changed secret"); });
+    EXPECT_EQ(m_dialog->calls,
+              (std::vector<std::string>{"oldVerdict(1, old secret)", "oldMarker(1)", "validate",
+                                        "newVerdict(0, new secret)", "newMarker(0)", "validate",
+                                        "result(1, changed secret)"}));
 }
 
 TEST_F(HubPasswordListenerTest, CallbacksAfterTheDialogClosedDoNothing) {
