@@ -29,7 +29,7 @@ public:
     void RemoveListener() {
         const std::vector<std::shared_ptr<ZEventSink>> listed = listeners_;
         for (const std::shared_ptr<ZEventSink>& sink : listed) {
-            if (typeid(*sink) == typeid(T)) {
+            if (IsOfType<T>(*sink)) {
                 this->RemoveObserver(sink);
                 std::erase(listeners_, sink);
             }
@@ -39,7 +39,7 @@ public:
     template <class T>
     bool HasListener() const {
         for (const std::shared_ptr<ZEventSink>& sink : listeners_) {
-            if (typeid(*sink) == typeid(T)) {
+            if (IsOfType<T>(*sink)) {
                 return true;
             }
         }
@@ -50,6 +50,13 @@ public:
 
 protected:
     std::vector<std::shared_ptr<ZEventSink>> listeners_;
+
+private:
+    // Whether the sink's dynamic type is exactly T.
+    template <class T>
+    static bool IsOfType(const ZEventSink& sink) {
+        return typeid(sink) == typeid(T);
+    }
 };
 
 }  // namespace zwv
