@@ -4,11 +4,21 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "com/sim.h"
+#include "netutils/sim.h"
 #include "oq/sim.h"
 #include "plekcoreutils/stringutils.h"
+#include "plekcoreutils/threadpoolsim.h"
+#include "pluginutils/menusim.h"
 #include "pluginutils/sim.h"
+#include "quelvoutils/networksim.h"
 #include "quelvoutils/sim.h"
+#include "textprocessor/sim.h"
 #include "traycommands.h"
+#include "win32/inputsim.h"
+#include "win32/menusim.h"
+#include "win32/registrysim.h"
+#include "win32/shellsim.h"
 #include "win32/sim.h"
 #include "win32/window.h"
 
@@ -157,15 +167,55 @@ void AppendJson(std::string& text, const nlohmann::ordered_json& value, std::siz
     text += "\n" + std::string(depth * 2, ' ') + (value.is_object() ? "}" : "]");
 }
 
+// How many calls the framework's service of that type let go to keep its last ones; 0
+// when no such service is registered.
+template <class Service>
+std::size_t DroppedServiceCalls(const QarnUnified::sim::SimServiceFactory& framework, const char* typeName) {
+    const auto service = std::dynamic_pointer_cast<Service>(framework.registered(typeName));
+    return service ? service->droppedCalls() : 0;
+}
+
+std::size_t DroppedTelemetryEvents(const QarnUnified::sim::SimServiceFactory& framework) {
+    const auto telemetry = std::dynamic_pointer_cast<QarnUnified::sim::SimTelemetryService>(
+        framework.registered(QarnUnified::TelemetryService::TypeName));
+    return telemetry ? telemetry->sent().dropped() : 0;
+}
+
 // How many entries each journal let go to keep its last ones.
-nlohmann::ordered_json DroppedEntries(const host::sim::SimHost& host) {
+nlohmann::ordered_json DroppedEntries(const host::sim::SimHost& host,
+                                      const QarnUnified::sim::SimServiceFactory& framework) {
+    using namespace QarnUnified;
     return {
         {"hostEvents", host.firedEvents().dropped()},
         {"hostCalls", host.calls().dropped()},
         {"log", host.logLines().dropped()},
         {"desktopCalls", win32::sim::droppedJournalEntries()},
         {"utilityCalls", pluginutils::sim::droppedJournalEntries()},
-        {"subscriptions", QarnUnified::sim::droppedSubscriptionJournalEntries()},
+        {"subscriptions", sim::droppedSubscriptionJournalEntries()},
+        {"frameworkCalls", DroppedServiceCalls<sim::SimSystemService>(framework, SystemService::TypeName)},
+        {"loggerCalls", DroppedServiceCalls<sim::SimLoggerService>(framework, LoggerService::TypeName)},
+        {"telephonyCalls",
+         DroppedServiceCalls<sim::SimTelephonyService>(framework, TelephonyService::TypeName)},
+        {"presenceCalls", DroppedServiceCalls<sim::SimPresenceService>(framework, PresenceService::TypeName)},
+        {"serviceRequests", framework.droppedRequests()},
+        {"direct2dCalls", OQ::sim::droppedDirect2dCalls()},
+        {"frameChanges", OQ::sim::droppedFrameChanges()},
+        {"taskbarCalls", com::sim::droppedTaskbarJournalLines()},
+        {"popupMenus", win32::sim::droppedShownPopupMenus()},
+        {"ownerDrawnMenus", pluginutils::sim::droppedShownOwnerDrawnMenus()},
+        {"flashes", win32::sim::droppedFlashRequests()},
+        {"shellExecutions", win32::sim::droppedShellExecutions()},
+        {"registryOpenings", win32::sim::droppedRegistryOpenings()},
+        {"commandRuns", pluginutils::sim::droppedCommandRuns()},
+        {"textProcessorCalls", sim::droppedTextProcessorCalls()},
+        {"telemetryEvents", DroppedTelemetryEvents(framework)},
+        {"skinLoads", OQ::sim::droppedSkinLoads()},
+        {"announcements", OQ::sim::droppedAnnouncements()},
+        {"desktopMessageBoxes", win32::sim::droppedMessageBoxes()},
+        {"sentInputs", win32::sim::droppedSentInputs()},
+        {"networkRequests", qarn::netutils::sim::droppedExecutedRequests()},
+        {"networkQueries", quelvoutils::sim::droppedNetworkConnectionQueries()},
+        {"poolSleeps", PlekCoreUtils::sim::droppedPoolSleeps()},
     };
 }
 
@@ -194,6 +244,6 @@ nlohmann::ordered_json DumpDesktop(const DesktopState& state) {
         {"log", LastOf(host.logLines(), [](const host::sim::LogLine& line) { return line.readable(); })},
         {"configuration", Configuration(*state.framework)},
         {"automation", Automation(state.automationMode)},
-        {"dropped", DroppedEntries(host)},
+        {"dropped", DroppedEntries(host, *state.framework)},
     };
 }

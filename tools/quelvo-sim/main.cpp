@@ -104,7 +104,9 @@ void RunTerminal(SimulatedClient& client, bool quiet) {
                                                   return client.runPostedWork();
                                               }};
     // With --quiet, standard output carries only the JSON: the prompt goes to standard error.
-    TerminalLineReader reader("quelvo> ", quiet ? stderr : stdout, std::move(background));
+    // A line whose echo hides a password stays out of the history.
+    TerminalLineReader reader("quelvo> ", quiet ? stderr : stdout, std::move(background),
+                              [](const std::string& line) { return SimulatedClient::echoOf(line) != line; });
     RunCommands(client, reader, nullptr);
 }
 

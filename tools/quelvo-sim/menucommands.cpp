@@ -194,7 +194,7 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
     script.whileOpen = [&lines](HMENU menu) {
         AddMenuLines(menu, 1, lines);
     };
-    const std::size_t shownBefore = win32::sim::shownPopupMenus().size();
+    const std::size_t shownBefore = win32::sim::shownPopupMenuCount();
     const std::size_t queuedBefore = win32::sim::scriptedPopupMenus();
     win32::sim::scriptPopupMenu(std::move(script));
     const bool clicked = ClickShownSettingsButton(hub);
@@ -207,19 +207,18 @@ std::string OpenSettingsMenu(QarnUnified::sim::SimServiceFactory& framework,
     if (!clicked) {
         return "the settings button cannot be clicked (is the hub window shown?)";
     }
-    const std::vector<win32::sim::ShownPopupMenu> shown = win32::sim::shownPopupMenus();
-    if (shown.size() == shownBefore) {
+    const std::optional<win32::sim::ShownPopupMenu> shown = win32::sim::lastShownPopupMenu();
+    if (win32::sim::shownPopupMenuCount() == shownBefore || !shown) {
         return "no menu opened";
     }
     out << (SignedIn(framework) ? "hub menu:\n" : "sign-in menu:\n");
     for (const std::string& line : lines) {
         out << line << "\n";
     }
-    if (shown.back().namedItemMissing) {
+    if (shown->namedItemMissing) {
         return "the menu holds no item '" + QuotedInError(item) + "'";
     }
-    out << "chosen: "
-        << (shown.back().chosen == 0 ? std::string("dismissed") : std::to_string(shown.back().chosen))
+    out << "chosen: " << (shown->chosen == 0 ? std::string("dismissed") : std::to_string(shown->chosen))
         << "\n";
     return {};
 }

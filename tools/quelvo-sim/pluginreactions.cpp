@@ -38,8 +38,8 @@ bool IsHostAction(const host::sim::HostCall& call) {
 }  // namespace
 
 PluginReactions::PluginReactions(host::sim::SimHost& host) : m_host(host) {
-    m_commandRuns = pluginutils::sim::commandRuns().size();
-    m_shellExecutions = win32::sim::shellExecutions().size();
+    m_commandRuns = pluginutils::sim::commandRunCount();
+    m_shellExecutions = win32::sim::shellExecutionCount();
     m_host.setCallSink([this](const host::sim::HostCall& call) { heardCall(call); });
     m_host.setLogSink([this](const std::string& line) { heardLogLine(line); });
 }
@@ -87,28 +87,22 @@ void PluginReactions::report(std::ostream& out) {
 }
 
 void PluginReactions::reportCommandRuns(std::ostream& out) {
-    const std::vector<pluginutils::sim::CommandRun> runs = pluginutils::sim::commandRuns();
-    for (std::size_t index = m_commandRuns; index < runs.size(); ++index) {
+    for (const pluginutils::sim::CommandRun& run : pluginutils::sim::commandRunsSince(m_commandRuns)) {
         if (m_ownCommandRuns > 0) {
             --m_ownCommandRuns;
             continue;
         }
-        out << "the plug-in ran " << runs[index].name
-            << (runs[index].ran ? "\n" : " (no plug-in has registered it)\n");
+        out << "the plug-in ran " << run.name << (run.ran ? "\n" : " (no plug-in has registered it)\n");
     }
-    m_commandRuns = runs.size();
     m_ownCommandRuns = 0;
 }
 
 void PluginReactions::reportShellExecutions(std::ostream& out) {
-    const std::vector<win32::sim::ShellExecution> executions = win32::sim::shellExecutions();
-    for (std::size_t index = m_shellExecutions; index < executions.size(); ++index) {
-        const win32::sim::ShellExecution& execution = executions[index];
+    for (const win32::sim::ShellExecution& execution : win32::sim::shellExecutionsSince(m_shellExecutions)) {
         const std::wstring& verb = execution.operation.empty() ? std::wstring(L"open") : execution.operation;
         out << (verb == L"open" ? std::string("opened") : PlekCoreUtils::toString(verb)) << " "
             << PlekCoreUtils::toString(execution.file) << "\n";
     }
-    m_shellExecutions = executions.size();
 }
 
 // The hub window takes each command the listener hands over; the interpreter marks the

@@ -32,10 +32,12 @@ bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") =
 
 }  // namespace
 
-TerminalLineReader::TerminalLineReader(std::string prompt, std::FILE* out, Background background)
+TerminalLineReader::TerminalLineReader(std::string prompt, std::FILE* out, Background background,
+                                       SecretTest carriesSecret)
     : m_prompt(std::move(prompt)),
       m_out(out),
       m_background(std::move(background)),
+      m_carriesSecret(std::move(carriesSecret)),
       m_history(history_init(), &history_end),
       m_editLine(el_init("quelvo-sim", stdin, out, stderr), &el_end) {
     int wake[2];
@@ -101,7 +103,7 @@ std::optional<std::string> TerminalLineReader::readLine() {
     if (line.ends_with('\n')) {
         line.pop_back();
     }
-    if (!IsBlank(line)) {
+    if (!IsBlank(line) && !m_carriesSecret(line)) {
         HistEvent event;
         history(m_history.get(), &event, H_ENTER, line.c_str());
     }

@@ -4,7 +4,8 @@
 // written so that what follows starts on a line of its own. While the reader lives the
 // terminal never cooks what is typed, between lines either: keys typed while a command
 // runs or while the prompt is drawn wait, unechoed, for the line editor, and Ctrl-D stays
-// Ctrl-D. The terminal's own settings come back when the reader goes.
+// Ctrl-D. The terminal's own settings come back when the reader goes. A line that carries
+// a password never goes into the history, so that the up arrow cannot show it again.
 
 #include <histedit.h>
 #include <signal.h>
@@ -32,10 +33,13 @@ public:
         std::function<bool()> run;
     };
 
-    // Reads standard input, showing `prompt` and the line being edited on `out`. While the
-    // reader lives, SIGINT only wakes it to end the input; the handler it replaces comes
-    // back afterwards.
-    TerminalLineReader(std::string prompt, std::FILE* out, Background background);
+    // Whether a line carries a password.
+    using SecretTest = std::function<bool(const std::string& line)>;
+
+    // Reads standard input, showing `prompt` and the line being edited on `out`; the lines
+    // that `carriesSecret` names are left out of the history. While the reader lives,
+    // SIGINT only wakes it to end the input; the handler it replaces comes back afterwards.
+    TerminalLineReader(std::string prompt, std::FILE* out, Background background, SecretTest carriesSecret);
     ~TerminalLineReader() override;
     TerminalLineReader(const TerminalLineReader&) = delete;
     TerminalLineReader& operator=(const TerminalLineReader&) = delete;
@@ -56,6 +60,7 @@ private:
     std::string m_prompt;
     std::FILE* m_out;
     Background m_background;
+    SecretTest m_carriesSecret;
     bool m_ended = false;  // the background work ended the input
     int m_wakeRead = -1;
     int m_wakeWrite = -1;

@@ -343,7 +343,8 @@ bool SimulatedClient::trayClick(UINT mouseMessage) {
     for (const std::string& line : MenuLines(*menu)) {
         m_streams.transcript << "  " << line << "\n";
     }
-    if (win32::sim::shownPopupMenus().back().namedItemMissing) {
+    const std::optional<win32::sim::ShownPopupMenu> shown = win32::sim::lastShownPopupMenu();
+    if (shown && shown->namedItemMissing) {
         return error("the presence menu holds no item '" + QuotedInError(m_trayChoice) + "'");
     }
     m_streams.transcript << "chosen: " << ChoiceText(*menu) << "\n";

@@ -17,6 +17,8 @@ std::optional<TaskbarButtonState> taskbarButton(HWND window) {
 
 std::vector<std::string> taskbarJournal() { return TaskbarShell::instance().journal(); }
 
+std::size_t droppedTaskbarJournalLines() { return TaskbarShell::instance().droppedJournalLines(); }
+
 void clearTaskbarJournal() { TaskbarShell::instance().clearJournal(); }
 
 std::size_t liveTaskbarLists() { return TaskbarShell::instance().liveLists(); }

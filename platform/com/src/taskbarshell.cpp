@@ -123,20 +123,13 @@ void TaskbarShell::forget(HWND window) {
     m_buttons.erase(window);
 }
 
-void TaskbarShell::record(std::string line) {
-    std::lock_guard lock(m_mutex);
-    m_journal.push_back(std::move(line));
-}
+void TaskbarShell::record(std::string_view line) { m_journal.record(line); }
 
-std::vector<std::string> TaskbarShell::journal() const {
-    std::lock_guard lock(m_mutex);
-    return m_journal;
-}
+std::vector<std::string> TaskbarShell::journal() const { return m_journal.lines(); }
 
-void TaskbarShell::clearJournal() {
-    std::lock_guard lock(m_mutex);
-    m_journal.clear();
-}
+std::size_t TaskbarShell::droppedJournalLines() const { return m_journal.dropped(); }
+
+void TaskbarShell::clearJournal() { m_journal.clear(); }
 
 void TaskbarShell::listMade() { ++m_liveLists; }
 

@@ -4,16 +4,18 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "com/sim.h"
 #include "com/taskbarlist.h"
+#include "simjournal/linejournal.h"
 
 namespace com {
 
 // The shell's side of the task-bar buttons: what each window's button shows, the
-// results the simulation sets, and the journal of the list objects' calls. The lock
-// guards the tables.
+// results the simulation sets, and the journal of the list objects' calls (the last
+// ones kept). The lock guards the tables; the journal locks itself.
 class TaskbarShell {
 public:
     static TaskbarShell& instance();
@@ -33,8 +35,9 @@ public:
     // Forgets what the window's button showed.
     void forget(HWND window);
 
-    void record(std::string line);
+    void record(std::string_view line);
     std::vector<std::string> journal() const;
+    std::size_t droppedJournalLines() const;
     void clearJournal();
 
     void listMade();
@@ -51,7 +54,7 @@ private:
     HRESULT m_initResult = S_OK;
     HRESULT m_overlayResult = S_OK;
     std::map<HWND, sim::TaskbarButtonState> m_buttons;
-    std::vector<std::string> m_journal;
+    simjournal::LineJournal m_journal;
     std::atomic<std::size_t> m_liveLists{0};
 };
 

@@ -25,7 +25,7 @@ std::string HostCall::text() const {
 
 std::string LogLine::readable() const {
     std::ostringstream out;
-    out << "[" << level << "] " << method << ": " << PlekCoreUtils::toString(this->text);
+    out << "[" << level << "] " << method.view() << ": " << PlekCoreUtils::toString(this->text.view());
     return out.str();
 }
 
@@ -190,14 +190,14 @@ void SimHost::writeLog(LogLine line) {
 
 void SimHost::Log(int level, const char* sourceFile, const wchar_t* /*moduleFile*/, int line,
                   const char* method, const wchar_t* text) {
-    writeLog(LogLine{level, sourceFile != nullptr ? sourceFile : "", line, method != nullptr ? method : "",
-                     text != nullptr ? text : L"", false});
+    writeLog(LogLine{level, simjournal::SharedText(sourceFile), line, simjournal::SharedText(method),
+                     simjournal::SharedWideText(text), false});
 }
 
 void SimHost::LogAutomation(int level, const char* sourceFile, const wchar_t* /*moduleFile*/, int line,
                             const char* method, const wchar_t* text) {
-    writeLog(LogLine{level, sourceFile != nullptr ? sourceFile : "", line, method != nullptr ? method : "",
-                     text != nullptr ? text : L"", true});
+    writeLog(LogLine{level, simjournal::SharedText(sourceFile), line, simjournal::SharedText(method),
+                     simjournal::SharedWideText(text), true});
 }
 
 bool SimHost::IsLogLevelEnabled(int level) { return level <= m_maxLogLevel; }

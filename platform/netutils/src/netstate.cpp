@@ -65,7 +65,12 @@ void NetState::record(sim::ExecutedRequest request) {
 
 std::vector<sim::ExecutedRequest> NetState::records() const {
     std::lock_guard lock(m_mutex);
-    return m_records;
+    return m_records.toVector();
+}
+
+std::size_t NetState::droppedRecords() const {
+    std::lock_guard lock(m_mutex);
+    return m_records.dropped();
 }
 
 void NetState::reset() {

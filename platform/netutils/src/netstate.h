@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "netutils/sim.h"
+#include "simjournal/boundedjournal.h"
 
 namespace qarn::netutils {
 
@@ -31,6 +33,7 @@ public:
     std::optional<std::string> routeFor(const std::string& url) const;
     void record(sim::ExecutedRequest request);
     std::vector<sim::ExecutedRequest> records() const;
+    std::size_t droppedRecords() const;
     void reset();
 
 private:
@@ -40,7 +43,7 @@ private:
     bool m_clientAvailable = true;
     Settings m_settings;
     std::map<std::string, std::string> m_routes;
-    std::vector<sim::ExecutedRequest> m_records;
+    simjournal::BoundedJournal<sim::ExecutedRequest> m_records;
 };
 
 }  // namespace qarn::netutils

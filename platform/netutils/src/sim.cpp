@@ -18,6 +18,8 @@ void routeUrl(const std::string& url, const std::string& target) { NetState::ins
 
 std::vector<ExecutedRequest> executedRequests() { return NetState::instance().records(); }
 
+std::size_t droppedExecutedRequests() { return NetState::instance().droppedRecords(); }
+
 void reset() { NetState::instance().reset(); }
 
 }  // namespace qarn::netutils::sim

@@ -45,7 +45,12 @@ void AppState::announce(sim::Announcement announcement) {
 
 std::vector<sim::Announcement> AppState::announcements() const {
     const std::lock_guard lock(m_lock);
-    return m_announcements;
+    return m_announcements.toVector();
+}
+
+std::size_t AppState::droppedAnnouncements() const {
+    const std::lock_guard lock(m_lock);
+    return m_announcements.dropped();
 }
 
 void AppState::clear() {

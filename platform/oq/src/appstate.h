@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "oq/sim.h"
+#include "simjournal/boundedjournal.h"
 
 namespace OQ {
 
@@ -26,6 +28,7 @@ public:
 
     void announce(sim::Announcement announcement);
     std::vector<sim::Announcement> announcements() const;
+    std::size_t droppedAnnouncements() const;
 
     void clear();
 
@@ -34,7 +37,7 @@ private:
     int m_systemDpi = sim::DefaultSystemDpi;
     HVEXAWND m_focus = nullptr;
     std::map<UINT, DWORD> m_values;
-    std::vector<sim::Announcement> m_announcements;
+    simjournal::BoundedJournal<sim::Announcement> m_announcements;
 };
 
 }  // namespace OQ

@@ -11,12 +11,12 @@ void Direct2dRecord::init(int dpi) {
     std::lock_guard lock(m_lock);
     m_initialised = true;
     m_dpi = dpi;
-    m_calls.push_back("initDirect2D(" + std::to_string(dpi) + ")");
+    m_calls.record("initDirect2D(" + std::to_string(dpi) + ")");
 }
 
 void Direct2dRecord::uninit() {
     std::lock_guard lock(m_lock);
-    m_calls.push_back("uninitDirect2D()");
+    m_calls.record("uninitDirect2D()");
     m_initialised = false;
     m_dpi = 0;
 }
@@ -31,10 +31,9 @@ int Direct2dRecord::dpi() const {
     return m_dpi;
 }
 
-std::vector<std::string> Direct2dRecord::calls() const {
-    std::lock_guard lock(m_lock);
-    return m_calls;
-}
+std::vector<std::string> Direct2dRecord::calls() const { return m_calls.lines(); }
+
+std::size_t Direct2dRecord::droppedCalls() const { return m_calls.dropped(); }
 
 void Direct2dRecord::reset() {
     std::lock_guard lock(m_lock);

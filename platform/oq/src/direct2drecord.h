@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "simjournal/linejournal.h"
+
 namespace OQ {
 
-// What the Direct2D context was asked to do, and whether it is set up now.
+// What the Direct2D context was asked to do (the last calls kept), and whether it is set
+// up now. The lock guards the state; the journal locks itself.
 class Direct2dRecord {
 public:
     static Direct2dRecord& instance();
@@ -16,6 +20,7 @@ public:
     bool initialised() const;
     int dpi() const;
     std::vector<std::string> calls() const;
+    std::size_t droppedCalls() const;
     void reset();
 
 private:
@@ -24,7 +29,7 @@ private:
     mutable std::mutex m_lock;
     bool m_initialised = false;
     int m_dpi = 0;
-    std::vector<std::string> m_calls;
+    simjournal::LineJournal m_calls;
 };
 
 }  // namespace OQ

@@ -14,7 +14,12 @@ void FrameChanges::record(sim::FrameChange change) {
 
 std::vector<sim::FrameChange> FrameChanges::all() const {
     const std::lock_guard lock(m_lock);
-    return m_changes;
+    return m_changes.toVector();
+}
+
+std::size_t FrameChanges::dropped() const {
+    const std::lock_guard lock(m_lock);
+    return m_changes.dropped();
 }
 
 void FrameChanges::clear() {

@@ -144,11 +144,15 @@ bool click(HVEXAWND element) {
 
 std::vector<Announcement> announcements() { return AppState::instance().announcements(); }
 
+std::size_t droppedAnnouncements() { return AppState::instance().droppedAnnouncements(); }
+
 std::vector<LoadedResource> loadedResources() { return LayoutStore::instance().loaded(); }
 
 std::optional<LoadedSkin> currentSkin(HINSTANCE module) { return SkinStore::instance().current(module); }
 
 std::vector<LoadedSkin> skinLoads() { return SkinStore::instance().loads(); }
+
+std::size_t droppedSkinLoads() { return SkinStore::instance().droppedLoads(); }
 
 bool isDirect2dInitialised() { return Direct2dRecord::instance().initialised(); }
 
@@ -156,7 +160,11 @@ int direct2dDpi() { return Direct2dRecord::instance().dpi(); }
 
 std::vector<std::string> direct2dCalls() { return Direct2dRecord::instance().calls(); }
 
+std::size_t droppedDirect2dCalls() { return Direct2dRecord::instance().droppedCalls(); }
+
 std::vector<FrameChange> frameChanges() { return FrameChanges::instance().all(); }
+
+std::size_t droppedFrameChanges() { return FrameChanges::instance().dropped(); }
 
 void reset() {
     WindowTable::instance().clear();

@@ -63,7 +63,12 @@ std::optional<sim::LoadedSkin> SkinStore::current(HINSTANCE module) const {
 
 std::vector<sim::LoadedSkin> SkinStore::loads() const {
     const std::lock_guard lock(m_lock);
-    return m_loads;
+    return m_loads.toVector();
+}
+
+std::size_t SkinStore::droppedLoads() const {
+    const std::lock_guard lock(m_lock);
+    return m_loads.dropped();
 }
 
 void SkinStore::clear() {

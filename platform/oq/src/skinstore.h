@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "oq/sim.h"
+#include "simjournal/boundedjournal.h"
 
 namespace OQ {
 
@@ -24,12 +26,13 @@ public:
     bool unload(HINSTANCE module);
     std::optional<sim::LoadedSkin> current(HINSTANCE module) const;
     std::vector<sim::LoadedSkin> loads() const;
+    std::size_t droppedLoads() const;
     void clear();
 
 private:
     mutable std::mutex m_lock;
     std::map<HINSTANCE, sim::LoadedSkin> m_current;
-    std::vector<sim::LoadedSkin> m_loads;
+    simjournal::BoundedJournal<sim::LoadedSkin> m_loads;
 };
 
 }  // namespace OQ

@@ -113,7 +113,12 @@ bool ThreadPool::waitIdle(std::chrono::milliseconds timeout) {
 
 std::vector<std::chrono::milliseconds> ThreadPool::sleeps() const {
     std::lock_guard lock(m_mutex);
-    return m_sleeps;
+    return m_sleeps.toVector();
+}
+
+std::size_t ThreadPool::droppedSleeps() const {
+    std::lock_guard lock(m_mutex);
+    return m_sleeps.dropped();
 }
 
 void ThreadPool::reset() {

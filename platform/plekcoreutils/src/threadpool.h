@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "plekcoreutils/threadpoolsim.h"
+#include "simjournal/boundedjournal.h"
 
 namespace PlekCoreUtils {
 
@@ -28,6 +30,7 @@ public:
     bool runNext();
     bool waitIdle(std::chrono::milliseconds timeout);
     std::vector<std::chrono::milliseconds> sleeps() const;
+    std::size_t droppedSleeps() const;
     void reset();
 
 private:
@@ -49,7 +52,7 @@ private:
     sim::ThreadPoolMode m_mode = sim::ThreadPoolMode::Manual;
     bool m_stopWorker = false;
     std::thread m_worker;
-    std::vector<std::chrono::milliseconds> m_sleeps;
+    simjournal::BoundedJournal<std::chrono::milliseconds> m_sleeps;
 };
 
 }  // namespace PlekCoreUtils

@@ -14,6 +14,8 @@ bool waitForPoolIdle(std::chrono::milliseconds timeout) { return ThreadPool::ins
 
 std::vector<std::chrono::milliseconds> poolSleeps() { return ThreadPool::instance().sleeps(); }
 
+std::size_t droppedPoolSleeps() { return ThreadPool::instance().droppedSleeps(); }
+
 void resetThreadPool() { ThreadPool::instance().reset(); }
 
 }  // namespace PlekCoreUtils::sim

@@ -73,7 +73,22 @@ bool CommandRegistry::run(const std::string& name, std::shared_ptr<QuelvoSelecti
 
 std::vector<sim::CommandRun> CommandRegistry::runs() const {
     std::lock_guard lock(m_mutex);
-    return m_runs;
+    return m_runs.toVector();
+}
+
+std::size_t CommandRegistry::runCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_runs.recorded();
+}
+
+std::vector<sim::CommandRun> CommandRegistry::runsSince(std::size_t& count) const {
+    std::lock_guard lock(m_mutex);
+    return m_runs.readSince(count);
+}
+
+std::size_t CommandRegistry::droppedRuns() const {
+    std::lock_guard lock(m_mutex);
+    return m_runs.dropped();
 }
 
 std::vector<std::string> CommandRegistry::names() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -8,10 +9,12 @@
 
 #include "pluginutils/command.h"
 #include "pluginutils/sim.h"
+#include "simjournal/boundedjournal.h"
 
 namespace pluginutils {
 
-// The command manager's commands by name and the record of every run. Commands run
+// The command manager's commands by name and the record of the runs (the last ones
+// kept). Commands run
 // without the lock, so that they may add, remove or run commands themselves.
 class CommandRegistry {
 public:
@@ -22,6 +25,9 @@ public:
     bool run(const std::string& name, std::shared_ptr<QuelvoSelectionContextStruct> context);
 
     std::vector<sim::CommandRun> runs() const;
+    std::size_t runCount() const;
+    std::vector<sim::CommandRun> runsSince(std::size_t& count) const;
+    std::size_t droppedRuns() const;
     std::vector<std::string> names() const;
     void reset();
 
@@ -31,7 +37,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<Command>> m_commands;
-    std::vector<sim::CommandRun> m_runs;
+    simjournal::BoundedJournal<sim::CommandRun> m_runs;
 };
 
 }  // namespace pluginutils

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "simjournal/boundedjournal.h"
+#include "simjournal/linejournal.h"
 
 namespace pluginutils {
 
@@ -14,16 +14,15 @@ class Journal {
 public:
     static Journal& instance();
 
-    void record(std::string line);
-    std::vector<std::string> lines() const;
-    std::size_t dropped() const;
-    void clear();
+    void record(std::string_view line) { m_lines.record(line); }
+    std::vector<std::string> lines() const { return m_lines.lines(); }
+    std::size_t dropped() const { return m_lines.dropped(); }
+    void clear() { m_lines.clear(); }
 
 private:
     Journal() = default;
 
-    mutable std::mutex m_mutex;
-    simjournal::BoundedJournal<std::string> m_lines;
+    simjournal::LineJournal m_lines;
 };
 
 }  // namespace pluginutils

@@ -14,6 +14,8 @@ std::vector<OwnerDrawnMenu> shownOwnerDrawnMenus() { return OwnerDrawnMenuRecord
 
 std::size_t shownOwnerDrawnMenuCount() { return OwnerDrawnMenuRecords::instance().count(); }
 
+std::size_t droppedShownOwnerDrawnMenus() { return OwnerDrawnMenuRecords::instance().dropped(); }
+
 std::optional<OwnerDrawnMenu> lastShownOwnerDrawnMenu() { return OwnerDrawnMenuRecords::instance().last(); }
 
 win32::sim::PopupMenuScript deleteImageClick(UINT commandId) {

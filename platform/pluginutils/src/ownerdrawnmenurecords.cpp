@@ -19,7 +19,12 @@ std::vector<sim::OwnerDrawnMenu> OwnerDrawnMenuRecords::shown() const {
 
 std::size_t OwnerDrawnMenuRecords::count() const {
     std::lock_guard lock(m_mutex);
-    return m_shown.size() + m_shown.dropped();
+    return m_shown.recorded();
+}
+
+std::size_t OwnerDrawnMenuRecords::dropped() const {
+    std::lock_guard lock(m_mutex);
+    return m_shown.dropped();
 }
 
 std::optional<sim::OwnerDrawnMenu> OwnerDrawnMenuRecords::last() const {

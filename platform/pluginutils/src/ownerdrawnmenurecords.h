@@ -19,6 +19,7 @@ public:
     void add(sim::OwnerDrawnMenu menu);
     std::vector<sim::OwnerDrawnMenu> shown() const;
     std::size_t count() const;
+    std::size_t dropped() const;
     std::optional<sim::OwnerDrawnMenu> last() const;
     void reset();
 

@@ -45,6 +45,14 @@ std::vector<RunningTimer> runningTimers() { return TimerRegistry::instance().run
 
 std::vector<CommandRun> commandRuns() { return CommandRegistry::instance().runs(); }
 
+std::size_t commandRunCount() { return CommandRegistry::instance().runCount(); }
+
+std::vector<CommandRun> commandRunsSince(std::size_t& count) {
+    return CommandRegistry::instance().runsSince(count);
+}
+
+std::size_t droppedCommandRuns() { return CommandRegistry::instance().droppedRuns(); }
+
 std::vector<std::string> registeredCommands() { return CommandRegistry::instance().names(); }
 
 void setTaskBarMenuOffered(bool offered) { TaskBarRegistry::instance().setMenuOffered(offered); }

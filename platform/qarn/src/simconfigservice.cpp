@@ -140,8 +140,12 @@ SimServiceFactory::SimServiceFactory() : m_config(std::make_shared<SimConfigServ
 SimServiceFactory::~SimServiceFactory() = default;
 
 std::shared_ptr<UnifiedService> SimServiceFactory::getService(const std::string& typeName) {
+    m_requests.record(typeName);
+    return registered(typeName);
+}
+
+std::shared_ptr<UnifiedService> SimServiceFactory::registered(const std::string& typeName) const {
     const std::lock_guard lock(m_mutex);
-    m_requests.push_back(typeName);
     const auto it = m_services.find(typeName);
     return it == m_services.end() ? nullptr : it->second;
 }
@@ -153,16 +157,6 @@ void SimServiceFactory::setService(const std::string& typeName, std::shared_ptr<
         return;
     }
     m_services[typeName] = std::move(service);
-}
-
-simjournal::BoundedJournal<std::string> SimServiceFactory::requests() const {
-    const std::lock_guard lock(m_mutex);
-    return m_requests;
-}
-
-void SimServiceFactory::clearRequests() {
-    const std::lock_guard lock(m_mutex);
-    m_requests.clear();
 }
 
 }  // namespace QarnUnified::sim

@@ -1,48 +1,24 @@
 #include "subscriptionjournal.h"
 
-#include <mutex>
-#include <vector>
-
 #include "qarn/sim.h"
-#include "simjournal/boundedjournal.h"
+#include "simjournal/linejournal.h"
 
 namespace QarnUnified::sim {
 namespace {
 
-struct SubscriptionJournal {
-    std::mutex mutex;
-    simjournal::BoundedJournal<std::string> lines;
-};
-
-SubscriptionJournal& Journal() {
-    static SubscriptionJournal journal;
+simjournal::LineJournal& Journal() {
+    static simjournal::LineJournal journal;
     return journal;
 }
 
 }  // namespace
 
-void RecordSubscription(std::string line) {
-    SubscriptionJournal& journal = Journal();
-    const std::lock_guard lock(journal.mutex);
-    journal.lines.push_back(std::move(line));
-}
+void RecordSubscription(std::string_view line) { Journal().record(line); }
 
-std::vector<std::string> subscriptionJournal() {
-    SubscriptionJournal& journal = Journal();
-    const std::lock_guard lock(journal.mutex);
-    return journal.lines.toVector();
-}
+std::vector<std::string> subscriptionJournal() { return Journal().lines(); }
 
-std::size_t droppedSubscriptionJournalEntries() {
-    SubscriptionJournal& journal = Journal();
-    const std::lock_guard lock(journal.mutex);
-    return journal.lines.dropped();
-}
+std::size_t droppedSubscriptionJournalEntries() { return Journal().dropped(); }
 
-void clearSubscriptionJournal() {
-    SubscriptionJournal& journal = Journal();
-    const std::lock_guard lock(journal.mutex);
-    journal.lines.clear();
-}
+void clearSubscriptionJournal() { Journal().clear(); }
 
 }  // namespace QarnUnified::sim

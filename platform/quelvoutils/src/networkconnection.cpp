@@ -23,7 +23,12 @@ void NetworkConnection::setAvailable(bool available) {
 
 std::vector<std::wstring> NetworkConnection::queries() const {
     std::lock_guard lock(m_mutex);
-    return m_queries;
+    return m_queries.toVector();
+}
+
+std::size_t NetworkConnection::droppedQueries() const {
+    std::lock_guard lock(m_mutex);
+    return m_queries.dropped();
 }
 
 void NetworkConnection::reset() {
@@ -41,6 +46,8 @@ namespace sim {
 void setNetworkConnectionAvailable(bool available) { NetworkConnection::instance().setAvailable(available); }
 
 std::vector<std::wstring> networkConnectionQueries() { return NetworkConnection::instance().queries(); }
+
+std::size_t droppedNetworkConnectionQueries() { return NetworkConnection::instance().droppedQueries(); }
 
 }  // namespace sim
 

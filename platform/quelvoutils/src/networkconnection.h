@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "simjournal/boundedjournal.h"
 
 namespace quelvoutils {
 
@@ -14,6 +17,7 @@ public:
     bool available(const std::wstring& ipMode);
     void setAvailable(bool available);
     std::vector<std::wstring> queries() const;
+    std::size_t droppedQueries() const;
     void reset();
 
 private:
@@ -21,7 +25,7 @@ private:
 
     mutable std::mutex m_mutex;
     bool m_available = true;
-    std::vector<std::wstring> m_queries;
+    simjournal::BoundedJournal<std::wstring> m_queries;
 };
 
 }  // namespace quelvoutils

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "simjournal/linejournal.h"
 #include "templatefill.h"
 #include "textprocessor/pelliskfactory.h"
 #include "textprocessor/sim.h"
@@ -34,12 +35,12 @@ public:
     void setEmoticonDefinitionFiles(std::shared_ptr<std::vector<std::string>> paths) override {
         std::lock_guard lock(m_mutex);
         m_emoticonFiles = paths ? *paths : std::vector<std::string>();
-        m_calls.push_back("setEmoticonDefinitionFiles(" + std::to_string(m_emoticonFiles.size()) + " paths)");
+        m_calls.record("setEmoticonDefinitionFiles(" + std::to_string(m_emoticonFiles.size()) + " paths)");
     }
     void setEmoticonReplacementEnabled(bool enabled) override {
         std::lock_guard lock(m_mutex);
         m_emoticonsEnabled = enabled;
-        m_calls.push_back(std::string("setEmoticonReplacementEnabled(") + (enabled ? "true" : "false") + ")");
+        m_calls.record(std::string("setEmoticonReplacementEnabled(") + (enabled ? "true" : "false") + ")");
     }
     void setHyperlinkReplacementFormat(const std::string& format) override {
         set("setHyperlinkReplacementFormat", ReplacementKind::Hyperlink, format);
@@ -74,7 +75,7 @@ public:
 
     std::mutex m_mutex;
     bool m_offered = true;
-    std::vector<std::string> m_calls;
+    simjournal::LineJournal m_calls;
     std::map<ReplacementKind, std::string> m_templates;
     std::vector<std::string> m_emoticonFiles;
     bool m_emoticonsEnabled = false;
@@ -83,7 +84,7 @@ private:
     void set(const char* operation, ReplacementKind kind, const std::string& format) {
         std::lock_guard lock(m_mutex);
         m_templates[kind] = format;
-        m_calls.push_back(std::string(operation) + "(" + Quoted(format) + ")");
+        m_calls.record(std::string(operation) + "(" + Quoted(format) + ")");
     }
 };
 
@@ -129,11 +130,9 @@ void setTextProcessorOffered(bool offered) {
     processor.m_offered = offered;
 }
 
-std::vector<std::string> textProcessorCalls() {
-    SimTextProcessor& processor = SimTextProcessor::state();
-    std::lock_guard lock(processor.m_mutex);
-    return processor.m_calls;
-}
+std::vector<std::string> textProcessorCalls() { return SimTextProcessor::state().m_calls.lines(); }
+
+std::size_t droppedTextProcessorCalls() { return SimTextProcessor::state().m_calls.dropped(); }
 
 std::optional<std::string> replacementTemplate(ReplacementKind kind) {
     SimTextProcessor& processor = SimTextProcessor::state();

@@ -88,6 +88,8 @@ KeyPress pressKey(UINT modifiers, UINT key) {
 
 std::vector<SentInput> sentInputs() { return InputState::instance().sent(); }
 
+std::size_t droppedSentInputs() { return InputState::instance().droppedSent(); }
+
 void setSyntheticInputRefused(bool refused) { InputState::instance().setRefusesSynthetic(refused); }
 
 std::size_t keyboardHookCount() { return InputState::instance().hookCount(); }

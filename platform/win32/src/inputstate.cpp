@@ -50,7 +50,12 @@ void InputState::recordSent(const sim::SentInput& input) {
 
 std::vector<sim::SentInput> InputState::sent() const {
     std::lock_guard lock(m_mutex);
-    return m_sent;
+    return m_sent.toVector();
+}
+
+std::size_t InputState::droppedSent() const {
+    std::lock_guard lock(m_mutex);
+    return m_sent.dropped();
 }
 
 HHOOK InputState::addHook(HOOKPROC procedure, DWORD thread) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
 
+#include "simjournal/boundedjournal.h"
 #include "win32/inputsim.h"
 
 namespace win32 {
@@ -27,6 +29,7 @@ public:
     void setRefusesSynthetic(bool refused);
     void recordSent(const sim::SentInput& input);
     std::vector<sim::SentInput> sent() const;
+    std::size_t droppedSent() const;
 
     HHOOK addHook(HOOKPROC procedure, DWORD thread);
     bool removeHook(HHOOK hook);
@@ -54,7 +57,7 @@ private:
     POINT m_cursor;
     std::set<UINT> m_down;
     bool m_refusesSynthetic = false;
-    std::vector<sim::SentInput> m_sent;
+    simjournal::BoundedJournal<sim::SentInput> m_sent;
     std::vector<Installed> m_hooks;  // in installation order: the last is called first
     std::uintptr_t m_nextHook = 0x5600000;
 };

@@ -24,4 +24,10 @@ bool highlightMenuItem(int position) {
 
 std::vector<ShownPopupMenu> shownPopupMenus() { return PopupMenuSession::instance().shown(); }
 
+std::size_t shownPopupMenuCount() { return PopupMenuSession::instance().shownCount(); }
+
+std::optional<ShownPopupMenu> lastShownPopupMenu() { return PopupMenuSession::instance().lastShown(); }
+
+std::size_t droppedShownPopupMenus() { return PopupMenuSession::instance().droppedShown(); }
+
 }  // namespace win32::sim

@@ -60,7 +60,12 @@ void MessageBoxScript::queueAnswer(int answer) {
 
 std::vector<sim::MessageBoxRecord> MessageBoxScript::shown() const {
     std::lock_guard lock(m_mutex);
-    return m_shown;
+    return m_shown.toVector();
+}
+
+std::size_t MessageBoxScript::droppedShown() const {
+    std::lock_guard lock(m_mutex);
+    return m_shown.dropped();
 }
 
 void MessageBoxScript::reset() {

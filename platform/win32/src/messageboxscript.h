@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <vector>
 
+#include "simjournal/boundedjournal.h"
 #include "win32/sim.h"
 
 namespace win32 {
@@ -17,6 +19,7 @@ public:
     int show(HWND owner, std::wstring text, std::wstring caption, UINT type);
     void queueAnswer(int answer);
     std::vector<sim::MessageBoxRecord> shown() const;
+    std::size_t droppedShown() const;
     void reset();
 
 private:
@@ -24,7 +27,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::deque<int> m_answers;
-    std::vector<sim::MessageBoxRecord> m_shown;
+    simjournal::BoundedJournal<sim::MessageBoxRecord> m_shown;
 };
 
 // The box's default button: the one MB_DEFBUTTON2 or MB_DEFBUTTON3 names when the box has

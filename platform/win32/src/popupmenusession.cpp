@@ -99,7 +99,25 @@ void PopupMenuSession::record(const sim::ShownPopupMenu& shown) {
 
 std::vector<sim::ShownPopupMenu> PopupMenuSession::shown() const {
     std::lock_guard lock(m_mutex);
-    return m_shown;
+    return m_shown.toVector();
+}
+
+std::size_t PopupMenuSession::shownCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_shown.recorded();
+}
+
+std::optional<sim::ShownPopupMenu> PopupMenuSession::lastShown() const {
+    std::lock_guard lock(m_mutex);
+    if (m_shown.empty()) {
+        return std::nullopt;
+    }
+    return m_shown.back();
+}
+
+std::size_t PopupMenuSession::droppedShown() const {
+    std::lock_guard lock(m_mutex);
+    return m_shown.dropped();
 }
 
 void PopupMenuSession::reset() {

@@ -5,12 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "simjournal/boundedjournal.h"
 #include "win32/menusim.h"
 
 namespace win32 {
 
 // The simulated user's side of the pop-up menus: the scripts of the menus to come, the
-// menu open now (one at a time, as on the original platform) and the menus shown.
+// menu open now (one at a time, as on the original platform) and the menus shown (the
+// last ones kept).
 class PopupMenuSession {
 public:
     static PopupMenuSession& instance();
@@ -33,6 +35,10 @@ public:
 
     void record(const sim::ShownPopupMenu& shown);
     std::vector<sim::ShownPopupMenu> shown() const;
+    // How many menus were shown since the last reset, kept or not.
+    std::size_t shownCount() const;
+    std::optional<sim::ShownPopupMenu> lastShown() const;
+    std::size_t droppedShown() const;
     void reset();
 
 private:
@@ -41,7 +47,7 @@ private:
     mutable std::mutex m_mutex;
     std::deque<sim::PopupMenuScript> m_scripts;
     HMENU m_open = nullptr;
-    std::vector<sim::ShownPopupMenu> m_shown;
+    simjournal::BoundedJournal<sim::ShownPopupMenu> m_shown;
 };
 
 }  // namespace win32

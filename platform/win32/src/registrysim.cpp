@@ -28,4 +28,6 @@ void limitRegistryKeyAccess(const std::wstring& path, REGSAM granted) {
 
 std::vector<RegistryOpening> registryOpenings() { return RegistryTree::instance().openings(); }
 
+std::size_t droppedRegistryOpenings() { return RegistryTree::instance().droppedOpenings(); }
+
 }  // namespace win32::sim

@@ -301,7 +301,16 @@ void RegistryTree::limitAccess(const std::wstring& path, REGSAM granted) {
 
 std::vector<sim::RegistryOpening> RegistryTree::openings() const {
     std::lock_guard lock(m_lock);
-    return m_openings.toVector();
+    std::vector<sim::RegistryOpening> openings;
+    for (const KeptOpening& kept : m_openings) {
+        openings.push_back({kept.path.str(), kept.access, kept.result, kept.created});
+    }
+    return openings;
+}
+
+std::size_t RegistryTree::droppedOpenings() const {
+    std::lock_guard lock(m_lock);
+    return m_openings.dropped();
 }
 
 void RegistryTree::reset() {
@@ -355,7 +364,8 @@ const RegistryTree::Value* RegistryTree::findValue(HKEY key, LPCWSTR valueName, 
 }
 
 RegistryTree::Opening RegistryTree::record(const std::wstring& path, REGSAM desired, Opening opening) {
-    m_openings.push_back(sim::RegistryOpening{path, desired, opening.result, opening.created});
+    m_openings.push_back(
+        KeptOpening{simjournal::SharedWideText(path), desired, opening.result, opening.created});
     return opening;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "simjournal/boundedjournal.h"
+#include "simjournal/sharedtext.h"
 #include "win32/registry.h"
 #include "win32/registrysim.h"
 
@@ -44,6 +45,7 @@ public:
     std::optional<std::wstring> value(const std::wstring& path, const std::wstring& valueName) const;
     void limitAccess(const std::wstring& path, REGSAM granted);
     std::vector<sim::RegistryOpening> openings() const;
+    std::size_t droppedOpenings() const;
     void reset();
 
 private:
@@ -63,6 +65,14 @@ private:
         DWORD filter = 0;
         HANDLE event = nullptr;
         HKEY key = nullptr;
+    };
+    // An opening as the journal keeps it: the path shared with the openings of the same
+    // path.
+    struct KeptOpening {
+        simjournal::SharedWideText path;
+        REGSAM access = 0;
+        LSTATUS result = ERROR_SUCCESS;
+        bool created = false;
     };
     struct OpenKey {
         Key* key = nullptr;
@@ -113,7 +123,7 @@ private:
     Key m_root;
     std::map<HKEY, OpenKey> m_open;
     std::uintptr_t m_nextHandle = 0x1000;
-    simjournal::BoundedJournal<sim::RegistryOpening> m_openings;
+    simjournal::BoundedJournal<KeptOpening> m_openings;
     std::vector<Notification> m_notifications;
 };
 

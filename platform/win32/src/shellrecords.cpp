@@ -10,11 +10,26 @@ ShellRecords& ShellRecords::instance() {
 void ShellRecords::addFlash(const FLASHWINFO& info) {
     std::lock_guard lock(m_mutex);
     m_flashes.push_back(info);
+    m_lastFlashes[info.hwnd] = info;
 }
 
 std::vector<FLASHWINFO> ShellRecords::flashes() const {
     std::lock_guard lock(m_mutex);
-    return m_flashes;
+    return m_flashes.toVector();
+}
+
+std::optional<FLASHWINFO> ShellRecords::lastFlash(HWND window) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_lastFlashes.find(window);
+    if (found == m_lastFlashes.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::size_t ShellRecords::droppedFlashes() const {
+    std::lock_guard lock(m_mutex);
+    return m_flashes.dropped();
 }
 
 void ShellRecords::addExecution(sim::ShellExecution execution) {
@@ -24,12 +39,28 @@ void ShellRecords::addExecution(sim::ShellExecution execution) {
 
 std::vector<sim::ShellExecution> ShellRecords::executions() const {
     std::lock_guard lock(m_mutex);
-    return m_executions;
+    return m_executions.toVector();
+}
+
+std::size_t ShellRecords::executionCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_executions.recorded();
+}
+
+std::vector<sim::ShellExecution> ShellRecords::executionsSince(std::size_t& count) const {
+    std::lock_guard lock(m_mutex);
+    return m_executions.readSince(count);
+}
+
+std::size_t ShellRecords::droppedExecutions() const {
+    std::lock_guard lock(m_mutex);
+    return m_executions.dropped();
 }
 
 void ShellRecords::reset() {
     std::lock_guard lock(m_mutex);
     m_flashes.clear();
+    m_lastFlashes.clear();
     m_executions.clear();
 }
 

@@ -154,6 +154,8 @@ void queueMessageBoxAnswer(int answer) { MessageBoxScript::instance().queueAnswe
 
 std::vector<MessageBoxRecord> messageBoxes() { return MessageBoxScript::instance().shown(); }
 
+std::size_t droppedMessageBoxes() { return MessageBoxScript::instance().droppedShown(); }
+
 std::vector<HotKey> hotKeys() { return HotKeyTable::instance().live(); }
 
 HCURSOR currentCursor() { return CursorState::instance().current(); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "simjournal/boundedjournal.h"
 #include "win32/flash.h"
 #include "win32/monitor.h"
 #include "win32/shellexecute.h"
@@ -65,6 +66,37 @@ TEST_F(FlashTest, ShellExecuteIsOnlyRecorded) {
     EXPECT_EQ(executions[0].showCommand, 5);
     EXPECT_EQ(win32::sim::journalTexts().back(),
               "ShellExecuteW(null, \"open\", \"https://help.example/Quelvo\", null, null, 5) -> 42");
+}
+
+// A long session keeps the last flash requests only, yet each window's last one stays
+// known.
+TEST_F(FlashTest, TheLastFlashRequestsAreKeptAndEachWindowsLastIsKnown) {
+    Flash(FLASHW_TRAY | FLASHW_TIMER, 3);
+    const HWND other = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200});
+    FLASHWINFO info;
+    info.hwnd = other;
+    info.dwFlags = FLASHW_TRAY;
+    info.uCount = 1;
+    for (std::size_t i = 0; i < simjournal::kKeptEntries; ++i) {
+        FlashWindowEx(&info);
+    }
+    EXPECT_EQ(win32::sim::flashRequests().size(), simjournal::kKeptEntries);
+    EXPECT_EQ(win32::sim::droppedFlashRequests(), 1u);
+    ASSERT_TRUE(win32::sim::flashState(m_window));
+    EXPECT_EQ(win32::sim::flashState(m_window)->uCount, 3u);
+}
+
+// A reader that remembers the count reads only the executions that came after it.
+TEST_F(FlashTest, ShellExecutionsReadSinceALook) {
+    ShellExecuteW(nullptr, L"open", L"https://help.example/a", nullptr, nullptr, 5);
+    std::size_t looked = win32::sim::shellExecutionCount();
+    EXPECT_EQ(looked, 1u);
+    ShellExecuteW(nullptr, L"open", L"https://help.example/b", nullptr, nullptr, 5);
+    const auto executions = win32::sim::shellExecutionsSince(looked);
+    ASSERT_EQ(executions.size(), 1u);
+    EXPECT_EQ(executions[0].file, L"https://help.example/b");
+    EXPECT_EQ(looked, 2u);
+    EXPECT_TRUE(win32::sim::shellExecutionsSince(looked).empty());
 }
 
 TEST_F(FlashTest, APointFindsItsMonitorOrTheNearest) {

@@ -233,7 +233,12 @@ TEST_F(QuelvoSimTest, TheDumpShowsEachRectangleOnOneLineAndWhatTheJournalsDroppe
     const auto desktop = nlohmann::json::parse(result.out);
     EXPECT_EQ(desktop["hubWindow"]["rect"], nlohmann::json::parse("[770, 202, 1150, 837]"));
     EXPECT_EQ(desktop["dropped"], nlohmann::json::parse(R"({"hostEvents": 0, "hostCalls": 0, "log": 0,
-        "desktopCalls": 0, "utilityCalls": 0, "subscriptions": 0})"));
+        "desktopCalls": 0, "utilityCalls": 0, "subscriptions": 0, "frameworkCalls": 0, "loggerCalls": 0,
+        "telephonyCalls": 0, "presenceCalls": 0, "serviceRequests": 0, "direct2dCalls": 0, "frameChanges": 0,
+        "taskbarCalls": 0, "popupMenus": 0, "ownerDrawnMenus": 0, "flashes": 0, "shellExecutions": 0,
+        "registryOpenings": 0, "commandRuns": 0, "textProcessorCalls": 0, "telemetryEvents": 0, "skinLoads": 0,
+        "announcements": 0, "desktopMessageBoxes": 0, "sentInputs": 0, "networkRequests": 0, "networkQueries": 0,
+        "poolSleeps": 0})"));
 }
 
 TEST_F(QuelvoSimTest, QuietOutputIsOneJsonDocument) {
@@ -675,6 +680,7 @@ TEST_F(QuelvoSimTerminalTest, AnswersWhatIsTypedAtThePrompt) {
         int status;
         std::vector<std::string> shown;  // in this order
     };
+    const std::string relayed = "command line relayed (23 characters)\r\n";
     const std::string badScript = file("bad.txt", "launch\n");
     const Case cases[] = {
         {"an unknown command is answered and the session goes on",
@@ -687,6 +693,14 @@ TEST_F(QuelvoSimTerminalTest, AnswersWhatIsTypedAtThePrompt) {
          {{prompt, "launch\r"}, {launchError + prompt, "\x1b[A\r"}, {launchError + prompt, "quit\r"}},
          0,
          {launchError, launchError}},
+        {"the up arrow passes over a line that carried a password",
+         {},
+         {{prompt, "launch\r"},
+          {launchError + prompt, "cmdline --userpass=alice:s3cret\r"},
+          {relayed + prompt, "\x1b[A\r"},
+          {launchError + prompt, "quit\r"}},
+         0,
+         {launchError, relayed, launchError}},
         {"Ctrl-C releases the plug-in and ends the session",
          {},
          {{prompt, "load\r"}, {afterLoad, "lo\x03"}},

@@ -32,8 +32,11 @@ struct TaskbarButtonState {
 std::optional<TaskbarButtonState> taskbarButton(HWND window);
 
 // Every call on a task-bar list object, in order, e.g.
-// "HrInit() -> S_OK", "SetOverlayIcon(0x10010, 0x5200000, \"Missed notifications\") -> S_OK".
+// "HrInit() -> S_OK", "SetOverlayIcon(0x10010, 0x5200000, \"Missed notifications\") -> S_OK"
+// (the last simjournal::kKeptEntries of them).
 std::vector<std::string> taskbarJournal();
+// How many calls the journal let go to keep the last ones, since the last clear.
+std::size_t droppedTaskbarJournalLines();
 void clearTaskbarJournal();
 // The task-bar list objects that have not been released to the end.
 std::size_t liveTaskbarLists();

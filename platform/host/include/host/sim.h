@@ -32,6 +32,7 @@
 #include "host/servicefactoryprovider.h"
 #include "host/ssosessionhost.h"
 #include "simjournal/boundedjournal.h"
+#include "simjournal/sharedtext.h"
 
 namespace host::sim {
 
@@ -44,12 +45,14 @@ struct HostCall {
     std::string text() const;
 };
 
+// Its texts are shared with the equal texts of other lines: a long session writes the
+// same source files, methods and messages many times.
 struct LogLine {
     int level = 0;
-    std::string sourceFile;
+    simjournal::SharedText sourceFile;
     int line = 0;
-    std::string method;
-    std::wstring text;
+    simjournal::SharedText method;
+    simjournal::SharedWideText text;
     bool automation = false;
     std::string readable() const;  // "[4] CLanterra::initPlugin: Lanterra initializing..."
 };

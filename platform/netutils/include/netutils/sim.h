@@ -4,6 +4,7 @@
 // every request executed. Used by tests and the simulated client, never by the plug-in.
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct ExecutedRequest {
 };
 // Every request executed since the last reset, in the order they ended.
 std::vector<ExecutedRequest> executedRequests();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedExecutedRequests();
 
 // Clients available, no proxy, the default time-outs, no routes, no records.
 void reset();

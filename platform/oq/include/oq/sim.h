@@ -6,6 +6,7 @@
 // the plug-in.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -135,6 +136,8 @@ struct Announcement {
     std::wstring text;
 };
 std::vector<Announcement> announcements();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedAnnouncements();
 
 // The language at the start: English.
 inline constexpr std::string_view DefaultLanguage = "en";
@@ -168,13 +171,16 @@ struct LoadedSkin {
 std::optional<LoadedSkin> currentSkin(HINSTANCE module);
 // Every skin loaded since the last reset, in order.
 std::vector<LoadedSkin> skinLoads();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedSkinLoads();
 
 // The Direct2D context (oq/direct2dcontext.h): whether it is set up now, at which DPI
 // (0 when not), and every call it received, in order ("initDirect2D(96)",
-// "uninitDirect2D()").
+// "uninitDirect2D()"; the last 10,000), with how many went to keep those.
 bool isDirect2dInitialised();
 int direct2dDpi();
 std::vector<std::string> direct2dCalls();
+std::size_t droppedDirect2dCalls();
 
 // Every vexaChangeFrame since the last reset, in order: the frame and the flags.
 struct FrameChange {
@@ -182,7 +188,8 @@ struct FrameChange {
     UINT flags = 0;
     bool operator==(const FrameChange&) const = default;
 };
-std::vector<FrameChange> frameChanges();
+std::vector<FrameChange> frameChanges();  // the last 10,000
+std::size_t droppedFrameChanges();
 
 // Forgets every library window, loaded resource and skin, focus, application value,
 // announcement, frame change and Direct2D call without sending anything, makes the system DPI 96,

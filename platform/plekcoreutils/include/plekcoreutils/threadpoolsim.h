@@ -36,6 +36,8 @@ bool waitForPoolIdle(std::chrono::milliseconds timeout);
 
 // The pauses that tasks asked for with sleepFor in Manual mode, in order.
 std::vector<std::chrono::milliseconds> poolSleeps();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedPoolSleeps();
 
 // Manual mode (the worker joined), the queued tasks dropped (destroyed on the calling
 // thread), no pauses recorded.

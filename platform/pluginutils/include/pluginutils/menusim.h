@@ -41,6 +41,8 @@ std::vector<OwnerDrawnMenu> shownOwnerDrawnMenus();
 std::size_t shownOwnerDrawnMenuCount();
 // The one shown last; nothing before the first.
 std::optional<OwnerDrawnMenu> lastShownOwnerDrawnMenu();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedShownOwnerDrawnMenus();
 
 // The script of a click on the delete image of the item of that command id, 4 pixels
 // left of the item's right edge (win32::sim::scriptPopupMenu takes it).

@@ -66,7 +66,16 @@ struct CommandRun {
     std::map<std::wstring, std::wstring> textArguments;
     std::map<std::wstring, LONG_PTR> numberArguments;
 };
+// The runs since the last reset (the last 10,000 of them).
 std::vector<CommandRun> commandRuns();
+// How many runs were recorded since the last reset, kept or not: a reader that
+// remembers it reads only the later ones with commandRunsSince.
+std::size_t commandRunCount();
+// The runs recorded after the first `count` that are kept (all that are kept when the
+// record was reset since), and `count` becomes commandRunCount(), in one step.
+std::vector<CommandRun> commandRunsSince(std::size_t& count);
+// How many runs went to keep the last ones, since the last reset.
+std::size_t droppedCommandRuns();
 // The names of the commands registered now, in name order.
 std::vector<std::string> registeredCommands();
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "simjournal/boundedjournal.h"
+#include "simjournal/linejournal.h"
 
 #include "qarn/configservice.h"
 #include "qarn/servicefactory.h"
@@ -102,18 +102,21 @@ public:
 
     // Registers a service under a type name; an empty service removes the name.
     void setService(const std::string& typeName, std::shared_ptr<UnifiedService> service);
+    // The service registered under the type name, without counting a request.
+    std::shared_ptr<UnifiedService> registered(const std::string& typeName) const;
     // The configuration service, registered from the start.
     const std::shared_ptr<SimConfigService>& config() const { return m_config; }
     // The type names asked for, in order, since the start or the last clearRequests (the
-    // last simjournal::kKeptEntries of them), copied under the factory's lock.
-    simjournal::BoundedJournal<std::string> requests() const;
-    void clearRequests();
+    // last simjournal::kKeptEntries of them), and how many went to keep those.
+    std::vector<std::string> requests() const { return m_requests.lines(); }
+    std::size_t droppedRequests() const { return m_requests.dropped(); }
+    void clearRequests() { m_requests.clear(); }
 
 private:
     std::shared_ptr<SimConfigService> m_config;
     mutable std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<UnifiedService>> m_services;
-    simjournal::BoundedJournal<std::string> m_requests;
+    simjournal::LineJournal m_requests;
 };
 
 }  // namespace QarnUnified::sim

@@ -48,6 +48,8 @@ public:
     std::size_t observerCount() const;
     // The plug-in's calls that change something, e.g. "setLogLevel(1)", in order.
     std::vector<std::string> calls() const { return m_calls.lines(); }
+    // How many calls went to keep the last 10,000.
+    std::size_t droppedCalls() const { return m_calls.dropped(); }
 
 private:
     template <class Notice>

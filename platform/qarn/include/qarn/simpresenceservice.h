@@ -69,6 +69,8 @@ public:
     // "setPresence(4, \"In a meeting\")", "deleteCustomStatus(2, \"Focus\")",
     // "PresenceService.addForcedLogoutCallback(ForcedLogoutCallback)", in order.
     std::vector<std::string> calls() const { return m_calls->lines(); }
+    // How many calls went to keep the last 10,000.
+    std::size_t droppedCalls() const { return m_calls->dropped(); }
     void clearCalls() { m_calls->clear(); }
 
 private:

@@ -191,6 +191,8 @@ public:
     // "SystemService.signOut(false)", "ProxySettings.setProxyCredentials(\"alice\", a password)"
     // (a password is never written, only whether there was one).
     std::vector<std::string> calls() const { return m_calls->lines(); }
+    // How many calls went to keep the last 10,000.
+    std::size_t droppedCalls() const { return m_calls->dropped(); }
     void clearCalls() { m_calls->clear(); }
 
 private:

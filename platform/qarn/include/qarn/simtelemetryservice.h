@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qarn/telemetryservice.h"
+#include "simjournal/boundedjournal.h"
 
 namespace QarnUnified::sim {
 
@@ -28,10 +29,11 @@ public:
     void send(const std::string& eventName, const std::shared_ptr<TelemetryEvent>& event) override;
     std::shared_ptr<TelemetryEvent> newEvent() override;
 
-    const std::vector<SentEvent>& sent() const { return m_sent; }
+    // The last 10,000 events sent, and how many went to keep those.
+    const simjournal::BoundedJournal<SentEvent>& sent() const { return m_sent; }
 
 private:
-    std::vector<SentEvent> m_sent;
+    simjournal::BoundedJournal<SentEvent> m_sent;
 };
 
 }  // namespace QarnUnified::sim

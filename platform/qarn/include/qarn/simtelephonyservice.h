@@ -64,6 +64,8 @@ public:
     std::size_t videoBackgroundErrorSubscriberCount() const;
     // The plug-in's calls that change something, e.g. "setVideoBackgroundMode(10)".
     std::vector<std::string> calls() const { return m_calls.lines(); }
+    // How many calls went to keep the last 10,000.
+    std::size_t droppedCalls() const { return m_calls.dropped(); }
     // Forgets the calls recorded so far.
     void clearCalls() { m_calls.clear(); }
 

@@ -4,6 +4,7 @@
 // about. Used by tests and the simulated client, never by the plug-in.
 // quelvoutils::sim::reset() brings the network up and forgets the questions.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,7 @@ void setNetworkConnectionAvailable(bool available);
 
 // The IP modes that the connectivity test was asked about, in order.
 std::vector<std::wstring> networkConnectionQueries();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedNetworkConnectionQueries();
 
 }  // namespace quelvoutils::sim

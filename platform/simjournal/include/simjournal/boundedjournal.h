@@ -43,6 +43,9 @@ public:
 
     // How many entries went to make room since the journal was made or cleared.
     std::size_t dropped() const { return m_dropped; }
+    // How many entries were recorded since the journal was made or cleared, kept or
+    // dropped: a reader that remembers it reads only what came after with `since`.
+    std::size_t recorded() const { return m_dropped + m_entries.size(); }
     std::size_t capacity() const { return m_capacity; }
 
     std::size_t size() const { return m_entries.size(); }
@@ -53,6 +56,19 @@ public:
     const Entry& front() const { return m_entries.front(); }
     const Entry& back() const { return m_entries.back(); }
     std::vector<Entry> toVector() const { return {m_entries.begin(), m_entries.end()}; }
+    // The entries recorded after the first `count` (a `recorded()` of before), as far as
+    // they are kept; all that are kept when the journal was cleared since.
+    std::vector<Entry> since(std::size_t count) const {
+        const std::size_t first = count > recorded() || count < m_dropped ? 0 : count - m_dropped;
+        return {m_entries.begin() + static_cast<std::ptrdiff_t>(first), m_entries.end()};
+    }
+    // The entries `since(count)` gives, and `count` becomes `recorded()`: a reader's next
+    // look starts where this one ended.
+    std::vector<Entry> readSince(std::size_t& count) const {
+        std::vector<Entry> entries = since(count);
+        count = recorded();
+        return entries;
+    }
 
     friend bool operator==(const BoundedJournal& journal, const std::vector<Entry>& entries) {
         return journal.m_entries.size() == entries.size() &&

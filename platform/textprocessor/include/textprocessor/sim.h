@@ -32,6 +32,8 @@ void setTextProcessorOffered(bool offered);
 // "setEmoticonReplacementEnabled(true)", "setHyperlinkReplacementFormat(\"<a ...>\")",
 // "setEmoticonDefinitionFiles(3 paths)".
 std::vector<std::string> textProcessorCalls();
+// How many calls went to keep the last 10,000, since the last reset.
+std::size_t droppedTextProcessorCalls();
 // The template set last for the kind; nothing before any.
 std::optional<std::string> replacementTemplate(ReplacementKind kind);
 // The emoticon definition files set last.

@@ -35,6 +35,8 @@ struct SentInput {
     DWORD flags = 0;
 };
 std::vector<SentInput> sentInputs();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedSentInputs();
 // Whether the desktop refuses synthetic input (SendInput answers 0 with
 // ERROR_ACCESS_DENIED), as it does when another process's window is protected from this
 // process's input.

@@ -89,6 +89,13 @@ struct ShownPopupMenu {
     // The script named an item (by id or text) that the menu does not hold.
     bool namedItemMissing = false;
 };
+// The menus shown since the last reset (the last 10,000 of them).
 std::vector<ShownPopupMenu> shownPopupMenus();
+// How many menus were shown since the last reset, kept or not.
+std::size_t shownPopupMenuCount();
+// The menu shown last; nothing when none was shown since the last reset.
+std::optional<ShownPopupMenu> lastShownPopupMenu();
+// How many shown menus went to keep the last ones, since the last reset.
+std::size_t droppedShownPopupMenus();
 
 }  // namespace win32::sim

@@ -48,5 +48,7 @@ struct RegistryOpening {
 };
 // Every opening since the last reset, in order (the last simjournal::kKeptEntries, 10,000).
 std::vector<RegistryOpening> registryOpenings();
+// How many openings the journal let go to keep the last ones, since the last reset.
+std::size_t droppedRegistryOpenings();
 
 }  // namespace win32::sim

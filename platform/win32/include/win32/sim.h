@@ -168,6 +168,8 @@ struct MessageBoxRecord {
 // The answer of the next box shown (answers queue up, one per box).
 void queueMessageBoxAnswer(int answer);
 std::vector<MessageBoxRecord> messageBoxes();
+// How many went to keep the last 10,000, since the last reset.
+std::size_t droppedMessageBoxes();
 
 // --- Hot keys, the cursor, the notification area -----------------------------------
 

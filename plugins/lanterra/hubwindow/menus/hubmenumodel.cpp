@@ -37,8 +37,18 @@ HubMenuModel::HubMenuModel(HINSTANCE module, DWORD hubMenuId, DWORD signInMenuId
 
 HubMenuModel::~HubMenuModel() {
     m_hosts.clear();
+    DestroySubMenusOutsideThePopups();
     DestroyMenu(m_signInPopup);
     DestroyMenu(m_hubPopup);
+}
+
+// Every record makes its sub-menu; only the ones that took an item went into a pop-up.
+void HubMenuModel::DestroySubMenusOutsideThePopups() {
+    for (const auto& [name, record] : m_records) {
+        if (!record->inserted) {
+            DestroyMenu(record->item.hSubMenu);
+        }
+    }
 }
 
 // A label longer than the record's buffer is cut to fit it. A second record of a name
@@ -95,7 +105,7 @@ MenuHost* HubMenuModel::CreateMenuHost(DWORD menuId, const std::wstring& name) {
     if (!record) {
         return nullptr;
     }
-    InsertMenuItem(*record);
+    record->inserted = InsertMenuItem(*record) != FALSE;
     auto host = std::make_unique<MenuHost>(record->item.hSubMenu, false, menuId, name.c_str(),
                                            record->firstCommandId, record->lastCommandId, m_handler, false);
     MenuHost* created = host.get();

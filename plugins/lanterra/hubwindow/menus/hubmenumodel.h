@@ -28,6 +28,7 @@ struct ShellMenuRecord {
     std::array<wchar_t, kLabelCapacity> label{};
     UINT firstCommandId = 0;
     UINT lastCommandId = 0;
+    bool inserted = false;  // the sub-menu is in its pop-up, which destroys it
 };
 
 class HubMenuModel {
@@ -40,7 +41,8 @@ public:
     // Makes the two pop-ups with their fixed items ("Exit"; "&Sign out" and "Exit") and
     // the records of their sub-menus, labelled from the module's string table.
     HubMenuModel(HINSTANCE module, DWORD hubMenuId, DWORD signInMenuId, IMenuCommandHandler* handler);
-    // Deletes the menu hosts, then destroys both pop-ups with the sub-menus inside them.
+    // Deletes the menu hosts, then destroys both pop-ups with the sub-menus inside them
+    // and the sub-menus that never went into one.
     ~HubMenuModel();
     HubMenuModel(const HubMenuModel&) = delete;
     HubMenuModel& operator=(const HubMenuModel&) = delete;
@@ -77,6 +79,7 @@ private:
     void CreateMenuRecord(HINSTANCE module, HMENU parent, UINT index, const ShellMenuDefinition& row);
     // Inserts the sub-menu before the first item of its pop-up with a larger id.
     BOOL InsertMenuItem(const ShellMenuRecord& record);
+    void DestroySubMenusOutsideThePopups();
     MenuHost* CreateMenuHost(DWORD menuId, const std::wstring& name);
 
     std::map<std::wstring, std::shared_ptr<ShellMenuRecord>> m_records;

@@ -38,6 +38,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "systemmonitor/sim.h"
 #include "textprocessor/sim.h"
 #include "webbrowser/sim.h"
+#include "win32/menusim.h"
 #include "win32/sim.h"
 
 namespace {
@@ -129,6 +130,7 @@ protected:
 
     void ExpectNothingLeftOnTheDesktop() const {
         EXPECT_TRUE(win32::sim::windows().empty());
+        EXPECT_TRUE(win32::sim::menus().empty());
         EXPECT_TRUE(pluginutils::sim::registeredCommands().empty());
         EXPECT_TRUE(pluginutils::sim::registeredWindows().empty());
         EXPECT_TRUE(pluginutils::sim::runningTimers().empty());

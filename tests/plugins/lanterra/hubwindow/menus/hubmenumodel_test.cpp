@@ -167,6 +167,14 @@ TEST_F(HubMenuModelTest, AChosenCommandReachesTheHostThatHandedItOut) {
     EXPECT_EQ(handler.chosen, std::vector<UINT>{71});
 }
 
+// The sub-menus that never took an item go with the model as the inserted ones do.
+TEST_F(HubMenuModelTest, TheModelDestroysEverySubMenuItMade) {
+    Add(kHubMenu, 1, L"HubViewViewMenu", L"Show &label");
+    Add(kSignInMenu, 2, L"LoginViewHelpMenu", L"&About");
+    m_model.reset();
+    EXPECT_TRUE(win32::sim::menus().empty());
+}
+
 TEST(ShellMenuGroupPosition, ComesFromTheGroupOnlyInTheFiveSubMenus) {
     struct Case {
         const wchar_t* subMenu;
