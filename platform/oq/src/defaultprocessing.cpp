@@ -7,6 +7,7 @@
 #include "appstate.h"
 #include "buttonprocessing.h"
 #include "elementclasses.h"
+#include "focusprocessing.h"
 #include "hostprocessing.h"
 #include "lookprocessing.h"
 #include "messagerouter.h"
@@ -111,6 +112,9 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
     if (const std::optional<LRESULT> answer = PassKeyToFocus(dialog, message, wParam, lParam)) {
         return *answer;
     }
+    if (const auto answer = FocusProcessing(dialog, message)) {
+        return *answer;
+    }
     switch (message) {
         case WM_CLOSE:
             return 0;
@@ -141,6 +145,9 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
         return *answer;
     }
     if (const auto answer = LookProcessing(element, message, wParam, lParam)) {
+        return *answer;
+    }
+    if (const auto answer = FocusProcessing(element, message)) {
         return *answer;
     }
     const auto found = WindowTable::instance().find(element);

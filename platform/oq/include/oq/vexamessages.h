@@ -82,3 +82,12 @@ inline constexpr UINT VEXAM_GETFONT = 0x8213;
 // SetForePicSize).
 inline constexpr UINT VEXAM_SETFOREPICTURE = 0x8148;
 inline constexpr UINT VEXAM_SETFOREPICTURESIZE = 0x8149;
+
+// Asks a window which element takes the keyboard focus when the focus comes to it:
+// VEXAM_GETFIRSTFOCUS the first, VEXAM_GETLASTFOCUS the last, in layout order, of the
+// window itself and the elements below it that can hold the focus (shown and enabled in
+// their tree, and a push button, radio button, check box, edit or an element that hosts
+// another library's native window); wParam and lParam 0. The answer is that element's
+// HVEXAWND, or 0 when none can hold the focus. Any window answers, the top of a tree too.
+inline constexpr UINT VEXAM_GETFIRSTFOCUS = 0x8154;
+inline constexpr UINT VEXAM_GETLASTFOCUS = 0x8155;
