@@ -41,4 +41,18 @@ TEST(CleanupMarker, TheMarkerIsMadeEmptyAndEmptiedAgain) {
     EXPECT_FALSE(zwv::MarkUserDataForCleanup((folder / "missing").wstring()));
 }
 
+// A marker left as a symbolic link to another file is replaced; the file keeps its text.
+TEST(CleanupMarker, AMarkerThatIsALinkIsReplacedAndWhatItNamesIsKept) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "cleanupmarkerlink";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path other = folder / "other.txt";
+    std::ofstream(other) << "kept";
+    std::filesystem::create_symlink(other, folder / "cleanup.dat");
+    ASSERT_TRUE(zwv::MarkUserDataForCleanup(folder.wstring()));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "cleanup.dat"));
+    EXPECT_EQ(std::filesystem::file_size(other), 4u);
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cefwrapper/sim.h"
 #include "host/quelvoselectioncontextstruct.h"
 #include "plekcoreutils/sim.h"
+#include "plekcoreutils/stringutils.h"
 #include "plekcoreutils/threadpoolsim.h"
 #include "pluginutils/commandmanager.h"
 #include "pluginutils/sim.h"
@@ -22,6 +23,7 @@
 #include "quelvoutils/sim.h"
 #include "simulatedclient.h"
 #include "webbrowser/sim.h"
+#include "webviewbackend/sim.h"
 #include "wholenumber.h"
 #include "win32/sim.h"
 #include "win32/window.h"
@@ -92,7 +94,13 @@ std::optional<win32::sim::WindowSnapshot> PopOut() {
 }
 
 // The engine that was sent to an address last: "ie", "cef" or "none".
+// The web view's engine once its browser has loaded a page; else the engine that
+// navigated last.
 std::string EngineInUse() {
+    const auto webView = webviewbackend::sim::browsers();
+    if (!webView.empty() && !webView.back().closed && !webView.back().navigations.empty()) {
+        return "wv2";
+    }
     const auto ie = webbrowser::sim::navigations();
     const auto cef = CefWrapper::sim::navigations();
     if (ie.empty() && cef.empty()) {
@@ -209,6 +217,13 @@ std::string BrowserCommands::printState(std::ostream& out) const {
         out << ", page " << (page.url.empty() ? "none" : Origin(page.url)) << " status " << page.status
             << ", " << page.pageBytes << " bytes, zoom level " << page.zoomLevel << "\n";
     }
+    for (const auto& page : webviewbackend::sim::browsers()) {
+        out << "browser wv2: ";
+        PrintWindow(page.window, out);
+        out << ", page " << (page.url.empty() ? "none" : Origin(PlekCoreUtils::toString(page.url)))
+            << " status " << page.status << ", " << page.htmlBytes << " bytes, zoom " << page.zoom
+            << (page.closed ? ", closed" : "") << "\n";
+    }
     if (const auto popout = PopOut()) {
         out << "browser placement: popped out (" << kPopOutClass << "), "
             << (popout->visible ? "visible" : "hidden") << "\n";
@@ -245,7 +260,9 @@ void BrowserCommands::runUntilPageLoaded(std::size_t before) {
 std::string BrowserCommands::follow(const std::string& url, std::ostream& out) {
     const std::size_t before = pageResults();
     const std::string engine = EngineInUse();
-    const bool followed = engine == "cef" ? CefWrapper::sim::follow(url) : webbrowser::sim::follow(url);
+    const bool followed = engine == "wv2"   ? webviewbackend::sim::follow(PlekCoreUtils::toWideString(url))
+                          : engine == "cef" ? CefWrapper::sim::follow(url)
+                                            : webbrowser::sim::follow(url);
     if (!followed) {
         return "browser follow: no page shown offers a link or a form to " + WithoutQuery(url);
     }

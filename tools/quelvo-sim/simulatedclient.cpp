@@ -107,6 +107,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineDialogCommands();
     defineBrowserCommands();
     defineTabRailCommands();
+    defineWebViewCommands();
     // The host hands the items of the plug-in's own shell menus back to it.
     m_host.relayShellMenus(true);
     // Downloads and other slow work run on a real pool thread, as in the client.

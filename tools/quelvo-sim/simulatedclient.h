@@ -146,7 +146,10 @@ private:
     bool runMenuCommand(const std::vector<std::wstring>& commandNames);
     // browsercommands.cpp: the single-sign-on browser and the bootstrap file.
     void defineBrowserCommands();
+    // tabrailcommands.cpp: the tab rail, its tabs and the More menu.
     void defineTabRailCommands();
+    // webviewcommands.cpp: the web view of the browser's third engine.
+    void defineWebViewCommands();
 
     std::string m_pluginPath;
     Streams m_streams;

@@ -1,6 +1,8 @@
 #include "webview/cleanupmarker.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "plekcoreutils/stringutils.h"
 
@@ -33,7 +35,13 @@ bool MarkUserDataForCleanup(const std::wstring& folder) {
     if (path.empty()) {
         return false;
     }
-    std::ofstream marker(PlekCoreUtils::toString(path), std::ios::binary | std::ios::trunc);
+    // A marker that is a symbolic link is replaced, so that no file it names is emptied.
+    const std::filesystem::path file(PlekCoreUtils::toString(path));
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
+        std::filesystem::remove(file, error);
+    }
+    std::ofstream marker(file, std::ios::binary | std::ios::trunc);
     return marker.is_open();
 }
 

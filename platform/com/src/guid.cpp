@@ -9,3 +9,16 @@ std::string GuidToString(REFGUID guid) {
                   guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
     return text;
 }
+
+extern "C" int StringFromGUID2(REFGUID guid, LPOLESTR buffer, int capacity) {
+    const std::string text = GuidToString(guid);
+    const int needed = static_cast<int>(text.size()) + 1;
+    if (buffer == nullptr || capacity < needed) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        buffer[i] = static_cast<wchar_t>(text[i]);
+    }
+    buffer[text.size()] = L'\0';
+    return needed;
+}

@@ -7,7 +7,7 @@
 #include "appstate.h"
 #include "buttonprocessing.h"
 #include "elementclasses.h"
-#include "focustarget.h"
+#include "focusprocessing.h"
 #include "hostprocessing.h"
 #include "lookprocessing.h"
 #include "messagerouter.h"
@@ -112,6 +112,9 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
     if (const std::optional<LRESULT> answer = PassKeyToFocus(dialog, message, wParam, lParam)) {
         return *answer;
     }
+    if (const auto answer = FocusProcessing(dialog, message)) {
+        return *answer;
+    }
     switch (message) {
         case WM_CLOSE:
             return 0;
@@ -120,8 +123,6 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
         case WM_DPICHANGED:
             ChangeDpi(dialog, native, wParam, lParam);
             return 0;
-        case VEXAM_GETFOCUSTARGET:
-            return reinterpret_cast<LRESULT>(FocusTarget(dialog));
         default:
             return DefWindowProcW(native, message, wParam, lParam);
     }
@@ -137,8 +138,6 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
         case WM_KILLFOCUS:
             NoticeFocus(element, message);
             return 0;
-        case VEXAM_GETFOCUSTARGET:
-            return reinterpret_cast<LRESULT>(FocusTarget(element));
         default:
             break;
     }
@@ -146,6 +145,9 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
         return *answer;
     }
     if (const auto answer = LookProcessing(element, message, wParam, lParam)) {
+        return *answer;
+    }
+    if (const auto answer = FocusProcessing(element, message)) {
         return *answer;
     }
     const auto found = WindowTable::instance().find(element);

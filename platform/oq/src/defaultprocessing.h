@@ -7,11 +7,10 @@
 
 namespace OQ {
 
-// A dialog's native window: WM_CLOSE does nothing (a dialog ends only when its own code
-// destroys it); WM_DPICHANGED makes the high word of wParam the dialog's DPI and moves
-// the window to the rectangle that lParam points to (when it is not null);
-// VEXAM_GETFOCUSTARGET answers the window inside it that takes the keyboard focus;
-// everything else is DefWindowProcW's, except the keys (below).
+// A dialog's native window: the focus questions (focusprocessing.h); WM_CLOSE does nothing (a dialog ends
+// only when its own code destroys it); WM_DPICHANGED makes the high word of wParam the dialog's DPI and moves
+// the window to the rectangle that lParam points to (when it is not null); everything
+// else is DefWindowProcW's, except the keys (below).
 LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR) that reaches a native window of the
@@ -23,10 +22,9 @@ LRESULT DialogDefaultProcessing(HVEXAWND dialog, HWND native, UINT message, WPAR
 std::optional<LRESULT> PassKeyToFocus(HVEXAWND member, UINT message, WPARAM wParam, LPARAM lParam);
 
 // An element: VEXAM_SETACCTEXT and VEXAM_SETHINT set the text that lParam points to
-// (null: the empty text) and answer TRUE; VEXAM_GETFOCUSTARGET answers the window that
-// takes the keyboard focus in it (focustarget.h); the text messages (textprocessing.h), those of
-// its looks (lookprocessing.h) and, for buttons, their check state and clicks
-// (buttonprocessing.h). Everything else answers 0.
+// (null: the empty text) and answer TRUE; the text messages (textprocessing.h), those of
+// its looks (lookprocessing.h), the focus questions (focusprocessing.h) and, for buttons, their check state
+// and clicks (buttonprocessing.h). Everything else answers 0.
 LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace OQ

@@ -1,6 +1,7 @@
 #include "win32/module.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,29 @@ DWORD CopyPath(std::string_view path, LPWSTR buffer, DWORD capacity) {
     return count;
 }
 
+// The program's own file, whatever name it was started by.
+DWORD CopyProgramPath(LPWSTR buffer, DWORD capacity) {
+    char exe[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (length <= 0) {
+        return 0;
+    }
+    return CopyPath(std::string_view(exe, static_cast<std::size_t>(length)), buffer, capacity);
+}
+
+// The base address of the program itself.
+const void* ProgramBase() {
+    void* const program = dlopen(nullptr, RTLD_LAZY);
+    link_map* map = nullptr;
+    Dl_info info{};
+    const bool found = program != nullptr && dlinfo(program, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr &&
+                       dladdr(map->l_ld, &info) != 0;
+    if (program != nullptr) {
+        dlclose(program);
+    }
+    return found ? info.dli_fbase : nullptr;
+}
+
 }  // namespace
 
 extern "C" BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* module) {
@@ -70,13 +94,8 @@ extern "C" DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacit
     if (const auto simulated = win32::ModuleTable::instance().path(module)) {
         return CopyTruncated(*simulated, buffer, capacity);
     }
-    if (module == nullptr) {
-        char exe[PATH_MAX];
-        const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-        if (length <= 0) {
-            return 0;
-        }
-        return CopyPath(std::string_view(exe, static_cast<std::size_t>(length)), buffer, capacity);
+    if (module == nullptr || module == ProgramBase()) {
+        return CopyProgramPath(buffer, capacity);
     }
     Dl_info info{};
     if (dladdr(module, &info) == 0 || info.dli_fname == nullptr || info.dli_fbase != module) {

@@ -4,9 +4,11 @@
 
 #include "format.h"
 #include "journal.h"
+#include "loadedlibraries.h"
 #include "moduletable.h"
 #include "win32/error.h"
 #include "win32/module.h"
+#include "win32/registry.h"
 
 using win32::ModuleTable;
 
@@ -22,8 +24,11 @@ HMODULE GetModuleHandleW(LPCWSTR name) {
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
-    const auto exported =
+    auto exported =
         name == nullptr ? std::nullopt : ModuleTable::instance().exported(module, std::string(name));
+    if (!exported && name != nullptr) {
+        exported = win32::LoadedLibraries::instance().exported(module, name);
+    }
     const FARPROC function = exported.value_or(nullptr);
     win32::Journal::instance().record(
         "GetProcAddress",
@@ -33,6 +38,24 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
         SetLastError(ERROR_PROC_NOT_FOUND);
     }
     return function;
+}
+
+HMODULE LoadLibraryW(LPCWSTR path) {
+    const HMODULE module = path == nullptr ? nullptr : win32::LoadedLibraries::instance().load(path);
+    win32::Journal::instance().record("LoadLibraryW", win32::QuotedText(path), win32::HandleText(module));
+    if (module == nullptr) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+    }
+    return module;
+}
+
+BOOL FreeLibrary(HMODULE module) {
+    const bool freed = win32::LoadedLibraries::instance().free(module);
+    win32::Journal::instance().record("FreeLibrary", win32::HandleText(module), win32::BoolText(freed));
+    if (!freed) {
+        SetLastError(static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    }
+    return freed ? TRUE : FALSE;
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "cursorstate.h"
+#include "debugoutput.h"
 #include "desktop.h"
 #include "display.h"
 #include "eventtable.h"
@@ -193,13 +194,14 @@ void clearJournal() { Journal::instance().clear(); }
 namespace {
 
 // The menus, the input, the kernel objects, the modules loaded by simulation controls,
-// the icons and the shell's records.
+// the debugger output, the icons and the shell's records.
 void ResetMenusInputAndObjects() {
     PopupMenuSession::instance().reset();
     MenuTable::instance().reset();
     InputState::instance().reset();
     EventTable::instance().reset();
     ModuleTable::instance().reset();
+    DebugOutput::instance().clear();
     IconTable::instance().reset();
     GdiTable::instance().reset();
     ShellRecords::instance().reset();

@@ -6,6 +6,10 @@ namespace {
 
 constexpr std::int32_t kInvalidCertificate = static_cast<std::int32_t>(0x800C0019);
 constexpr std::int32_t kCertificateStatus = 7;
+constexpr std::int32_t kFirstWebError = 1;
+constexpr std::int32_t kLastWebError = 18;
+constexpr std::int32_t kCertificateWebError = 5;
+constexpr std::wstring_view kOfflineNewTabPage = L"chrome-search://local-ntp/local-ntp.html";
 
 }  // namespace
 
@@ -25,4 +29,22 @@ QarnUnified::NavigationResultEnum::NavigationResult NavigationResultForStatus(lo
         return CERTIFICATE_ERROR;
     }
     return OTHER_ERROR;
+}
+
+QarnUnified::NavigationResultEnum::NavigationResult WebViewNavigationResult(std::wstring_view url,
+                                                                            long status,
+                                                                            long previousStatus) {
+    using namespace QarnUnified::NavigationResultEnum;
+    if (url == kOfflineNewTabPage) {
+        return static_cast<std::int32_t>(previousStatus) == kCertificateWebError ? CERTIFICATE_ERROR
+                                                                                 : OTHER_ERROR;
+    }
+    const auto code = static_cast<std::int32_t>(status);
+    if (code == 200 || code == 0) {
+        return SUCCESS;
+    }
+    if (code >= kFirstWebError && code <= kLastWebError) {
+        return ENGINE_ERROR;
+    }
+    return NavigationResultForStatus(status);
 }

@@ -24,8 +24,8 @@ protected:
         ASSERT_NE(m_dialogWindow, nullptr);
     }
 
-    static HVEXAWND FocusTarget(HVEXAWND window) {
-        return reinterpret_cast<HVEXAWND>(vexaSendMessage(window, VEXAM_GETFOCUSTARGET, 0, 0));
+    static HVEXAWND Focus(HVEXAWND window, UINT question = VEXAM_GETFIRSTFOCUS) {
+        return reinterpret_cast<HVEXAWND>(vexaSendMessage(window, question, 0, 0));
     }
     HVEXAWND Item(int id) const { return vexaGetDlgItem(m_dialogWindow, id); }
 
@@ -33,19 +33,21 @@ protected:
     HVEXAWND m_dialogWindow = nullptr;
 };
 
-TEST_F(DragFocusTest, AWindowWithANativeOneBelowHandsTheFocusThereElseToItsFirstControl) {
-    EXPECT_EQ(FocusTarget(m_dialogWindow), Item(30010));  // the first push button
-    EXPECT_EQ(FocusTarget(Item(30030)), nullptr);         // its button is hidden
-    EXPECT_EQ(FocusTarget(Item(30022)), Item(30022));     // a control takes it itself
-    EXPECT_EQ(FocusTarget(Item(30021)), nullptr);         // a static does not
+TEST_F(DragFocusTest, TheFirstFocusGoesToANativeWindowBelowElseToTheFirstControl) {
+    EXPECT_EQ(Focus(m_dialogWindow), Item(30010));  // the first push button
+    EXPECT_EQ(Focus(Item(30030)), nullptr);         // its button is hidden
+    EXPECT_EQ(Focus(Item(30022)), Item(30022));     // a control takes it itself
+    EXPECT_EQ(Focus(Item(30021)), nullptr);         // a static does not
 
     TestView view;
     ASSERT_NE(view.Create(Item(30020), 30500), nullptr);
-    EXPECT_EQ(FocusTarget(m_dialogWindow), Item(30502));  // a native window comes first
-    EXPECT_EQ(FocusTarget(Item(30502)), Item(30503));
-    EXPECT_EQ(FocusTarget(Item(30503)), Item(30503));
+    EXPECT_EQ(Focus(m_dialogWindow), Item(30502));  // a native window comes first
+    EXPECT_EQ(Focus(Item(30502)), Item(30503));
+    EXPECT_EQ(Focus(Item(30503)), Item(30503));  // nothing below: its own native window
+    EXPECT_EQ(Focus(Item(30504)), nullptr);      // no native window, no control
+    EXPECT_EQ(Focus(m_dialogWindow, VEXAM_GETLASTFOCUS), Item(30501));  // the last control still
     vexaEnableWindow(Item(30502), FALSE);
-    EXPECT_EQ(FocusTarget(m_dialogWindow), Item(30010));
+    EXPECT_EQ(Focus(m_dialogWindow), Item(30010));
 }
 
 TEST_F(DragFocusTest, ADragReachesTheDialogWithItsRecordAndTheDialogsAnswers) {

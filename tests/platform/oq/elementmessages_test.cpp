@@ -137,4 +137,21 @@ TEST_F(ElementMessagesTest, DrawingRequestsAreCounted) {
     EXPECT_FALSE(vexaInvalidateRect(nullptr, nullptr, TRUE));
 }
 
+// The element the focus goes to when it comes to a window: the first or the last of the
+// window and those below it that can hold it (shown, enabled, a button or an edit).
+TEST_F(ElementMessagesTest, AWindowNamesTheFirstAndTheLastElementThatCanHoldTheFocus) {
+    auto ask = [](HVEXAWND window, UINT message) {
+        return reinterpret_cast<HVEXAWND>(vexaSendMessage(window, message, 0, 0));
+    };
+    const HVEXAWND group = vexaGetDlgItem(m_window, 30306);
+    EXPECT_EQ(ask(m_window, VEXAM_GETFIRSTFOCUS), Item(kEdit));
+    EXPECT_EQ(ask(m_window, VEXAM_GETLASTFOCUS), vexaGetDlgItem(m_window, 30308));  // 30309 is disabled
+    EXPECT_EQ(ask(Item(kStatic), VEXAM_GETFIRSTFOCUS), nullptr);
+    EXPECT_EQ(ask(Item(kButton), VEXAM_GETLASTFOCUS), Item(kButton));
+    EXPECT_EQ(ask(m_dialogWindow, VEXAM_GETFIRSTFOCUS), vexaGetDlgItem(m_dialogWindow, 30011));
+    EXPECT_EQ(ask(m_dialogWindow, VEXAM_GETLASTFOCUS), vexaGetDlgItem(m_window, 30308));
+    vexaSetWindowPos(vexaGetDlgItem(m_window, 30307), nullptr, 0, 0, 0, 0, 0x87);
+    EXPECT_EQ(ask(group, VEXAM_GETFIRSTFOCUS), vexaGetDlgItem(m_window, 30308));
+}
+
 }  // namespace

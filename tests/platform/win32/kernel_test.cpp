@@ -2,15 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "support/simdesktoptest.h"
+#include "win32/debugapi.h"
 #include "win32/error.h"
 #include "win32/event.h"
 #include "win32/kernelsim.h"
 #include "win32/module.h"
+#include "win32/muldiv.h"
 #include "win32/registry.h"
 #include "win32/sim.h"
 
@@ -132,6 +135,44 @@ TEST_F(ModuleTest, TheProgramsOwnFileNameIsItsPathCutToTheBuffer) {
     wchar_t shortPath[5];
     EXPECT_EQ(GetModuleFileNameW(nullptr, shortPath, 5), 4u);
     EXPECT_EQ(std::wstring(shortPath), expected.substr(0, 4));
+}
+
+// A shared object loaded by path is known by its base address, counted per load, and
+// gives its exports until its last load is given back.
+TEST_F(ModuleTest, ALibraryLoadedByPathGivesItsExportsUntilItsLastLoadIsGivenBack) {
+    HMODULE linked = nullptr;
+    ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&MulDiv),
+                                   &linked));
+    wchar_t path[4096];
+    ASSERT_GT(GetModuleFileNameW(linked, path, 4096), 0u);
+
+    const HMODULE first = LoadLibraryW(path);
+    EXPECT_EQ(first, linked);
+    EXPECT_EQ(LoadLibraryW(path), first);
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(first, "MulDiv")), reinterpret_cast<void*>(&MulDiv));
+    EXPECT_EQ(GetProcAddress(first, "NoSuchExport"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
+    EXPECT_EQ(FreeLibrary(first), TRUE);
+    EXPECT_NE(GetProcAddress(first, "MulDiv"), nullptr);
+    EXPECT_EQ(FreeLibrary(first), TRUE);
+    EXPECT_EQ(GetProcAddress(first, "MulDiv"), nullptr);
+    EXPECT_EQ(FreeLibrary(first), FALSE);
+
+    EXPECT_EQ(LoadLibraryW(L"/nonexistent/ebwebview2.so"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+    const std::vector<std::string> journal = win32::sim::journalTexts();
+    EXPECT_NE(
+        std::find(journal.begin(), journal.end(), "LoadLibraryW(\"/nonexistent/ebwebview2.so\") -> null"),
+        journal.end());
+}
+
+TEST_F(ModuleTest, TheDebuggerOutputKeepsEachTextAsItWasGiven) {
+    OutputDebugStringA("CHECK failure: browser_\n");
+    OutputDebugStringA(nullptr);
+    OutputDebugStringA("second");
+    EXPECT_EQ(win32::sim::debugOutput(), (std::vector<std::string>{"CHECK failure: browser_\n", "second"}));
+    win32::sim::clearDebugOutput();
+    EXPECT_TRUE(win32::sim::debugOutput().empty());
 }
 
 }  // namespace

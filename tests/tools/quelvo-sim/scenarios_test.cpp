@@ -3,6 +3,8 @@
 // typed ("Sentinel") are in no line the client wrote, the echo of the commands included,
 // and what an address carries after its host ("Unshown") is in no answer of the client.
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "quelvosimtest.h"
@@ -72,6 +74,28 @@ TEST_F(QuelvoSimTest, EachScenarioPlaysToItsOutcomeAndShowsNoPassword) {
         EXPECT_FALSE(Contains(result.out + result.err, "Sentinel")) << result.out << result.err;
         EXPECT_FALSE(Contains(WithoutEcho(result.out) + result.err, "Unshown")) << result.out << result.err;
     }
+}
+
+// The same single sign-on on the web view's engine, chosen by the configuration: its
+// back end beside the library loads the pages, and the sign-in ends as on the default
+// engine.
+TEST_F(QuelvoSimTest, TheSingleSignOnScenarioPlaysOnTheWebViewEngineToo) {
+    const std::filesystem::path config = std::filesystem::path(testing::TempDir()) / "edge-engine.properties";
+    std::ofstream(config) << "BrowserEngineForLogin=EDGE\n";
+    const Result result = runSim(
+        {"--plugin", kPlugin, "--config", config.string(), "--script", kScenarios + "/sso-discovery.txt"},
+        "");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    for (const std::string line :
+         {"browser engine: wv2", "framework sso result 0 https://idp.example.com/saml/login (327 bytes)",
+          "framework sso result 0 https://app.example.com/sso/done (62 bytes)",
+          "    \"[4] CLanterra::OnLoginSuccess: Login Success\",",
+          "browser placement: popped out (BrowserWndClass), visible",
+          "framework call: LifeCycle.cancelSingleSignOn()", "IQuelvoPlugin::unloadPlugin: S_OK, unloaded"}) {
+        EXPECT_TRUE(HasLine(result.out, line)) << line << "\nin:\n" << result.out;
+    }
+    EXPECT_FALSE(Contains(WithoutEcho(result.out) + result.err, "Unshown")) << result.out << result.err;
+    std::filesystem::remove(config);
 }
 
 // The second sign-in, after a wrong password or after a sign-out, goes to the framework

@@ -15,7 +15,8 @@ inline constexpr std::size_t kMaxMarkerPath = 260;
 // kMaxMarkerPath with its terminator.
 std::wstring CleanupMarkerPath(const std::wstring& folder);
 
-// Creates the marker (or empties it) in the folder; nothing when CleanupMarkerPath gives
+// Creates the marker (or empties it) in the folder, replacing a marker that is a symbolic
+// link rather than emptying what it names; nothing when CleanupMarkerPath gives
 // no path. Whether the marker was written.
 bool MarkUserDataForCleanup(const std::wstring& folder);
 

@@ -87,3 +87,12 @@ constexpr bool IsEqualCLSID(REFCLSID a, REFCLSID b) { return a == b; }
 
 // The registry form in capitals, with braces: "{A73DAFCF-0BB9-4DDB-8791-F43AA7498E40}".
 std::string GuidToString(REFGUID guid);
+
+using LPOLESTR = wchar_t*;
+
+extern "C" {
+// Writes the registry form of GuidToString, with its terminator, into the buffer of
+// `capacity` characters; answers the characters written, the terminator counted (39), or
+// 0, with nothing written, when the buffer is null or too small.
+int StringFromGUID2(REFGUID guid, LPOLESTR buffer, int capacity);
+}

@@ -1,13 +1,14 @@
 #pragma once
 // Simulation controls of the kernel objects and the modules: other processes' named
-// events, and the modules that other code of the process has loaded (another plug-in
-// of the client, with its exports). Used by tests and the simulated client, never by
-// the plug-in.
+// events, the modules that other code of the process has loaded (another plug-in of the
+// client, with its exports), and the debugger output. Used by tests and the simulated
+// client, never by the plug-in.
 
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "win32/module.h"
 #include "win32/types.h"
@@ -39,5 +40,10 @@ std::size_t openEventHandles();
 HMODULE loadModule(const std::wstring& path, std::map<std::string, FARPROC> exports = {});
 // The module is unloaded; false when it is no module loaded with loadModule.
 bool unloadModule(HMODULE module);
+
+// The texts written with OutputDebugStringA since the last clear (or reset), oldest
+// first; the last 10,000 are kept.
+std::vector<std::string> debugOutput();
+void clearDebugOutput();
 
 }  // namespace win32::sim

@@ -24,8 +24,9 @@ extern "C" {
 // and for a look-up by name.
 BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* module);
 
-// The module's file path (the executable's for a null module), cut to the buffer;
-// returns the number of characters written, 0 when the module is unknown.
+// The module's file path (the executable's for a null module or the program's own
+// handle, its whole path whatever name it was started by), cut to the buffer; returns
+// the number of characters written, 0 when the module is unknown.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity);
 
 // The loaded module of that file name (the ASCII letters compared without regard to
@@ -35,6 +36,16 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD capacity);
 // other name. Recorded.
 HMODULE GetModuleHandleW(LPCWSTR name);
 // The module's export of that name; null, with the last error ERROR_PROC_NOT_FOUND, when
-// it has none, or for a module that no simulation control loaded. Recorded.
+// it has none, or for a module that neither a simulation control nor LoadLibraryW
+// loaded. Recorded.
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+
+// Loads the shared object at the path (the dynamic loader's dlopen, its search rules for
+// a name without a folder) and answers its handle, the base address at which it lies;
+// loading it again answers the same handle and counts one load more. Null, with the last
+// error ERROR_MOD_NOT_FOUND, when it does not load. Recorded.
+HMODULE LoadLibraryW(LPCWSTR path);
+// Gives back one load of a module that LoadLibraryW loaded; the last one unloads it.
+// FALSE, with the last error ERROR_INVALID_HANDLE, for any other handle. Recorded.
+BOOL FreeLibrary(HMODULE module);
 }

@@ -264,7 +264,7 @@ void DockWindow::FocusSearchBox() {
     AttachThreadInput(foregroundThread, ownThread, TRUE);
     mSettingFocus = true;
     const auto target = [](HVEXAWND window) {
-        return reinterpret_cast<HVEXAWND>(vexaSendMessage(window, VEXAM_GETFOCUSTARGET, 0, 0));
+        return reinterpret_cast<HVEXAWND>(vexaSendMessage(window, VEXAM_GETFIRSTFOCUS, 0, 0));
     };
     const HVEXAWND area = target(m_hVexaWnd);
     const HVEXAWND box = area != nullptr ? target(area) : nullptr;

@@ -3,8 +3,10 @@
 // controller's requests, the pop-out window and the zoom's rescaling at a DPI change.
 
 #include "browser/browserview.h"
+#include "browser/focuschangesinkimpl.h"
 
 #include "browserviewtest.h"
+#include "oq/vexaapp.h"
 #include "pluginutils/windowutils.h"
 #include "win32/metrics.h"
 #include "win32/sim.h"
@@ -302,6 +304,37 @@ TEST_F(BrowserViewTest, TheWindowsCreationAndDestructionAreTracedForAutomation) 
     }
     EXPECT_TRUE(created);
     EXPECT_TRUE(destroyed);
+}
+
+}  // namespace
+}  // namespace browsertest
+
+namespace browsertest {
+namespace {
+
+// The web view's focus sink asks the view's host control which control takes the focus
+// it gained or lost, on the UI thread, and that control gets it; without a host nothing
+// happens.
+TEST_F(BrowserViewTest, TheWebViewsFocusGoesToTheControlTheHostNames) {
+    Ready();
+    view->ShowWindow();
+    view->Enable();
+    OQ::CVexaApp* app = vexaGetApp20190619(Host());
+    ASSERT_NE(app, nullptr);
+    app->SetFocus(nullptr);
+    for (auto notice : {&FocusChangeSinkImpl::OnFocusGained, &FocusChangeSinkImpl::OnFocusLost}) {
+        app->SetFocus(nullptr);
+        const auto sink = std::make_shared<FocusChangeSinkImpl>(Host());
+        ((*sink).*notice)();
+        EXPECT_EQ(app->GetFocus(), nullptr) << "the hand-over waits for the UI thread";
+        win32::sim::pump();
+        EXPECT_EQ(app->GetFocus(), Host());
+    }
+    app->SetFocus(nullptr);
+    const auto hostless = std::make_shared<FocusChangeSinkImpl>(nullptr);
+    hostless->OnFocusGained();
+    win32::sim::pump();
+    EXPECT_EQ(app->GetFocus(), nullptr);
 }
 
 }  // namespace
