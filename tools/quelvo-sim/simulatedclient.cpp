@@ -103,6 +103,7 @@ SimulatedClient::SimulatedClient(std::string pluginPath, Streams streams)
     defineElementCommands();
     defineCertificateCommands();
     defineHubScreenCommands();
+    defineDockCommands();
     defineDialogCommands();
     defineBrowserCommands();
     defineTabRailCommands();

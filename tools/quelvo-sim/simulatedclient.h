@@ -137,6 +137,8 @@ private:
     void defineCertificateCommands();
     // hubscreencommands.cpp: the host's status-bar calls.
     void defineHubScreenCommands();
+    // dockcommands.cpp: the monitors, the docked window and the pointer on it, power events.
+    void defineDockCommands();
     // dialogcommands.cpp: the plug-in's dialogs and the framework's answers to the
     // password change; a menu command of the plug-in run by the host by its first name
     // that the host's menus hold.

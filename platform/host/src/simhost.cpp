@@ -124,6 +124,9 @@ void* SimHost::interfaceFor(REFIID riid) {
     if (riid == ICustomStatusHost::iid) {
         return static_cast<ICustomStatusHost*>(this);
     }
+    if (riid == IDragDropHost::iid) {
+        return static_cast<IDragDropHost*>(this);
+    }
     if (riid == ISSOSessionHost::iid) {
         return static_cast<ISSOSessionHost*>(this);
     }

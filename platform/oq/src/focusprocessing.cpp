@@ -1,7 +1,7 @@
 #include "focusprocessing.h"
 
 #include <algorithm>
-#include <string_view>
+#include <iterator>
 #include <vector>
 
 #include "elementclasses.h"
@@ -12,17 +12,47 @@ namespace OQ {
 
 namespace {
 
-// An element of another library's native window ("dummy") holds the focus for it.
-constexpr std::wstring_view kHostOfNativeWindow = L"dummy";
+bool IsShownAndEnabled(const WindowTable& table, HVEXAWND window) {
+    return table.isShownInTree(window) && table.isEnabledInTree(window);
+}
 
 bool CanHoldFocus(HVEXAWND window) {
     const WindowTable& table = WindowTable::instance();
     const auto found = table.find(window);
-    if (!found || !table.isShownInTree(window) || !table.isEnabledInTree(window)) {
+    if (!found || !IsShownAndEnabled(table, window)) {
         return false;
     }
     return IsButtonClass(found->className) || IsEditClass(found->className) ||
-           found->className == kHostOfNativeWindow;
+           found->className == kDummyClass;
+}
+
+// A window with a native window of its own is where the client places its controls, so
+// the focus that comes to a window from outside goes there first.
+bool HasOwnNativeWindow(HVEXAWND window) {
+    const WindowTable& table = WindowTable::instance();
+    const auto found = table.find(window);
+    return found && found->hosted && IsShownAndEnabled(table, window);
+}
+
+template <typename Iterator>
+HVEXAWND FirstOf(Iterator begin, Iterator end, bool (*matches)(HVEXAWND)) {
+    const Iterator found = std::find_if(begin, end, matches);
+    return found == end ? nullptr : *found;
+}
+
+HVEXAWND FirstFocus(const std::vector<HVEXAWND>& tree) {
+    if (tree.empty()) {
+        return nullptr;
+    }
+    if (const HVEXAWND native = FirstOf(std::next(tree.begin()), tree.end(), HasOwnNativeWindow)) {
+        return native;
+    }
+    if (const HVEXAWND control = FirstOf(tree.begin(), tree.end(), CanHoldFocus)) {
+        return control;
+    }
+    // With nothing else to take it, a window's own native window holds the focus (where the
+    // client placed a control of another library, such as a search box).
+    return HasOwnNativeWindow(tree.front()) ? tree.front() : nullptr;
 }
 
 }  // namespace
@@ -32,14 +62,8 @@ std::optional<LRESULT> FocusProcessing(HVEXAWND window, UINT message) {
         return std::nullopt;
     }
     const std::vector<HVEXAWND> tree = WindowTable::instance().subtree(window);
-    HVEXAWND target = nullptr;
-    if (message == VEXAM_GETFIRSTFOCUS) {
-        const auto found = std::find_if(tree.begin(), tree.end(), CanHoldFocus);
-        target = found == tree.end() ? nullptr : *found;
-    } else {
-        const auto found = std::find_if(tree.rbegin(), tree.rend(), CanHoldFocus);
-        target = found == tree.rend() ? nullptr : *found;
-    }
+    const HVEXAWND target =
+        message == VEXAM_GETFIRSTFOCUS ? FirstFocus(tree) : FirstOf(tree.rbegin(), tree.rend(), CanHoldFocus);
     return reinterpret_cast<LRESULT>(target);
 }
 

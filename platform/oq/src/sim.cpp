@@ -146,6 +146,23 @@ bool click(HVEXAWND element) {
     return mouse(element, WM_LBUTTONDOWN, middle) && mouse(element, WM_LBUTTONUP, middle);
 }
 
+std::vector<LRESULT> playDrag(HVEXAWND dialog, VEXADROPINFO record, int overs, bool drop) {
+    const auto found = WindowTable::instance().find(dialog);
+    if (!found || found->templateId == 0 || found->native == nullptr) {
+        return {};
+    }
+    const auto send = [&](UINT message) {
+        VEXADROPINFO copy = record;
+        return SendMessageW(found->native, message, 0, reinterpret_cast<LPARAM>(&copy));
+    };
+    std::vector<LRESULT> answers{send(VEXAM_DRAGENTER)};
+    for (int over = 0; over < overs; ++over) {
+        answers.push_back(send(VEXAM_DRAGOVER));
+    }
+    answers.push_back(send(drop ? VEXAM_DROP : VEXAM_DRAGLEAVE));
+    return answers;
+}
+
 std::vector<Announcement> announcements() { return AppState::instance().announcements(); }
 
 std::size_t droppedAnnouncements() { return AppState::instance().droppedAnnouncements(); }

@@ -6,13 +6,30 @@
 
 namespace OQ {
 
+namespace {
+
+// The layout flags of an item of a panel of arrangement 3.
+constexpr UINT kRowItemLayout = 0x11;
+
+bool StandsInARow(HVEXAWND list) {
+    for (const HVEXAWND item : WindowTable::instance().children(list)) {
+        const auto found = WindowTable::instance().find(item);
+        if (found && found->stackItem && found->layoutCode == kRowItemLayout) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void LayOutStack(HVEXAWND list) {
     const auto container = WindowTable::instance().find(list);
     if (!container || !container->stacksItems) {
         return;
     }
     const VEXARECTF area = container->rect;
-    const bool vertical = container->stackOrientation == 0;
+    const bool vertical = container->stackOrientation == 0 && !StandsInARow(list);
     float next = vertical ? area.top : area.left;
     for (const HVEXAWND item : WindowTable::instance().children(list)) {
         bool laidOut = false;

@@ -120,6 +120,20 @@ HMONITOR Display::monitorFor(const RECT& rect, DWORD flags) const {
     return HandleOf(best);
 }
 
+HMONITOR Display::primary() const {
+    std::lock_guard lock(m_mutex);
+    return HandleOf(PrimaryIndex(m_monitors));
+}
+
+std::vector<HMONITOR> Display::handles() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<HMONITOR> all;
+    for (std::size_t i = 0; i < m_monitors.size(); ++i) {
+        all.push_back(HandleOf(i));
+    }
+    return all;
+}
+
 std::optional<sim::Monitor> Display::monitor(HMONITOR handle) const {
     const auto value = reinterpret_cast<std::uintptr_t>(handle);
     std::lock_guard lock(m_mutex);

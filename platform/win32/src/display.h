@@ -20,6 +20,9 @@ public:
     // MONITOR_DEFAULTTO... flags.
     HMONITOR monitorFor(const RECT& rect, DWORD flags) const;
     std::optional<sim::Monitor> monitor(HMONITOR handle) const;
+    HMONITOR primary() const;
+    // The handles of the monitors, in the order of the list.
+    std::vector<HMONITOR> handles() const;
 
     int metric(int index) const;
     void setMetric(int index, int value);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desktop.h"
 #include "format.h"
 #include "inputstate.h"
 #include "journal.h"
@@ -85,6 +86,29 @@ BOOL SetCursorPos(int x, int y) {
     win32::Journal::instance().record("SetCursorPos", win32::Arguments(x, y), "TRUE");
     return TRUE;
 }
+
+HWND SetCapture(HWND window) {
+    if (!win32::Desktop::instance().isWindow(window)) {
+        return nullptr;
+    }
+    const HWND previous = win32::LiveCapture(InputState::instance().setCapture(window));
+    win32::Journal::instance().record("SetCapture", win32::HandleText(window), win32::HandleText(previous));
+    if (previous != nullptr && previous != window) {
+        win32::Desktop::instance().send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
+    }
+    return previous;
+}
+
+BOOL ReleaseCapture() {
+    const HWND previous = win32::LiveCapture(InputState::instance().setCapture(nullptr));
+    win32::Journal::instance().record("ReleaseCapture", "", "TRUE");
+    if (previous != nullptr) {
+        win32::Desktop::instance().send(previous, WM_CAPTURECHANGED, 0, 0);
+    }
+    return TRUE;
+}
+
+HWND GetCapture() { return win32::LiveCapture(InputState::instance().capture()); }
 
 HHOOK SetWindowsHookExW(int kind, HOOKPROC procedure, HINSTANCE /*module*/, DWORD threadId) {
     if (kind != WH_KEYBOARD || procedure == nullptr) {

@@ -8,6 +8,7 @@
 #include "keytable.h"
 #include "win32/hotkey.h"
 #include "win32/process.h"
+#include "win32/rect.h"
 #include "windowmanager.h"
 
 namespace win32::sim {
@@ -69,7 +70,48 @@ KeyPress Deliver(UINT modifiers, UINT key) {
     return KeyPress{KeyPress::Taker::Window, target, 0};
 }
 
+// The window that takes a mouse message at the cursor.
+HWND MouseTarget(POINT cursor) {
+    if (const HWND capture = LiveCapture(InputState::instance().capture())) {
+        return capture;
+    }
+    const std::vector<HWND> topLevel = Desktop::instance().topLevelWindows();
+    for (auto window = topLevel.rbegin(); window != topLevel.rend(); ++window) {
+        const auto record = Desktop::instance().record(*window);
+        if (record && record->visible && PtInRect(&record->rect, cursor) != FALSE) {
+            return *window;
+        }
+    }
+    return nullptr;
+}
+
+HWND SendMouse(UINT message) {
+    const POINT cursor = InputState::instance().cursor();
+    const HWND target = MouseTarget(cursor);
+    if (target == nullptr) {
+        return nullptr;
+    }
+    POINT client = cursor;
+    ScreenToClient(target, &client);
+    const WPARAM keys = InputState::instance().isDown(VK_LBUTTON) ? MK_LBUTTON : 0;
+    Desktop::instance().send(target, message, keys,
+                             MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y)));
+    return target;
+}
+
 }  // namespace
+
+HWND moveMouse(POINT point) {
+    InputState::instance().setCursor(point);
+    return SendMouse(WM_MOUSEMOVE);
+}
+
+HWND mouseButton(UINT message) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
+        InputState::instance().setDown(VK_LBUTTON, message == WM_LBUTTONDOWN);
+    }
+    return SendMouse(message);
+}
 
 KeyPress pressKey(UINT modifiers, UINT key) {
     if (const auto hotKey = RegisteredHotKey(modifiers, key)) {

@@ -1,8 +1,13 @@
 #include "inputstate.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "desktop.h"
 
 namespace win32 {
+
+HWND LiveCapture(HWND window) { return Desktop::instance().isWindow(window) ? window : nullptr; }
 
 InputState& InputState::instance() {
     static InputState state;
@@ -17,6 +22,16 @@ POINT InputState::cursor() const {
 void InputState::setCursor(POINT point) {
     std::lock_guard lock(m_mutex);
     m_cursor = point;
+}
+
+HWND InputState::capture() const {
+    std::lock_guard lock(m_mutex);
+    return m_capture;
+}
+
+HWND InputState::setCapture(HWND window) {
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_capture, window);
 }
 
 bool InputState::isDown(UINT key) const {
@@ -106,6 +121,7 @@ std::size_t InputState::hookCount() const {
 void InputState::reset() {
     std::lock_guard lock(m_mutex);
     m_cursor = POINT{};
+    m_capture = nullptr;
     m_down.clear();
     m_refusesSynthetic = false;
     m_sent.clear();

@@ -22,6 +22,10 @@ public:
     POINT cursor() const;
     void setCursor(POINT point);
 
+    HWND capture() const;
+    // The window that held the capture before.
+    HWND setCapture(HWND window);
+
     bool isDown(UINT key) const;
     void setDown(UINT key, bool down);
 
@@ -55,11 +59,15 @@ private:
 
     mutable std::mutex m_mutex;
     POINT m_cursor;
+    HWND m_capture = nullptr;
     std::set<UINT> m_down;
     bool m_refusesSynthetic = false;
     simjournal::BoundedJournal<sim::SentInput> m_sent;
     std::vector<Installed> m_hooks;  // in installation order: the last is called first
     std::uintptr_t m_nextHook = 0x5600000;
 };
+
+// The window, when it still exists: a destroyed window holds no capture.
+HWND LiveCapture(HWND window);
 
 }  // namespace win32

@@ -97,8 +97,22 @@ std::optional<bool> WindowManager::show(HWND window, int command) {
     return wasVisible;
 }
 
+// The window hears of the change first (WM_WINDOWPOSCHANGING, unless SWP_NOSENDCHANGING)
+// and may correct its place, size and flags in the record; the corrected change is made.
 bool WindowManager::setPosition(HWND window, HWND insertAfter, int x, int y, int width, int height,
                                 UINT flags) {
+    if (!Desktop::instance().isWindow(window)) {
+        return false;
+    }
+    if ((flags & SWP_NOSENDCHANGING) == 0) {
+        WINDOWPOS changing{window, insertAfter, x, y, width, height, flags};
+        Desktop::instance().send(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&changing));
+        x = changing.x;
+        y = changing.y;
+        width = changing.cx;
+        height = changing.cy;
+        flags = changing.flags;
+    }
     const auto record = Desktop::instance().record(window);
     if (!record) {
         return false;
@@ -246,10 +260,12 @@ std::optional<POINT> WindowManager::clientOrigin(HWND window) const {
 
 // --- Monitors and DPI ----------------------------------------------------------------
 
+// No window (null, or one that does not exist) lies on no monitor: the primary one
+// stands for the nearest.
 HMONITOR WindowManager::monitorOf(HWND window, DWORD flags) const {
     const auto record = Desktop::instance().record(Desktop::instance().topLevelOf(window));
     if (!record) {
-        return nullptr;
+        return flags == MONITOR_DEFAULTTONULL ? nullptr : Display::instance().primary();
     }
     return Display::instance().monitorFor(record->minimized ? record->normalRect : record->rect, flags);
 }

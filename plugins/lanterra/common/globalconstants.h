@@ -18,6 +18,9 @@ inline constexpr const char* HubWindowCreateVoicemail = "HubWindowCreateVoicemai
 inline constexpr const char* DisableCreateVoicemail = "DisableCreateVoicemail";
 inline constexpr const char* EnableCreateVoicemail = "EnableCreateVoicemail";
 inline constexpr const char* UpdateSizeCmd = "UpdateSizeCmd";
+// Another plug-in's: the start-conversation buttons of the hub screen and the docked
+// window run it.
+inline constexpr const char* CreateSpace = "CreateSpace";
 inline constexpr const char* DeleteBrowserCookie = "DeleteBrowserCookie";
 inline constexpr const char* ConnectToEcmCommand = "ConnectToEcmCommand";
 }  // namespace CommandNames

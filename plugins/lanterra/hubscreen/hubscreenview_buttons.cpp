@@ -21,7 +21,6 @@ constexpr WPARAM kHubWindowCloseCommand = 22328;
 constexpr int kForePictureSize = 32;
 constexpr const char* kDialpadCommand = "CallHistoryDialpadCommand";
 constexpr const char* kVoicemailCommand = "CreateVoicemailCommand";
-constexpr const char* kCreateSpaceCommand = "CreateSpace";
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
 
 // The screen point as the settings menu's message carries it: x in the low word and y in
@@ -126,7 +125,7 @@ void CHubScreenView::OnCreateSpace() {
     }
     const std::shared_ptr<QuelvoSelectionContextStruct> context = NewContext(false);
     context->SetValue(CommandArguments::ParentWindowHandle, reinterpret_cast<LONG_PTR>(HubWindow()));
-    pluginutils::CommandManager::instance()->runCommandByName(kCreateSpaceCommand, context);
+    pluginutils::CommandManager::instance()->runCommandByName(CommandNames::CreateSpace, context);
 }
 
 // A look: the fore picture at 32 by 32 with no padding, the hint and the accessible

@@ -1,13 +1,5 @@
 #pragma once
-// What the docked window's buttons ask of the plug-in object. A plain interface.
+// What the docked window's buttons ask of the plug-in object. The docked window, below
+// the plug-in object, declares the interface (hubscreen/idocktoolbarhandler.h).
 
-#include "win32/types.h"
-
-class IDockToolbarHandler {
-public:
-    virtual void OnDockButtonPressed(DWORD tabId) = 0;  // 0
-    virtual void OnDockRestoreHub() = 0;                // 1
-
-protected:
-    ~IDockToolbarHandler() = default;
-};
+#include "hubscreen/idocktoolbarhandler.h"

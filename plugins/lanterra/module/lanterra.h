@@ -185,7 +185,7 @@ public:
     HRESULT STDMETHODCALLTYPE SearchAreaReserved19(DWORD, DWORD, DWORD) override;
 
     // IDockToolbarHandler
-    void OnDockButtonPressed(DWORD tabId) override;
+    void OnDockButtonPressed(INT tabId) override;
     void OnDockRestoreHub() override;
 
     // IQuelvoToolbar

@@ -44,7 +44,7 @@ HRESULT CLanterra::onSearchboxFocus(DWORD areaId, bool focused) try {
 
 HRESULT CLanterra::onSearchboxOverlayDisplayed(DWORD areaId, DWORD overlayFlag) try {
     if (areaId == m_dockSearchAreaId && HasValidDockWindow()) {
-        m_dockWindow->OnSearchboxOverlayDisplayed(overlayFlag);
+        m_dockWindow->OnSearchboxOverlayDisplayed(overlayFlag != 0);
     }
     return S_OK;
 } catch (...) {
@@ -130,12 +130,13 @@ HRESULT CLanterra::removeStatusBarStatusItem(DWORD hubId, DWORD paneId) try {
 
 // The pressed button's tab shows in the hub window, brought back from the notification
 // area.
-void CLanterra::OnDockButtonPressed(DWORD tabId) {
+// The dock keeps the host's tab ids as signed numbers; the hub screen as the host's.
+void CLanterra::OnDockButtonPressed(INT tabId) {
     if (!HasValidHubWindow()) {
         return;
     }
     if (const std::shared_ptr<IHubScreenView> hubScreen = ExistingHubScreen()) {
-        hubScreen->SelectTab(tabId, false);
+        hubScreen->SelectTab(static_cast<DWORD>(tabId), false);
     }
     showHubWindow(m_hubId, 1);
 }

@@ -66,7 +66,8 @@ HRESULT CLanterra::addHubTab(DWORD hubId, DWORD, DWORD tabId, DWORD, BSTR name, 
         return E_FAIL;
     }
     if (dockPictureId != 0) {
-        m_dockWindow->AddDockButton(tabId, ownedName.Get(), dockPictureId, pictureModule, order);
+        m_dockWindow->AddDockButton(static_cast<INT>(tabId), ownedName.Get(), dockPictureId, pictureModule,
+                                    order);
     }
     m_hubHost->TabCreated(tabId, hubId, content, secondContent);
     return S_OK;
@@ -92,7 +93,7 @@ HRESULT CLanterra::removeHubTab(DWORD, DWORD tabId) try {
         return S_OK;
     }
     for (const IDockWindow::DockButton& button : m_dockWindow->GetDockButtons()) {
-        if (button.tabId == tabId) {
+        if (button.tabId == static_cast<INT>(tabId)) {
             m_dockWindow->DeleteDockButton(button.window);
             break;
         }
@@ -143,7 +144,7 @@ HRESULT CLanterra::setHubTabBadge(DWORD, DWORD tabId, INT count) try {
         }
     }
     if (HasValidDockWindow()) {
-        m_dockWindow->SetDockButtonBadge(tabId, count);
+        m_dockWindow->SetDockButtonBadge(static_cast<INT>(tabId), count);
     }
     return S_OK;
 } catch (...) {
@@ -203,7 +204,7 @@ HRESULT CLanterra::sendHubTabMessage(DWORD, DWORD tabId, BSTR accessibleText) tr
         return S_OK;
     }
     for (const IDockWindow::DockButton& button : m_dockWindow->GetDockButtons()) {
-        if (button.tabId == tabId) {
+        if (button.tabId == static_cast<INT>(tabId)) {
             vexaSendMessage(button.window, VEXAM_SETACCTEXT, 0, reinterpret_cast<LPARAM>(accessibleText));
             break;
         }

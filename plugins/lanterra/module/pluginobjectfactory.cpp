@@ -1,5 +1,6 @@
 #include "module/pluginobjectfactory.h"
 
+#include "hubscreen/dock/dockwindow.h"
 #include "hubscreen/updatesizecmd.h"
 #include "hubwindow/hubwindow.h"
 #include "lifecycle/lifecyclecontroller.h"
@@ -34,9 +35,10 @@ std::shared_ptr<ILogoutListener> PluginObjectFactory::CreateLogoutListener(
     return std::make_shared<LogoutListener>(runtime, serviceFactory, hubId);
 }
 
-std::shared_ptr<IDockWindow> PluginObjectFactory::CreateDockWindow(IDockToolbarHandler&, IPluginRuntime*,
-                                                                   QarnUnified::ServiceFactory*, HWND) {
-    return nullptr;
+std::shared_ptr<IDockWindow> PluginObjectFactory::CreateDockWindow(
+    IDockToolbarHandler& handler, IPluginRuntime* runtime, QarnUnified::ServiceFactory* serviceFactory,
+    HWND hubWindow) {
+    return std::make_shared<DockWindow>(&handler, runtime, serviceFactory, hubWindow);
 }
 
 std::shared_ptr<IPrtListener> PluginObjectFactory::CreatePrtListener(

@@ -2,9 +2,9 @@
 // The library's factory of the plug-in object's other subsystems. It makes the hub
 // window with the library's own factory of the window's subsystems, the life-cycle
 // controller with the library's screen factory, the text-processor set-up, the
-// forced-logout listener and the problem-report listener; each other object is made once
-// its subsystem exists in the library, and until then it gives an empty reference (no
-// docked window yet).
+// forced-logout listener, the docked window and the problem-report listener; each other
+// object is made once its subsystem exists in the library, and until then it gives an
+// empty reference.
 
 #include "module/ipluginobjectfactory.h"
 

@@ -76,17 +76,10 @@ TEST_F(SimHostTest, AnswersTheHostInterfacesWithCountedReferences) {
 }
 
 TEST_F(SimHostTest, AHostInterfaceOfTheHubWindowCanBeRefusedAndOfferedAgain) {
-    const IID ids[] = {IQuelvoShellMenu::iid,
-                       IQuelvoShellMenuEvents::iid,
-                       IHubHost::iid,
-                       IMenuDrawHost::iid,
-                       IHubStatusAreaHost::iid,
-                       IProximityHost::iid,
-                       INotificationCenterHost::iid,
-                       IOptionsDialogHost::iid,
-                       ICustomStatusHost::iid,
-                       ISSOSessionHost::iid,
-                       IHubViewHost::iid};
+    const IID ids[] = {IQuelvoShellMenu::iid,        IQuelvoShellMenuEvents::iid, IHubHost::iid,
+                       IMenuDrawHost::iid,           IHubStatusAreaHost::iid,     IProximityHost::iid,
+                       INotificationCenterHost::iid, IOptionsDialogHost::iid,     ICustomStatusHost::iid,
+                       ISSOSessionHost::iid,         IDragDropHost::iid,          IHubViewHost::iid};
     for (const IID& id : ids) {
         void* object = nullptr;
         ASSERT_EQ(m_host.QueryInterface(id, &object), S_OK);
@@ -142,6 +135,24 @@ TEST_F(SimHostTest, RecordsTheCallsOfTheHubWindowsHostInterfaces) {
             "IQuelvoShellMenu.addMenuItems(3, \"HubWindowMenu\", \"AlignDockCommand\", null, false, true, "
             "[40390 \"Top left\" true false, 40391 null false true], null, null, 0)",
         }));
+}
+
+TEST_F(SimHostTest, TheDropHostAnswersAsScriptedAndRecordsEachRecord) {
+    auto* record = reinterpret_cast<VEXADROPINFO*>(0x40);
+    bool accept = false;
+    m_host.CanAcceptDrop(record, &accept);
+    EXPECT_TRUE(accept);
+    m_host.setDropAccepted(false);
+    m_host.CanAcceptDrop(record, &accept);
+    EXPECT_FALSE(accept);
+    m_host.CanAcceptDrop(record, nullptr);
+    m_host.Drop(record);
+    EXPECT_EQ(m_host.callTexts(), (std::vector<std::string>{
+                                      "IDragDropHost.CanAcceptDrop(0x40)",
+                                      "IDragDropHost.CanAcceptDrop(0x40)",
+                                      "IDragDropHost.CanAcceptDrop(0x40)",
+                                      "IDragDropHost.Drop(0x40)",
+                                  }));
 }
 
 TEST_F(SimHostTest, RecordsNumbersInDecimalAndHandlesInHexadecimal) {

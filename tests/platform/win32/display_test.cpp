@@ -29,6 +29,21 @@ protected:
         }
         return (info.dwFlags & MONITORINFOF_PRIMARY) != 0 ? "primary" : "second";
     }
+
+    // What the enumeration's callback saw: the monitor's work area and the area it was
+    // given; it stops the enumeration after `stopAfter` monitors.
+    struct Enumerated {
+        std::vector<std::string> seen;
+        int stopAfter = -1;
+    };
+
+    static BOOL RecordMonitor(HMONITOR monitor, HDC, RECT* area, LPARAM data) {
+        auto& enumerated = *reinterpret_cast<Enumerated*>(data);
+        MONITORINFO info;
+        GetMonitorInfoW(monitor, &info);
+        enumerated.seen.push_back(Rect(info.rcWork) + " " + Rect(*area));
+        return static_cast<int>(enumerated.seen.size()) == enumerated.stopAfter ? FALSE : TRUE;
+    }
 };
 
 TEST_F(DisplayTest, TheDefaultMonitorIsPrimaryWithTheTaskBarAtTheBottom) {
@@ -78,6 +93,13 @@ TEST_P(MonitorFromWindowTest, FindsTheMonitorTheWindowOverlapsMost) {
 INSTANTIATE_TEST_SUITE_P(Places, MonitorFromWindowTest, ::testing::ValuesIn(kMonitorCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(DisplayTest, NoWindowLiesOnThePrimaryMonitorUnlessNullIsAskedFor) {
+    win32::sim::setMonitors({kTwoMonitors[1], kTwoMonitors[0]});
+    EXPECT_EQ(Which(MonitorFromWindow(nullptr, MONITOR_DEFAULTTOPRIMARY)), "primary");
+    EXPECT_EQ(Which(MonitorFromWindow(reinterpret_cast<HWND>(0x7777), MONITOR_DEFAULTTONEAREST)), "primary");
+    EXPECT_EQ(Which(MonitorFromWindow(nullptr, MONITOR_DEFAULTTONULL)), "none");
+}
+
 TEST_F(DisplayTest, AMinimisedWindowBelongsToTheMonitorItComesBackTo) {
     win32::sim::setMonitors(kTwoMonitors);
     const HWND window = Create(WS_OVERLAPPEDWINDOW, {2000, 100, 2400, 400});
@@ -122,6 +144,26 @@ TEST_F(DisplayTest, NewMonitorsAreAnnouncedToTheTopLevelWindows) {
     EXPECT_EQ(seen, std::vector<std::string>{"32 2560x1440"});
     EXPECT_TRUE(win32::sim::monitors().front().primary);  // the only monitor is the primary one
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 2560);
+}
+
+TEST_F(DisplayTest, EnumerationVisitsTheMonitorsInTheirOrderOrThoseInTheClip) {
+    win32::sim::setMonitors(kTwoMonitors);
+    Enumerated all;
+    EXPECT_EQ(EnumDisplayMonitors(nullptr, nullptr, &RecordMonitor, reinterpret_cast<LPARAM>(&all)), TRUE);
+    EXPECT_EQ(all.seen, (std::vector<std::string>{"(0,0,1920,1040) (0,0,1920,1080)",
+                                                  "(1920,0,4480,1400) (1920,0,4480,1440)"}));
+
+    Enumerated clipped;
+    const RECT clip{2000, 100, 2100, 200};
+    EnumDisplayMonitors(nullptr, &clip, &RecordMonitor, reinterpret_cast<LPARAM>(&clipped));
+    EXPECT_EQ(clipped.seen, std::vector<std::string>{"(1920,0,4480,1400) (2000,100,2100,200)"});
+
+    Enumerated stopped;
+    stopped.stopAfter = 1;
+    EXPECT_EQ(EnumDisplayMonitors(nullptr, nullptr, &RecordMonitor, reinterpret_cast<LPARAM>(&stopped)),
+              FALSE);
+    EXPECT_EQ(stopped.seen.size(), 1u);
+    EXPECT_EQ(EnumDisplayMonitors(nullptr, nullptr, nullptr, 0), FALSE);
 }
 
 TEST_F(DisplayTest, MetricsHaveTheDesktopsValuesUntilChanged) {

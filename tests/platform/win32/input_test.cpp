@@ -174,4 +174,64 @@ TEST(ScanCodeUnknownTest, AnUnknownKeyOrTranslationIsZero) {
     EXPECT_EQ(MapVirtualKeyW(VK_DOWN, 2), 0u);
 }
 
+// The user's mouse: moves and presses go to the window under the cursor, or to the one
+// that captured the mouse wherever the cursor is; the window that loses the capture is
+// told.
+class MouseTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        m_lower = Create(WS_POPUP | WS_VISIBLE, {0, 0, 400, 300}, nullptr, 0, "lower");
+        m_upper = Create(WS_POPUP | WS_VISIBLE, {100, 100, 300, 200}, nullptr, 0, "upper");
+        m_observe = [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+            const char* name = window == m_upper ? "upper" : "lower";
+            if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
+                m_seen.push_back(std::string(name) + " " + std::to_string(message) + " " +
+                                 std::to_string(wParam) + " " +
+                                 std::to_string(static_cast<SHORT>(LOWORD(lParam))) + "," +
+                                 std::to_string(static_cast<SHORT>(HIWORD(lParam))));
+            } else if (message == WM_CAPTURECHANGED) {
+                m_seen.push_back(std::string(name) + " lost the capture");
+            }
+        };
+    }
+
+    HWND m_lower = nullptr;
+    HWND m_upper = nullptr;
+    std::vector<std::string> m_seen;
+};
+
+TEST_F(MouseTest, TheWindowUnderTheCursorTakesTheMouseUntilAnotherCapturesIt) {
+    EXPECT_EQ(win32::sim::moveMouse({150, 120}), m_upper);  // the one made last lies on top
+    EXPECT_EQ(win32::sim::moveMouse({50, 50}), m_lower);
+    EXPECT_EQ(win32::sim::moveMouse({900, 900}), nullptr);
+    POINT cursor;
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 900);
+
+    EXPECT_EQ(SetCapture(m_upper), nullptr);
+    EXPECT_EQ(GetCapture(), m_upper);
+    win32::sim::moveMouse({50, 50});
+    win32::sim::mouseButton(WM_LBUTTONDOWN);
+    win32::sim::moveMouse({-20, 10});
+    win32::sim::mouseButton(WM_LBUTTONUP);
+    EXPECT_EQ(SetCapture(m_lower), m_upper);
+    EXPECT_EQ(ReleaseCapture(), TRUE);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    EXPECT_EQ(m_seen, (std::vector<std::string>{
+                          "upper 512 0 50,20", "lower 512 0 50,50",  // before the capture
+                          "upper 512 0 -50,-50", "upper 513 1 -50,-50", "upper 512 1 -120,-90",
+                          "upper 514 0 -120,-90", "upper lost the capture", "lower lost the capture"}));
+}
+
+TEST_F(MouseTest, ADestroyedWindowHoldsNoCaptureAndNoWindowCannotTakeIt) {
+    SetCapture(m_upper);
+    DestroyWindow(m_upper);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(win32::sim::moveMouse({150, 120}), m_lower);
+    EXPECT_EQ(SetCapture(nullptr), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 }  // namespace

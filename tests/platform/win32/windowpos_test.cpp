@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,58 @@ TEST_F(WindowPlaceTest, SetWindowPosIsRecordedWithItsFlags) {
                   "MoveWindow(" + Handle(window) + ", 1, 2, 3, 4, TRUE) -> TRUE",
               }));
     EXPECT_EQ(SetWindowPos(nullptr, nullptr, 0, 0, 0, 0, 0), FALSE);
+}
+
+// The window hears of each change before it is made and may correct it: what it writes
+// into the record is what happens, and it is told the change as the caller asked it.
+TEST_F(WindowPlaceTest, TheWindowsCorrectionOfAChangeTakesEffect) {
+    const HWND window = Create(kFramed, kPlace);
+    ShowWindow(window, SW_SHOWNA);
+    std::vector<WINDOWPOS> asked;
+    m_respond = [&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message != WM_WINDOWPOSCHANGING) {
+            return std::nullopt;
+        }
+        auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+        asked.push_back(*position);
+        position->x = std::max(position->x, 0);
+        position->y = 0;
+        position->cx = 120;
+        position->cy = 80;
+        position->flags &= ~SWP_NOSIZE;
+        return 0;
+    };
+    ClearLog();
+
+    SetWindowPos(window, HWND_TOPMOST, -50, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].hwnd, window);
+    EXPECT_EQ(asked[0].hwndInsertAfter, HWND_TOPMOST);
+    EXPECT_EQ(asked[0].x, -50);
+    EXPECT_EQ(asked[0].y, 300);
+    EXPECT_EQ(asked[0].flags, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(Rect(rect), Rect({0, 0, 120, 80}));
+    EXPECT_EQ(Logged({WM_WINDOWPOSCHANGED}),
+              (std::vector<std::string>{"WM_WINDOWPOSCHANGED 0,0 120x80 flags 0x14"}));
+}
+
+TEST_F(WindowPlaceTest, MoveWindowAsksTooAndNoSendChangingDoesNot) {
+    const HWND window = Create(kFramed, kPlace);
+    int asked = 0;
+    m_respond = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        asked += message == WM_WINDOWPOSCHANGING ? 1 : 0;
+        return std::nullopt;
+    };
+    MoveWindow(window, 1, 2, 3, 4, FALSE);
+    EXPECT_EQ(asked, 1);
+    SetWindowPos(window, nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOSENDCHANGING);
+    EXPECT_EQ(asked, 1);
+    RECT rect;
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(Rect(rect), Rect({5, 6, 8, 10}));
 }
 
 }  // namespace

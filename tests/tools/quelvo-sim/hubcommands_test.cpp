@@ -44,7 +44,7 @@ stop
              "IQuelvoHub::setTrayStatus(99, 0): E_FAIL",
              "IQuelvoHub::setTrayStatus(1, 0): S_OK",
              "tip: \"Korvath Quelvo\\nAway now\"",
-             "IQuelvoHub::addHubTab(5, Chat, 22259): E_FAIL",
+             "IQuelvoHub::addHubTab(5, Chat, 22259): S_OK",
              "IQuelvoHub::selectHubTab(5): S_OK",
              "IQuelvoHub::removeHubTab(5): S_OK",
              "UXModelUserSet = Classic (applies at the next sign-in)",

@@ -16,6 +16,7 @@
 
 #include "com/bstr.h"
 #include "host/customstatushost.h"
+#include "host/dragdrophost.h"
 #include "host/hubhost.h"
 #include "host/hubstatusareahost.h"
 #include "host/hubviewhost.h"
@@ -80,7 +81,8 @@ class SimHost final : public IPluginRuntime,
                       public INotificationCenterHost,
                       public IOptionsDialogHost,
                       public ICustomStatusHost,
-                      public ISSOSessionHost {
+                      public ISSOSessionHost,
+                      public IDragDropHost {
 public:
     SimHost();
     ~SimHost();
@@ -144,6 +146,9 @@ public:
     // service's table gives (host/simshellmenufiling.h), as the client's service files the
     // hub window's own items.
     void relayShellMenus(bool on);
+    // What IDragDropHost::CanAcceptDrop answers: whether the docked window may take the
+    // content dragged over it (true at the start).
+    void setDropAccepted(bool accepted);
 
     // --- Observation -----------------------------------------------------------------
     // The journals keep their last simjournal::kKeptEntries entries each.
@@ -333,6 +338,10 @@ public:
     // --- ISSOSessionHost -------------------------------------------------------------
     HRESULT STDMETHODCALLTYPE Notify() override;
 
+    // --- IDragDropHost (simhost_dock.cpp) -----------------------------------------------
+    HRESULT STDMETHODCALLTYPE CanAcceptDrop(VEXADROPINFO* drop, bool* accept) override;
+    HRESULT STDMETHODCALLTYPE Drop(VEXADROPINFO* drop) override;
+
 private:
     void* interfaceFor(REFIID riid);
     void record(const char* interfaceName, const char* operation, std::string arguments = {});
@@ -378,6 +387,7 @@ private:
     std::map<DWORD, std::wstring> m_pluginMenus;
     std::map<std::wstring, DWORD, std::less<>> m_menuItemIds;
     std::set<DWORD> m_filedItems;  // the plug-in's own items, filed by the service
+    bool m_dropAccepted = true;
 };
 
 // The host's service-factory provider: answers "QuelvoServiceFactory" with the given

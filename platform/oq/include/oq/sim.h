@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "oq/vexaapi.h"
+#include "oq/vexadragdrop.h"
 
 namespace OQ::sim {
 
@@ -134,6 +135,14 @@ bool typeText(HVEXAWND edit, const std::wstring& text);
 bool pressEnter(HVEXAWND element);
 // The user pressing Escape there: WM_COMMAND with IDCANCEL (2), as pressEnter.
 bool pressEscape(HVEXAWND element);
+
+// The user drags content over a dialog (oq/vexadragdrop.h): its native window gets
+// VEXAM_DRAGENTER, then `overs` times VEXAM_DRAGOVER, then VEXAM_DROP when `drop` is set
+// and VEXAM_DRAGLEAVE otherwise, each with lParam pointing to (a copy of) `record`. The
+// answers, in that order: the effects the dialog would take on entering and over it,
+// then the drop's or the leave's. The cursor stays where it is (win32::sim::moveMouse
+// puts it over the dialog). Empty, with nothing sent, for a window that is no dialog.
+std::vector<LRESULT> playDrag(HVEXAWND dialog, VEXADROPINFO record, int overs, bool drop);
 
 // What the screen reader was asked to read, in order.
 struct Announcement {

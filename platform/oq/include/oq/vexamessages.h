@@ -87,7 +87,11 @@ inline constexpr UINT VEXAM_SETFOREPICTURESIZE = 0x8149;
 // VEXAM_GETFIRSTFOCUS the first, VEXAM_GETLASTFOCUS the last, in layout order, of the
 // window itself and the elements below it that can hold the focus (shown and enabled in
 // their tree, and a push button, radio button, check box, edit or an element that hosts
-// another library's native window); wParam and lParam 0. The answer is that element's
-// HVEXAWND, or 0 when none can hold the focus. Any window answers, the top of a tree too.
+// another library's native window); wParam and lParam 0. VEXAM_GETFIRSTFOCUS answers
+// first the first shown, enabled window strictly below it (depth first, in layout order)
+// that has a native window of its own, where the client places its controls, and when
+// none of the above can hold the focus, the window itself if it has a native window of its
+// own. The answer is that element's HVEXAWND, or 0 when none can hold the focus. Any
+// window answers, the top of a tree too.
 inline constexpr UINT VEXAM_GETFIRSTFOCUS = 0x8154;
 inline constexpr UINT VEXAM_GETLASTFOCUS = 0x8155;

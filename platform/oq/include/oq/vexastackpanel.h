@@ -1,12 +1,14 @@
 #pragma once
 // A list of items laid out one after the other inside a container window that the panel
 // takes over (TakeOver): orientation 0 stacks them from the top, one below the other;
-// orientation 1 sets them in a row from the left. The items are the container's child
-// windows, in their order (vexaGetWindow; vexaSetWindowPos without SWP_NOZORDER moves
-// one among them). Each keeps its own size; the container's height (orientation 0) or
-// width (1) becomes the shown items' total, laid out again on MoveList and, once after
-// the current message, whenever an item is shown, hidden or resized. Other children of
-// the container (its layout's own) are no items: they stay where they are.
+// orientation 1 sets them in a row from the left, as it does items given the layout
+// flags 0x11 (a panel of arrangement 3) whatever the orientation. The items are the
+// container's child windows, in their order (vexaGetWindow; vexaSetWindowPos without
+// SWP_NOZORDER moves one among them). Each keeps its own size; the container's height
+// (orientation 0) or width (1) becomes the shown items' total, laid out again on
+// MoveList and, once after the current message, whenever an item is shown, hidden or
+// resized. Other children of the container (its layout's own) are no items: they stay
+// where they are.
 //
 // Two ways to fill it: AppendItem makes a plain item that the panel holds in shared
 // ownership; or the caller makes an item's window inside the container itself (with

@@ -13,6 +13,7 @@
 #include "win32/types.h"
 
 // Virtual keys (the letters and digits are their upper-case ASCII codes).
+inline constexpr UINT VK_LBUTTON = 0x01;
 inline constexpr UINT VK_BACK = 0x08;
 inline constexpr UINT VK_TAB = 0x09;
 inline constexpr UINT VK_RETURN = 0x0D;
@@ -99,6 +100,16 @@ UINT SendInput(UINT count, const INPUT* inputs, int size);
 // recorded.
 BOOL GetCursorPos(POINT* point);
 BOOL SetCursorPos(int x, int y);
+
+// The mouse capture: while a window of this process holds it, the mouse messages of the
+// simulated user (win32/inputsim.h) go to that window wherever the cursor is. Setting it
+// answers the window that held it before; the window that loses it gets
+// WM_CAPTURECHANGED with the new holder (null when released) in lParam. A destroyed
+// window holds no capture. Both calls are recorded. SetCapture of a window that does not
+// exist changes nothing and answers null; ReleaseCapture answers TRUE.
+HWND SetCapture(HWND window);
+BOOL ReleaseCapture();
+HWND GetCapture();
 
 // WH_KEYBOARD for a thread of this process (0: the calling thread); null for any other
 // kind of hook, a procedure that is null or a thread that is another process's.

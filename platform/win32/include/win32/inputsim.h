@@ -27,6 +27,16 @@ struct KeyPress {
 // MOD_SHIFT, MOD_WIN) held down, on the calling thread (the UI thread).
 KeyPress pressKey(UINT modifiers, UINT key);
 
+// The user's mouse. A move puts the cursor on `point` (screen coordinates) and sends
+// WM_MOUSEMOVE; a button message (WM_LBUTTONDOWN, WM_LBUTTONUP ...) is sent at the
+// cursor. Either goes to the window that holds the capture, else to the visible
+// top-level window of this process under the cursor (the one made last, as the z-order
+// is not simulated), with the point in that window's client coordinates in lParam and
+// the buttons held (MK_LBUTTON while the left button is down) in wParam. The window that
+// got it; null when no window is under the cursor.
+HWND moveMouse(POINT point);
+HWND mouseButton(UINT message);
+
 // One input that SendInput took, in order.
 struct SentInput {
     DWORD type = INPUT_KEYBOARD;

@@ -23,6 +23,7 @@ inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
 inline constexpr UINT WM_DRAWITEM = 0x002B;
 inline constexpr UINT WM_MEASUREITEM = 0x002C;
+inline constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
 inline constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 inline constexpr UINT WM_DISPLAYCHANGE = 0x007E;
 inline constexpr UINT WM_GETICON = 0x007F;
@@ -56,6 +57,8 @@ inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_ENTERMENULOOP = 0x0211;
 inline constexpr UINT WM_EXITMENULOOP = 0x0212;
 inline constexpr UINT WM_SIZING = 0x0214;
+inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
+inline constexpr UINT WM_POWERBROADCAST = 0x0218;
 inline constexpr UINT WM_EXITSIZEMOVE = 0x0232;
 inline constexpr UINT WM_WTSSESSION_CHANGE = 0x02B1;
 inline constexpr UINT WM_DPICHANGED = 0x02E0;
@@ -69,6 +72,17 @@ inline constexpr UINT WM_APP = 0x8000;
 inline constexpr WORD WA_INACTIVE = 0;
 inline constexpr WORD WA_ACTIVE = 1;
 inline constexpr WORD WA_CLICKACTIVE = 2;
+
+// The keys and buttons held down during a mouse message (its wParam).
+inline constexpr WPARAM MK_LBUTTON = 0x0001;
+inline constexpr WPARAM MK_RBUTTON = 0x0002;
+inline constexpr WPARAM MK_SHIFT = 0x0004;
+inline constexpr WPARAM MK_CONTROL = 0x0008;
+
+// WM_POWERBROADCAST: the power event in wParam.
+inline constexpr WPARAM PBT_APMSUSPEND = 0x0004;
+inline constexpr WPARAM PBT_APMRESUMESUSPEND = 0x0007;
+inline constexpr WPARAM PBT_APMRESUMEAUTOMATIC = 0x0012;
 
 // WM_SIZE: wParam; lParam holds the client width (low word) and height (high word).
 inline constexpr WPARAM SIZE_RESTORED = 0;
@@ -141,9 +155,10 @@ inline constexpr int IDNO = 7;
 inline constexpr int IDTRYAGAIN = 10;
 inline constexpr int IDCONTINUE = 11;
 
-// The record of WM_WINDOWPOSCHANGED: the window's new place (x, y of the window's
-// upper-left corner in its parent's client coordinates, screen coordinates for a
-// top-level window) and the SWP_ flags of the change.
+// The record of WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED: the window's new place (x,
+// y of the window's upper-left corner in its parent's client coordinates, screen
+// coordinates for a top-level window), its size and the SWP_ flags of the change. What
+// the window writes into the record of WM_WINDOWPOSCHANGING is the change made.
 struct WINDOWPOS {
     HWND hwnd = nullptr;
     HWND hwndInsertAfter = nullptr;

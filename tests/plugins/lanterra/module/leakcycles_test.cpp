@@ -1,5 +1,5 @@
 // Nothing is left behind across plug-in cycles: one process runs 200 cycles of start,
-// sign-in (each with a hub screen of its own), sign-out and stop against the built
+// sign-in (each with a hub screen and a shown docked window of its own), sign-out and stop against the built
 // library (its build for simulation, whose life cycle the test plays), with one host and
 // one service framework for all of them, as a client keeps them while plug-ins come and
 // go. After each cycle the library may be unloaded and the desktop holds nothing of the
@@ -40,6 +40,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "webbrowser/sim.h"
 #include "win32/menusim.h"
 #include "win32/sim.h"
+#include "win32/window.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ protected:
                                std::make_shared<QarnUnified::ContactService>());
         m_framework.config()->set(L"AnalyticsServerUrl", L"https://analytics.example");
         m_framework.config()->set(L"ForceLogoutTimerDesktop", L"30");
+        m_framework.config()->set(L"DockedWindow", L"TRUE");
     }
 
     // One cycle as the host runs it; the UI queue runs between the calls. A host may also
@@ -126,10 +128,26 @@ protected:
         EXPECT_TRUE(OQ::sim::elements(hubScreen).at(0).visible);
         const std::vector<std::string> commands = pluginutils::sim::registeredCommands();
         EXPECT_NE(std::find(commands.begin(), commands.end(), "HubWindowShowDialpad"), commands.end());
+        ExpectTheDock();
+    }
+
+    // The docked window is shown, with its hot key and its hover timer.
+    static void ExpectTheDock() {
+        const HVEXAWND dock = OQ::sim::findDialog(20423);
+        ASSERT_NE(dock, nullptr);
+        EXPECT_NE(IsWindowVisible(vexaGetHWND(dock)), FALSE);
+        const std::vector<win32::sim::HotKey> keys = win32::sim::hotKeys();
+        EXPECT_EQ(
+            std::count_if(keys.begin(), keys.end(),
+                          [dock](const win32::sim::HotKey& key) { return key.window == vexaGetHWND(dock); }),
+            1);
+        EXPECT_TRUE(win32::sim::untilNextTimer().has_value());
     }
 
     void ExpectNothingLeftOnTheDesktop() const {
         EXPECT_TRUE(win32::sim::windows().empty());
+        EXPECT_TRUE(win32::sim::hotKeys().empty());
+        EXPECT_FALSE(win32::sim::untilNextTimer().has_value());
         EXPECT_TRUE(win32::sim::menus().empty());
         EXPECT_TRUE(pluginutils::sim::registeredCommands().empty());
         EXPECT_TRUE(pluginutils::sim::registeredWindows().empty());

@@ -150,15 +150,15 @@ public:
         Add("OnFullScreenBroadcast(" + Narrow(message) + ")");
     }
     HVEXAWND GetVexaWindow() const override { return vexaWindow; }
-    void AddDockButton(DWORD tabId, const wchar_t* name, UINT pictureId, HINSTANCE, INT order) override {
-        Add("AddDockButton(" + hubwindowtest::Number(tabId) + ", " + Narrow(name) + ", " +
+    void AddDockButton(INT tabId, const wchar_t* name, UINT pictureId, HINSTANCE, INT order) override {
+        Add("AddDockButton(" + std::to_string(tabId) + ", " + Narrow(name) + ", " +
             hubwindowtest::Number(pictureId) + ", " + std::to_string(order) + ")");
         if (buttons.size() < 2) {
             buttons.push_back({tabId, vexaGetDlgItem(vexaWindow, buttons.empty() ? 31110 : 31111)});
         }
     }
-    void SetDockButtonBadge(DWORD tabId, INT count) override {
-        Add("SetDockButtonBadge(" + hubwindowtest::Number(tabId) + ", " + std::to_string(count) + ")");
+    void SetDockButtonBadge(INT tabId, INT count) override {
+        Add("SetDockButtonBadge(" + std::to_string(tabId) + ", " + std::to_string(count) + ")");
     }
     std::vector<DockButton> GetDockButtons() const override { return buttons; }
     void DeleteDockButton(HVEXAWND button) override {
@@ -167,8 +167,8 @@ public:
     }
     RECT GetSearchBoxRect() const override { return RECT{10, 20, 210, 50}; }
     void SetSearchBoxFocus(bool focused) override { Add("SetSearchBoxFocus(" + Flag(focused) + ")"); }
-    void OnSearchboxOverlayDisplayed(DWORD flag) override {
-        Add("OnSearchboxOverlayDisplayed(" + hubwindowtest::Number(flag) + ")");
+    void OnSearchboxOverlayDisplayed(bool displayed) override {
+        Add("OnSearchboxOverlayDisplayed(" + Flag(displayed) + ")");
     }
 
     HWND window = nullptr;

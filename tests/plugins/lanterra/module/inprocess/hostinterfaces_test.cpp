@@ -62,7 +62,7 @@ TEST_F(HostInterfacesTest, SearchBoxFocusIsTrackedPerAreaAndOnlyTheDocksReachesT
     EXPECT_EQ(events->onDockSearchboxFocusChanged(dock, true), S_OK);
     EXPECT_EQ(events->onSearchboxOverlayDisplayed(dock, 1), S_OK);
     EXPECT_EQ(*m_calls, (std::vector<std::string>{"Dock.SetSearchBoxFocus(true)",
-                                                  "Dock.OnSearchboxOverlayDisplayed(1)"}));
+                                                  "Dock.OnSearchboxOverlayDisplayed(true)"}));
 }
 
 // Without the hub screen every status-bar call answers S_OK and changes nothing.
