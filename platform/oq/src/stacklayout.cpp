@@ -7,12 +7,17 @@
 namespace OQ {
 
 void LayOutStack(HVEXAWND list) {
-    const auto container = WindowTable::instance().find(list);
-    if (!container || !container->stacksItems) {
+    bool stacks = false;
+    VEXARECTF area;
+    bool vertical = true;
+    WindowTable::instance().read(list, [&](const WindowTable::Window& record) {
+        stacks = record.stacksItems;
+        area = record.rect;
+        vertical = record.stackOrientation == 0;
+    });
+    if (!stacks) {
         return;
     }
-    const VEXARECTF area = container->rect;
-    const bool vertical = container->stackOrientation == 0;
     float next = vertical ? area.top : area.left;
     for (const HVEXAWND item : WindowTable::instance().children(list)) {
         bool laidOut = false;

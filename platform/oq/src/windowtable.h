@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,9 @@ public:
     HVEXAWND firstHostedBy(HWND native) const;
 
     std::optional<Window> find(HVEXAWND handle) const;
+    // The native window that hosts the window's tree (null while a dialog's is unbound);
+    // nothing when it is no window.
+    std::optional<HWND> hostOf(HVEXAWND handle) const;
     // Runs `look` on the window's own record under the lock, without copying it (its
     // native window and DPI are left as stored: a top's); false when it is no window.
     // `look` calls nothing of the library.
@@ -174,8 +178,18 @@ private:
     std::optional<std::size_t> indexAmongSiblings(HVEXAWND handle,
                                                   const std::vector<HVEXAWND>& siblings) const;
 
+    using Windows = std::map<HVEXAWND, Window>;
+    // The record of the window through the index (end when it is no window): a lookup
+    // costs the same however many windows there are.
+    Windows::iterator locate(HVEXAWND handle);
+    Windows::const_iterator locate(HVEXAWND handle) const;
+    void remember(Windows::iterator record);
+
     mutable std::mutex m_lock;
-    std::map<HVEXAWND, Window> m_windows;
+    // In the order the windows were made, for the searches that want the first; the
+    // index finds a record by its handle.
+    Windows m_windows;
+    std::unordered_map<HVEXAWND, Windows::iterator> m_index;
     std::map<HWND, HVEXAWND> m_dialogs;
     std::uintptr_t m_lastHandle = 0;
 };
