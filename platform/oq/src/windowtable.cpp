@@ -314,9 +314,8 @@ HVEXAWND WindowTable::noticeTarget(HVEXAWND element) const {
     return nullptr;
 }
 
-std::optional<std::size_t> WindowTable::indexAmongSiblings(HVEXAWND handle,
-                                                           const std::vector<HVEXAWND>& siblings) const {
-    const Window& window = locate(handle)->second;
+std::optional<std::size_t> WindowTable::indexAmongSiblings(HVEXAWND handle, const Window& window,
+                                                           const std::vector<HVEXAWND>& siblings) {
     if (window.siblingHint < siblings.size() && siblings[window.siblingHint] == handle) {
         return window.siblingHint;
     }
@@ -339,7 +338,7 @@ HVEXAWND WindowTable::sibling(HVEXAWND handle, int step) const {
         return nullptr;
     }
     const std::vector<HVEXAWND>& siblings = parent->second.children;
-    const std::optional<std::size_t> index = indexAmongSiblings(handle, siblings);
+    const std::optional<std::size_t> index = indexAmongSiblings(handle, self->second, siblings);
     if (!index) {
         return nullptr;
     }

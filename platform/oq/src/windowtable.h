@@ -41,6 +41,19 @@ public:
         bool enabled = true;
         // Style bits besides WS_VISIBLE and WS_DISABLED (vexaSetStyle).
         DWORD style = 0;
+        // What code tagged the window with (vexaSetTag); null when untagged.
+        void* tag = nullptr;
+        // The window holds the list of a stack panel (VexaStackPanel::TakeOver): its
+        // children that are items are laid out one after the other in the orientation,
+        // and the notices below it come to it. A layout is queued once while one is pending.
+        bool stacksItems = false;
+        int stackOrientation = 0;
+        bool stackLayoutPending = false;
+        // The window is an item of such a list (the panel made or counted it).
+        bool stackItem = false;
+        // Where the window last stood among its parent's children: a sibling walk starts
+        // looking there, so walking a long list stays linear.
+        mutable std::size_t siblingHint = 0;
         std::wstring text;
         std::wstring hint;
         std::wstring accText;
@@ -81,19 +94,6 @@ public:
         std::vector<CWndMsgMap*> delegates;
         // A dialog's template; 0 for every other window.
         UINT templateId = 0;
-        // What code tagged the window with (vexaSetTag); null when untagged.
-        void* tag = nullptr;
-        // The window holds the list of a stack panel (VexaStackPanel::TakeOver): its
-        // children that are items are laid out one after the other in the orientation,
-        // and the notices below it come to it. A layout is queued once while one is pending.
-        bool stacksItems = false;
-        int stackOrientation = 0;
-        bool stackLayoutPending = false;
-        // The window is an item of such a list (the panel made or counted it).
-        bool stackItem = false;
-        // Where the window last stood among its parent's children: a sibling walk starts
-        // looking there, so walking a long list stays linear.
-        mutable std::size_t siblingHint = 0;
         // The image that a static shows as its background (CVexaStaticExt::SetBkPicPtr),
         // as the image describes itself; empty when none.
         std::wstring backgroundImage;
@@ -175,8 +175,8 @@ private:
     void collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const;
     HVEXAWND findBelow(const Window& window, UINT id) const;
     // The window's index among its parent's children (checking the hint first), or none.
-    std::optional<std::size_t> indexAmongSiblings(HVEXAWND handle,
-                                                  const std::vector<HVEXAWND>& siblings) const;
+    static std::optional<std::size_t> indexAmongSiblings(HVEXAWND handle, const Window& window,
+                                                         const std::vector<HVEXAWND>& siblings);
 
     using Windows = std::map<HVEXAWND, Window>;
     // The record of the window through the index (end when it is no window): a lookup
