@@ -1,6 +1,7 @@
 #include "defaultprocessing.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,23 @@ LRESULT ElementDefaultProcessing(HVEXAWND element, UINT message, WPARAM wParam, 
     }
     if (const auto answer = FocusProcessing(element, message)) {
         return *answer;
+    }
+    // Only a dummy's hosting and the buttons go on from here; a button's check is answered
+    // from its record without copying it.
+    bool handled = false;
+    std::optional<LRESULT> check;
+    WindowTable::instance().read(element, [message, &handled, &check](const WindowTable::Window& record) {
+        const bool button = IsButtonClass(record.className);
+        handled = button || (record.className == kDummyClass && message == VEXAM_HOSTWINDOW);
+        if (button && message == BM_GETCHECK) {
+            check = record.check;
+        }
+    });
+    if (check) {
+        return *check;
+    }
+    if (!handled) {
+        return 0;
     }
     const auto found = WindowTable::instance().find(element);
     if (found && found->className == kDummyClass && message == VEXAM_HOSTWINDOW) {

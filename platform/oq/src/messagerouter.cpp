@@ -1,5 +1,8 @@
 #include "messagerouter.h"
 
+#include <optional>
+#include <vector>
+
 #include "appstate.h"
 #include "defaultprocessing.h"
 #include "nativeclass.h"
@@ -72,11 +75,12 @@ LPCWSTR DialogClassName() {
 
 bool RouteToDelegates(HVEXAWND window, HWND host, UINT message, WPARAM wParam, LPARAM lParam,
                       LRESULT& result) {
-    const auto found = WindowTable::instance().find(window);
-    if (!found) {
+    std::vector<CWndMsgMap*> delegates;
+    if (!WindowTable::instance().read(
+            window, [&delegates](const WindowTable::Window& record) { delegates = record.delegates; })) {
         return false;
     }
-    for (auto it = found->delegates.rbegin(); it != found->delegates.rend(); ++it) {
+    for (auto it = delegates.rbegin(); it != delegates.rend(); ++it) {
         CWndMsgMap* delegate = *it;
         if (!WindowTable::instance().isSubclassedBy(window, delegate)) {
             continue;
@@ -89,12 +93,12 @@ bool RouteToDelegates(HVEXAWND window, HWND host, UINT message, WPARAM wParam, L
 }
 
 LRESULT SendToElement(HVEXAWND element, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto found = WindowTable::instance().find(element);
-    if (!found) {
+    const std::optional<HWND> native = WindowTable::instance().hostOf(element);
+    if (!native) {
         return 0;
     }
     LRESULT result = 0;
-    if (RouteToDelegates(element, found->native, message, wParam, lParam, result)) {
+    if (RouteToDelegates(element, *native, message, wParam, lParam, result)) {
         return result;
     }
     return ElementDefaultProcessing(element, message, wParam, lParam);

@@ -13,8 +13,11 @@ constexpr UINT kRowItemLayout = 0x11;
 
 bool StandsInARow(HVEXAWND list) {
     for (const HVEXAWND item : WindowTable::instance().children(list)) {
-        const auto found = WindowTable::instance().find(item);
-        if (found && found->stackItem && found->layoutCode == kRowItemLayout) {
+        bool inRow = false;
+        WindowTable::instance().read(item, [&inRow](const WindowTable::Window& record) {
+            inRow = record.stackItem && record.layoutCode == kRowItemLayout;
+        });
+        if (inRow) {
             return true;
         }
     }
@@ -24,12 +27,18 @@ bool StandsInARow(HVEXAWND list) {
 }  // namespace
 
 void LayOutStack(HVEXAWND list) {
-    const auto container = WindowTable::instance().find(list);
-    if (!container || !container->stacksItems) {
+    bool stacks = false;
+    VEXARECTF area;
+    bool vertical = true;
+    WindowTable::instance().read(list, [&](const WindowTable::Window& record) {
+        stacks = record.stacksItems;
+        area = record.rect;
+        vertical = record.stackOrientation == 0;
+    });
+    if (!stacks) {
         return;
     }
-    const VEXARECTF area = container->rect;
-    const bool vertical = container->stackOrientation == 0 && !StandsInARow(list);
+    vertical = vertical && !StandsInARow(list);
     float next = vertical ? area.top : area.left;
     for (const HVEXAWND item : WindowTable::instance().children(list)) {
         bool laidOut = false;

@@ -33,12 +33,16 @@ HWND vexaGetHWND(HVEXAWND window) {
 }
 
 LRESULT vexaSendMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto found = WindowTable::instance().find(window);
-    if (!found) {
+    bool top = false;
+    HWND native = nullptr;
+    if (!WindowTable::instance().read(window, [window, &top, &native](const WindowTable::Window& record) {
+            top = IsTop(window, record);
+            native = record.native;
+        })) {
         return 0;
     }
-    if (IsTop(window, *found)) {
-        return SendMessageW(found->native, message, wParam, lParam);
+    if (top) {
+        return SendMessageW(native, message, wParam, lParam);
     }
     return OQ::SendToElement(window, message, wParam, lParam);
 }

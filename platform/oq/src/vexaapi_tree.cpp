@@ -2,6 +2,8 @@
 // enabling, posting and placing elements.
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "elementhosts.h"
@@ -37,6 +39,14 @@ VEXARECTF Placed(const VEXARECTF& rect, float x, float y, float cx, float cy, UI
     return placed;
 }
 
+// What placing an element reads of its record, so that placing copies no more than this.
+struct ElementPlace {
+    VEXARECTF rect;
+    HVEXAWND parent = nullptr;
+    bool visible = false;
+    bool stackItem = false;
+};
+
 }  // namespace
 
 BOOL vexaEnableWindow(HVEXAWND window, BOOL enable) {
@@ -55,14 +65,16 @@ BOOL vexaEnableWindow(HVEXAWND window, BOOL enable) {
 }
 
 std::wstring vexaGetWindowText(HVEXAWND window) {
-    const auto found = WindowTable::instance().find(window);
-    if (!found) {
-        return {};
-    }
-    if (IsTop(window, *found) && found->native != nullptr) {
-        return NativeText(found->native);
-    }
-    return found->text;
+    HWND native = nullptr;
+    std::wstring text;
+    WindowTable::instance().read(window, [window, &native, &text](const WindowTable::Window& record) {
+        if (IsTop(window, record) && record.native != nullptr) {
+            native = record.native;
+        } else {
+            text = record.text;
+        }
+    });
+    return native != nullptr ? NativeText(native) : text;
 }
 
 std::wstring vexaGetHint(HVEXAWND window) {
@@ -71,18 +83,22 @@ std::wstring vexaGetHint(HVEXAWND window) {
 }
 
 HVEXAWND vexaGetParent(HVEXAWND window) {
-    const auto found = WindowTable::instance().find(window);
-    return found ? found->parent : nullptr;
+    HVEXAWND parent = nullptr;
+    WindowTable::instance().read(window,
+                                 [&parent](const WindowTable::Window& record) { parent = record.parent; });
+    return parent;
 }
 
 HVEXAWND vexaGetWindow(HVEXAWND window, UINT relation) {
-    const auto found = WindowTable::instance().find(window);
-    if (!found) {
+    HVEXAWND firstChild = nullptr;
+    if (!WindowTable::instance().read(window, [&firstChild](const WindowTable::Window& record) {
+            firstChild = record.children.empty() ? nullptr : record.children.front();
+        })) {
         return nullptr;
     }
     switch (relation) {
         case VEXAGW_CHILD:
-            return found->children.empty() ? nullptr : found->children.front();
+            return firstChild;
         case VEXAGW_HWNDNEXT:
             return WindowTable::instance().sibling(window, 1);
         case VEXAGW_HWNDPREV:
@@ -93,11 +109,11 @@ HVEXAWND vexaGetWindow(HVEXAWND window, UINT relation) {
 }
 
 UINT vexaGetDlgCtrlID(HVEXAWND window) {
-    const auto found = WindowTable::instance().find(window);
-    if (!found) {
-        return 0;
-    }
-    return found->id != 0 ? found->id : found->number;
+    UINT id = 0;
+    WindowTable::instance().read(window, [&id](const WindowTable::Window& record) {
+        id = record.id != 0 ? record.id : record.number;
+    });
+    return id;
 }
 
 BOOL vexaSetDlgCtrlID(HVEXAWND window, UINT id) {
@@ -133,8 +149,13 @@ BOOL vexaPostMessage(HVEXAWND window, UINT message, WPARAM wParam, LPARAM lParam
 
 BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, float cx, float cy,
                       UINT flags) {
-    const auto found = WindowTable::instance().find(window);
-    if (!found || IsTop(window, *found)) {
+    std::optional<ElementPlace> found;
+    WindowTable::instance().read(window, [window, &found](const WindowTable::Window& record) {
+        if (!IsTop(window, record)) {
+            found = ElementPlace{record.rect, record.parent, record.visible, record.stackItem};
+        }
+    });
+    if (!found) {
         return FALSE;
     }
     if ((flags & SWP_NOZORDER) == 0) {
@@ -176,14 +197,16 @@ BOOL vexaSetWindowPos(HVEXAWND window, HVEXAWND insertAfter, float x, float y, f
 }
 
 BOOL vexaGetPaddingRect(HVEXAWND window, VEXARECTF* rect) {
-    const auto found = WindowTable::instance().find(window);
-    if (!found || rect == nullptr || !vexaGetWindowRect(window, rect)) {
+    std::array<float, 4> padding{};
+    if (!WindowTable::instance().read(
+            window, [&padding](const WindowTable::Window& record) { padding = record.padding; }) ||
+        rect == nullptr || !vexaGetWindowRect(window, rect)) {
         return FALSE;
     }
-    rect->left += found->padding[0];
-    rect->top += found->padding[1];
-    rect->right -= found->padding[2];
-    rect->bottom -= found->padding[3];
+    rect->left += padding[0];
+    rect->top += padding[1];
+    rect->right -= padding[2];
+    rect->bottom -= padding[3];
     return TRUE;
 }
 
@@ -211,6 +234,7 @@ BOOL vexaSetTag(HVEXAWND window, void* tag) {
 }
 
 void* vexaGetTag(HVEXAWND window) {
-    const auto found = WindowTable::instance().find(window);
-    return found ? found->tag : nullptr;
+    void* tag = nullptr;
+    WindowTable::instance().read(window, [&tag](const WindowTable::Window& record) { tag = record.tag; });
+    return tag;
 }

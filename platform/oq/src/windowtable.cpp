@@ -9,6 +9,18 @@ WindowTable& WindowTable::instance() {
     return table;
 }
 
+void WindowTable::remember(Windows::iterator record) { m_index.emplace(record->first, record); }
+
+WindowTable::Windows::iterator WindowTable::locate(HVEXAWND handle) {
+    const auto found = m_index.find(handle);
+    return found == m_index.end() ? m_windows.end() : found->second;
+}
+
+WindowTable::Windows::const_iterator WindowTable::locate(HVEXAWND handle) const {
+    const auto found = m_index.find(handle);
+    return found == m_index.end() ? m_windows.end() : Windows::const_iterator(found->second);
+}
+
 HVEXAWND WindowTable::nextHandle() { return reinterpret_cast<HVEXAWND>(++m_lastHandle); }
 
 HVEXAWND WindowTable::add(HWND native, int dpi) {
@@ -18,7 +30,7 @@ HVEXAWND WindowTable::add(HWND native, int dpi) {
     window.native = native;
     window.dpi = dpi;
     window.top = handle;
-    m_windows.emplace(handle, std::move(window));
+    remember(m_windows.emplace(handle, std::move(window)).first);
     return handle;
 }
 
@@ -49,12 +61,12 @@ HVEXAWND WindowTable::addElement(const LayoutElement& layout, HVEXAWND parent, H
     window.text = layout.text;
     window.hint = layout.hint;
     window.accText = layout.accText;
-    m_windows.emplace(handle, window);
+    remember(m_windows.emplace(handle, window).first);
     std::vector<HVEXAWND> children;
     for (const LayoutElement& child : layout.children) {
         children.push_back(addElement(child, handle, window.top, origin, module));
     }
-    m_windows[handle].children = std::move(children);
+    locate(handle)->second.children = std::move(children);
     return handle;
 }
 
@@ -62,7 +74,7 @@ HVEXAWND WindowTable::addDialog(const LayoutElement& layout, UINT templateId, in
                                 CWndMsgMap* handler) {
     const std::lock_guard lock(m_lock);
     const HVEXAWND top = addElement(layout, nullptr, nullptr, layout.rect, module);
-    Window& window = m_windows[top];
+    Window& window = locate(top)->second;
     window.dpi = dpi;
     window.templateId = templateId;
     window.delegates.push_back(handler);
@@ -72,14 +84,14 @@ HVEXAWND WindowTable::addDialog(const LayoutElement& layout, UINT templateId, in
 HVEXAWND WindowTable::addObject(const LayoutElement& layout, HVEXAWND parent, HINSTANCE module,
                                 CWndMsgMap* factory, bool takesNotices) {
     const std::lock_guard lock(m_lock);
-    const auto found = m_windows.find(parent);
+    const auto found = locate(parent);
     if (found == m_windows.end()) {
         return nullptr;
     }
     const VEXARECTF origin{-found->second.rect.left, -found->second.rect.top, 0, 0};
     const HVEXAWND handle = addElement(layout, parent, found->second.top, origin, module);
-    m_windows.at(parent).children.push_back(handle);
-    Window& window = m_windows.at(handle);
+    locate(parent)->second.children.push_back(handle);
+    Window& window = locate(handle)->second;
     window.objectWindow = takesNotices;
     if (factory != nullptr) {
         window.delegates.push_back(factory);
@@ -89,7 +101,7 @@ HVEXAWND WindowTable::addObject(const LayoutElement& layout, HVEXAWND parent, HI
 
 bool WindowTable::bindNative(HVEXAWND top, HWND native) {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(top);
+    const auto it = locate(top);
     if (it == m_windows.end() || it->second.top != top) {
         return false;
     }
@@ -126,20 +138,29 @@ HVEXAWND WindowTable::firstHostedBy(HWND native) const {
 
 std::optional<WindowTable::Window> WindowTable::find(HVEXAWND handle) const {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     if (it == m_windows.end()) {
         return std::nullopt;
     }
     Window window = it->second;
-    const Window& top = m_windows.at(window.top);
+    const Window& top = locate(window.top)->second;
     window.native = top.native;
     window.dpi = top.dpi;
     return window;
 }
 
+std::optional<HWND> WindowTable::hostOf(HVEXAWND handle) const {
+    const std::lock_guard lock(m_lock);
+    const auto it = locate(handle);
+    if (it == m_windows.end()) {
+        return std::nullopt;
+    }
+    return locate(it->second.top)->second.native;
+}
+
 bool WindowTable::read(HVEXAWND handle, const std::function<void(const Window&)>& look) const {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     if (it == m_windows.end()) {
         return false;
     }
@@ -149,7 +170,7 @@ bool WindowTable::read(HVEXAWND handle, const std::function<void(const Window&)>
 
 bool WindowTable::update(HVEXAWND handle, const std::function<void(Window&)>& change) {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     if (it == m_windows.end()) {
         return false;
     }
@@ -159,17 +180,17 @@ bool WindowTable::update(HVEXAWND handle, const std::function<void(Window&)>& ch
 
 bool WindowTable::setDpi(HVEXAWND handle, int dpi) {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     if (it == m_windows.end()) {
         return false;
     }
-    m_windows.at(it->second.top).dpi = dpi;
+    locate(it->second.top)->second.dpi = dpi;
     return true;
 }
 
 HVEXAWND WindowTable::findDescendant(HVEXAWND handle, UINT id) const {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     return it == m_windows.end() ? nullptr : findBelow(it->second, id);
 }
 
@@ -177,7 +198,7 @@ HVEXAWND WindowTable::findDescendant(HVEXAWND handle, UINT id) const {
 // top of a large tree is found without walking the rest.
 HVEXAWND WindowTable::findBelow(const Window& window, UINT id) const {
     for (const HVEXAWND child : window.children) {
-        const auto it = m_windows.find(child);
+        const auto it = locate(child);
         if (it == m_windows.end()) {
             continue;
         }
@@ -192,7 +213,7 @@ HVEXAWND WindowTable::findBelow(const Window& window, UINT id) const {
 }
 
 void WindowTable::collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const {
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     if (it == m_windows.end()) {
         return;
     }
@@ -211,7 +232,7 @@ std::vector<HVEXAWND> WindowTable::subtree(HVEXAWND handle) const {
 
 bool WindowTable::isShownInTree(HVEXAWND handle) const {
     const std::lock_guard lock(m_lock);
-    for (auto it = m_windows.find(handle); it != m_windows.end(); it = m_windows.find(it->second.parent)) {
+    for (auto it = locate(handle); it != m_windows.end(); it = locate(it->second.parent)) {
         // The top of a tree is as visible as its native window, which the caller asks.
         if (it->second.parent == nullptr) {
             return true;
@@ -225,7 +246,7 @@ bool WindowTable::isShownInTree(HVEXAWND handle) const {
 
 bool WindowTable::subclass(HVEXAWND handle, CWndMsgMap* delegate) {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     if (delegate == nullptr || it == m_windows.end()) {
         return false;
     }
@@ -239,13 +260,13 @@ bool WindowTable::subclass(HVEXAWND handle, CWndMsgMap* delegate) {
 
 bool WindowTable::unsubclass(HVEXAWND handle, CWndMsgMap* delegate) {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     return it != m_windows.end() && std::erase(it->second.delegates, delegate) != 0;
 }
 
 bool WindowTable::isSubclassedBy(HVEXAWND handle, CWndMsgMap* delegate) const {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     if (it == m_windows.end()) {
         return false;
     }
@@ -261,17 +282,18 @@ std::vector<CWndMsgMap*> WindowTable::removeTree(HVEXAWND root) {
     if (tree.empty()) {
         return delegates;
     }
-    const auto parent = m_windows.find(m_windows.at(root).parent);
+    const auto parent = locate(locate(root)->second.parent);
     if (parent != m_windows.end()) {
         std::erase(parent->second.children, root);
     }
     for (const HVEXAWND handle : tree) {
-        const Window& window = m_windows.at(handle);
+        const Window& window = locate(handle)->second;
         delegates.insert(delegates.end(), window.delegates.begin(), window.delegates.end());
         const auto dialog = m_dialogs.find(window.native);
         if (dialog != m_dialogs.end() && dialog->second == handle) {
             m_dialogs.erase(dialog);
         }
+        m_index.erase(handle);
         m_windows.erase(handle);
     }
     std::reverse(delegates.begin(), delegates.end());
@@ -280,12 +302,11 @@ std::vector<CWndMsgMap*> WindowTable::removeTree(HVEXAWND root) {
 
 HVEXAWND WindowTable::noticeTarget(HVEXAWND element) const {
     const std::lock_guard lock(m_lock);
-    const auto self = m_windows.find(element);
+    const auto self = locate(element);
     if (self == m_windows.end()) {
         return nullptr;
     }
-    for (auto it = m_windows.find(self->second.parent); it != m_windows.end();
-         it = m_windows.find(it->second.parent)) {
+    for (auto it = locate(self->second.parent); it != m_windows.end(); it = locate(it->second.parent)) {
         if (it->second.objectWindow || it->second.stacksItems) {
             return it->first;
         }
@@ -293,9 +314,8 @@ HVEXAWND WindowTable::noticeTarget(HVEXAWND element) const {
     return nullptr;
 }
 
-std::optional<std::size_t> WindowTable::indexAmongSiblings(HVEXAWND handle,
-                                                           const std::vector<HVEXAWND>& siblings) const {
-    const Window& window = m_windows.at(handle);
+std::optional<std::size_t> WindowTable::indexAmongSiblings(HVEXAWND handle, const Window& window,
+                                                           const std::vector<HVEXAWND>& siblings) {
     if (window.siblingHint < siblings.size() && siblings[window.siblingHint] == handle) {
         return window.siblingHint;
     }
@@ -309,16 +329,16 @@ std::optional<std::size_t> WindowTable::indexAmongSiblings(HVEXAWND handle,
 
 HVEXAWND WindowTable::sibling(HVEXAWND handle, int step) const {
     const std::lock_guard lock(m_lock);
-    const auto self = m_windows.find(handle);
+    const auto self = locate(handle);
     if (self == m_windows.end()) {
         return nullptr;
     }
-    const auto parent = m_windows.find(self->second.parent);
+    const auto parent = locate(self->second.parent);
     if (parent == m_windows.end()) {
         return nullptr;
     }
     const std::vector<HVEXAWND>& siblings = parent->second.children;
-    const std::optional<std::size_t> index = indexAmongSiblings(handle, siblings);
+    const std::optional<std::size_t> index = indexAmongSiblings(handle, self->second, siblings);
     if (!index) {
         return nullptr;
     }
@@ -327,29 +347,29 @@ HVEXAWND WindowTable::sibling(HVEXAWND handle, int step) const {
         return nullptr;
     }
     const HVEXAWND found = siblings[static_cast<std::size_t>(target)];
-    m_windows.at(found).siblingHint = static_cast<std::size_t>(target);
+    locate(found)->second.siblingHint = static_cast<std::size_t>(target);
     return found;
 }
 
 std::vector<HVEXAWND> WindowTable::children(HVEXAWND handle) const {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     return it == m_windows.end() ? std::vector<HVEXAWND>() : it->second.children;
 }
 
 HVEXAWND WindowTable::lastChild(HVEXAWND handle) const {
     const std::lock_guard lock(m_lock);
-    const auto it = m_windows.find(handle);
+    const auto it = locate(handle);
     return it == m_windows.end() || it->second.children.empty() ? nullptr : it->second.children.back();
 }
 
 bool WindowTable::moveAmongSiblings(HVEXAWND handle, HVEXAWND insertAfter) {
     const std::lock_guard lock(m_lock);
-    const auto self = m_windows.find(handle);
+    const auto self = locate(handle);
     if (self == m_windows.end() || insertAfter == handle) {
         return false;
     }
-    const auto parent = m_windows.find(self->second.parent);
+    const auto parent = locate(self->second.parent);
     if (parent == m_windows.end()) {
         return false;
     }
@@ -373,7 +393,7 @@ bool WindowTable::moveAmongSiblings(HVEXAWND handle, HVEXAWND insertAfter) {
 
 bool WindowTable::isEnabledInTree(HVEXAWND handle) const {
     const std::lock_guard lock(m_lock);
-    for (auto it = m_windows.find(handle); it != m_windows.end(); it = m_windows.find(it->second.parent)) {
+    for (auto it = locate(handle); it != m_windows.end(); it = locate(it->second.parent)) {
         // The top of a tree is as enabled as its native window, which the caller asks.
         if (it->second.parent == nullptr) {
             return true;
@@ -387,6 +407,7 @@ bool WindowTable::isEnabledInTree(HVEXAWND handle) const {
 
 void WindowTable::clear() {
     const std::lock_guard lock(m_lock);
+    m_index.clear();
     m_windows.clear();
     m_dialogs.clear();
 }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,19 @@ public:
         bool enabled = true;
         // Style bits besides WS_VISIBLE and WS_DISABLED (vexaSetStyle).
         DWORD style = 0;
+        // What code tagged the window with (vexaSetTag); null when untagged.
+        void* tag = nullptr;
+        // The window holds the list of a stack panel (VexaStackPanel::TakeOver): its
+        // children that are items are laid out one after the other in the orientation,
+        // and the notices below it come to it. A layout is queued once while one is pending.
+        bool stacksItems = false;
+        int stackOrientation = 0;
+        bool stackLayoutPending = false;
+        // The window is an item of such a list (the panel made or counted it).
+        bool stackItem = false;
+        // Where the window last stood among its parent's children: a sibling walk starts
+        // looking there, so walking a long list stays linear.
+        mutable std::size_t siblingHint = 0;
         std::wstring text;
         std::wstring hint;
         std::wstring accText;
@@ -80,19 +94,6 @@ public:
         std::vector<CWndMsgMap*> delegates;
         // A dialog's template; 0 for every other window.
         UINT templateId = 0;
-        // What code tagged the window with (vexaSetTag); null when untagged.
-        void* tag = nullptr;
-        // The window holds the list of a stack panel (VexaStackPanel::TakeOver): its
-        // children that are items are laid out one after the other in the orientation,
-        // and the notices below it come to it. A layout is queued once while one is pending.
-        bool stacksItems = false;
-        int stackOrientation = 0;
-        bool stackLayoutPending = false;
-        // The window is an item of such a list (the panel made or counted it).
-        bool stackItem = false;
-        // Where the window last stood among its parent's children: a sibling walk starts
-        // looking there, so walking a long list stays linear.
-        mutable std::size_t siblingHint = 0;
         // The image that a static shows as its background (CVexaStaticExt::SetBkPicPtr),
         // as the image describes itself; empty when none.
         std::wstring backgroundImage;
@@ -123,6 +124,9 @@ public:
     HVEXAWND firstHostedBy(HWND native) const;
 
     std::optional<Window> find(HVEXAWND handle) const;
+    // The native window that hosts the window's tree (null while a dialog's is unbound);
+    // nothing when it is no window.
+    std::optional<HWND> hostOf(HVEXAWND handle) const;
     // Runs `look` on the window's own record under the lock, without copying it (its
     // native window and DPI are left as stored: a top's); false when it is no window.
     // `look` calls nothing of the library.
@@ -171,11 +175,21 @@ private:
     void collect(HVEXAWND handle, std::vector<HVEXAWND>& into) const;
     HVEXAWND findBelow(const Window& window, UINT id) const;
     // The window's index among its parent's children (checking the hint first), or none.
-    std::optional<std::size_t> indexAmongSiblings(HVEXAWND handle,
-                                                  const std::vector<HVEXAWND>& siblings) const;
+    static std::optional<std::size_t> indexAmongSiblings(HVEXAWND handle, const Window& window,
+                                                         const std::vector<HVEXAWND>& siblings);
+
+    using Windows = std::map<HVEXAWND, Window>;
+    // The record of the window through the index (end when it is no window): a lookup
+    // costs the same however many windows there are.
+    Windows::iterator locate(HVEXAWND handle);
+    Windows::const_iterator locate(HVEXAWND handle) const;
+    void remember(Windows::iterator record);
 
     mutable std::mutex m_lock;
-    std::map<HVEXAWND, Window> m_windows;
+    // In the order the windows were made, for the searches that want the first; the
+    // index finds a record by its handle.
+    Windows m_windows;
+    std::unordered_map<HVEXAWND, Windows::iterator> m_index;
     std::map<HWND, HVEXAWND> m_dialogs;
     std::uintptr_t m_lastHandle = 0;
 };

@@ -179,4 +179,27 @@ TEST_F(CreateByObjectIdTest, DestroyingTheTopDestroysItsNativeWindow) {
     EXPECT_EQ(m_dialog.m_hVexaWnd, nullptr);
 }
 
+// The table finds windows through an index kept beside it: a reset leaves no handle of
+// the old desktop found, and windows made afterwards are found with their relations.
+TEST_F(CreateByObjectIdTest, AfterAResetTheOldWindowsAreGoneAndNewOnesAreFound) {
+    const HVEXAWND child = vexaGetWindow(m_frame, VEXAGW_CHILD);
+    ASSERT_NE(child, nullptr);
+    OQ::sim::reset();
+    for (const HVEXAWND gone : {m_dialogWindow, m_frame, child}) {
+        EXPECT_EQ(vexaGetParent(gone), nullptr);
+        EXPECT_EQ(vexaGetDlgCtrlID(gone), 0U);
+        EXPECT_EQ(vexaGetWindow(gone, VEXAGW_CHILD), nullptr);
+        EXPECT_EQ(vexaSendMessage(gone, BM_GETCHECK, 0, 0), 0);
+    }
+    ASSERT_TRUE(OQ::CVexaApp::GetCurrentSession()->LoadVexaResource(TestModule(), L"LAYOUT_TEST.XML", 0));
+    TestDialog again;
+    const HVEXAWND dialog = again.Create();
+    ASSERT_NE(dialog, nullptr);
+    const HVEXAWND frame = vexaGetDlgItem(dialog, 30020);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame, m_frame);
+    EXPECT_EQ(vexaGetParent(frame), dialog);
+    EXPECT_EQ(vexaGetParent(vexaGetWindow(frame, VEXAGW_CHILD)), frame);
+}
+
 }  // namespace
