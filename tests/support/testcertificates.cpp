@@ -4,9 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "crypt32/sim.h"
@@ -72,15 +70,7 @@ std::string WithCrLf(const std::string& text) {
     return converted;
 }
 
-TestStoreFolder::TestStoreFolder() {
-    std::string pattern = ::testing::TempDir() + "lanterra-stores-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) {
-        m_path = pattern;
-    }
-}
+TestStoreFolder::TestStoreFolder() : m_folder("lanterra-stores"), m_path(m_folder.path().string()) {}
 
-TestStoreFolder::~TestStoreFolder() {
-    crypt32::sim::reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
+// The folder itself goes after this, with the member that made it.
+TestStoreFolder::~TestStoreFolder() { crypt32::sim::reset(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/testfolder.h"
 #include "win32/types.h"
 
 struct TestCertificate {
@@ -35,5 +36,6 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
+    TestFolder m_folder;
     std::string m_path;
 };

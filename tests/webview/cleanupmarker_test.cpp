@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/testfolder.h"
+
 namespace {
 
 TEST(CleanupMarker, ThePathIsTheFolderWithOneSeparatorAndTheMarkersName) {
@@ -29,10 +31,9 @@ TEST(CleanupMarker, NoMarkerForAnEmptyARelativeOrATooLongFolder) {
 }
 
 TEST(CleanupMarker, TheMarkerIsMadeEmptyAndEmptiedAgain) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "cleanupmarker";
-    std::filesystem::create_directories(folder);
+    const TestFolder userData("cleanupmarker");
+    const std::filesystem::path& folder = userData.path();
     const std::filesystem::path marker = folder / "cleanup.dat";
-    std::filesystem::remove(marker);
     ASSERT_TRUE(zwv::MarkUserDataForCleanup(folder.wstring()));
     EXPECT_EQ(std::filesystem::file_size(marker), 0u);
     std::ofstream(marker) << "left over";
@@ -43,9 +44,8 @@ TEST(CleanupMarker, TheMarkerIsMadeEmptyAndEmptiedAgain) {
 
 // A marker left as a symbolic link to another file is replaced; the file keeps its text.
 TEST(CleanupMarker, AMarkerThatIsALinkIsReplacedAndWhatItNamesIsKept) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "cleanupmarkerlink";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TestFolder userData("cleanupmarkerlink");
+    const std::filesystem::path& folder = userData.path();
     const std::filesystem::path other = folder / "other.txt";
     std::ofstream(other) << "kept";
     std::filesystem::create_symlink(other, folder / "cleanup.dat");

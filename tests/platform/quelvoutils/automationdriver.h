@@ -1,12 +1,11 @@
 #pragma once
 // A UI-automation test driver: a TCP connection to the listener, with blocking calls
 // that give up after a deadline (the tests never sleep), and the helpers the listener's
-// tests share: a free loopback port, a private directory for token files, and the
-// listening sockets the kernel reports for a port.
+// tests share: a free loopback port and the listening sockets the kernel reports for a
+// port.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -15,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,29 +89,6 @@ public:
 
 private:
     int m_socket = -1;
-};
-
-// A fresh private directory, removed with its files when it goes.
-class TokenDirectory {
-public:
-    TokenDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "automation-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary directory";
-        }
-        m_path = pattern;
-    }
-    ~TokenDirectory() {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    TokenDirectory(const TokenDirectory&) = delete;
-    TokenDirectory& operator=(const TokenDirectory&) = delete;
-
-    std::string path() const { return m_path.string(); }
-
-private:
-    std::filesystem::path m_path;
 };
 
 inline std::string ReadFile(const std::string& path) {

@@ -21,6 +21,7 @@
 #include "quelvoutils/sim.h"
 #include "support/recordingwindowclass.h"
 #include "support/simdesktoptest.h"
+#include "support/testfolder.h"
 #include "win32/messages.h"
 #include "win32/sim.h"
 
@@ -42,7 +43,7 @@ class AutomationListenerTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         SimDesktopTest::SetUp();
-        sim::setAutomationTokenDirectory(m_tokens.path());
+        sim::setAutomationTokenDirectory(m_tokens.path().string());
         m_window = m_class.Create(0, 0, 300, 200);
     }
 
@@ -84,7 +85,7 @@ protected:
         return texts;
     }
 
-    automationtest::TokenDirectory m_tokens;
+    TestFolder m_tokens{"automation"};
     std::vector<Command> m_commands;
     RecordingWindowClass m_class{[this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_COMMAND) {
@@ -124,7 +125,7 @@ TEST_F(AutomationListenerTest, ListensOnTheLoopbackAddressOnly) {
 TEST_F(AutomationListenerTest, WritesANewTokenForTheCurrentUserOnlyAndRemovesItAtStop) {
     const std::uint32_t port = Start();
     const std::string path = sim::automationListener(m_listener).tokenFile;
-    EXPECT_EQ(path, m_tokens.path() + "/quelvo-automation-" + std::to_string(port) + ".token");
+    EXPECT_EQ(path, m_tokens.path().string() + "/quelvo-automation-" + std::to_string(port) + ".token");
     struct stat status {};
     ASSERT_EQ(lstat(path.c_str(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));
@@ -141,7 +142,7 @@ TEST_F(AutomationListenerTest, WritesANewTokenForTheCurrentUserOnlyAndRemovesItA
 
 TEST_F(AutomationListenerTest, ReplacesAStaleTokenFileButNeverWritesThroughALink) {
     const std::uint32_t port = automationtest::FreePort();
-    const std::string path = m_tokens.path() + "/quelvo-automation-" + std::to_string(port) + ".token";
+    const std::string path = m_tokens.path().string() + "/quelvo-automation-" + std::to_string(port) + ".token";
     {
         std::ofstream stale(path);
         stale << "old token\n";
@@ -154,7 +155,7 @@ TEST_F(AutomationListenerTest, ReplacesAStaleTokenFileButNeverWritesThroughALink
     EXPECT_EQ(status.st_mode & 07777, 0600u);
     m_listener.StopAutomationListener();
 
-    const std::string target = m_tokens.path() + "/elsewhere";
+    const std::string target = m_tokens.path().string() + "/elsewhere";
     {
         std::ofstream other(target);
         other << "untouched";
@@ -286,7 +287,7 @@ TEST_F(AutomationListenerTest, WithoutARuntimeDirectoryTheTokenGoesIntoAPrivateD
     sim::setAutomationTokenDirectory("");
     const std::uint32_t port = automationtest::FreePort();
     const std::string squatted = "/tmp/quelvo-automation-" + std::to_string(port) + ".token";
-    const std::string target = m_tokens.path() + "/elsewhere";
+    const std::string target = m_tokens.path().string() + "/elsewhere";
     std::ofstream(target) << "untouched";
     std::filesystem::create_symlink(target, squatted);
 

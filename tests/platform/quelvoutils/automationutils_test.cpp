@@ -12,6 +12,7 @@
 #include "quelvoutils/automationlistener.h"
 #include "quelvoutils/sim.h"
 #include "support/simdesktoptest.h"
+#include "support/testfolder.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ class AutomationUtilsTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         SimDesktopTest::SetUp();
-        sim::setAutomationTokenDirectory(m_tokens.path());
+        sim::setAutomationTokenDirectory(m_tokens.path().string());
         m_host.setMaxLogLevel(6);
     }
 
-    automationtest::TokenDirectory m_tokens;
+    TestFolder m_tokens{"automation"};
     host::sim::SimHost m_host;
 };
 

@@ -25,6 +25,7 @@
 #include "recordingbrowserview.h"
 #include "support/recordingconfigservice.h"
 #include "support/simdesktoptest.h"
+#include "support/testfolder.h"
 #include "win32/sim.h"
 
 namespace browsertest {
@@ -60,13 +61,12 @@ protected:
         return Take();
     }
     void Bootstrap(const std::string& engine) {
-        const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "browsercontroller";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / std::string(PlekCoreUtils::sim::BootstrapFileName))
+        std::ofstream(m_folder.path() / std::string(PlekCoreUtils::sim::BootstrapFileName))
             << "BrowserEngineForLogin=" << engine << "\n";
-        PlekCoreUtils::sim::setBootstrapDirectory(folder.string());
+        PlekCoreUtils::sim::setBootstrapDirectory(m_folder.path().string());
     }
 
+    TestFolder m_folder{"browsercontroller"};
     std::shared_ptr<RecordingBrowserView> m_view = std::make_shared<RecordingBrowserView>();
     std::shared_ptr<SimSystemService> m_system = std::make_shared<SimSystemService>();
     std::shared_ptr<RecordingConfigService> m_config = std::make_shared<RecordingConfigService>();
@@ -169,9 +169,8 @@ TEST_F(BrowserControllerTest, DeletingCookiesAfterARestartEmptiesTheStoredListWi
 // The reset deletes every cookie, marks the CEF cache and the web view's data folder
 // for clean-up and forgets the sites and the engine; the stored list stays.
 TEST_F(BrowserControllerTest, TheResetOfTheUsersDataClearsEveryEngineAndKeepsTheStoredList) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "edgecache";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TestFolder edgeCache("edgecache");
+    const std::filesystem::path& folder = edgeCache.path();
     quelvoutils::sim::setUserFolder(quelvoutils::sim::UserFolder::EdgeCache, folder.string());
     Navigate("https://a.example/x");
     m_config->writes.clear();

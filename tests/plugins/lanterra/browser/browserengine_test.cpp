@@ -10,6 +10,7 @@
 #include "plekcoreutils/sim.h"
 #include "qarn/sim.h"
 #include "support/simdesktoptest.h"
+#include "support/testfolder.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ TEST_F(BrowserEngineTest, TheConfigurationOverridesTheBootstrapFileWhenItNamesAn
 // The file is read anew at each choice; without a file or a service the default stays.
 TEST_F(BrowserEngineTest, TheSettingsAreReadFromTheBootstrapFileAndTheConfiguration) {
     EXPECT_EQ(readBrowserEngineForLogin(nullptr), 2);
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "browserengine";
-    std::filesystem::create_directories(folder);
+    const TestFolder bootstrap("browserengine");
+    const std::filesystem::path& folder = bootstrap.path();
     PlekCoreUtils::sim::setBootstrapDirectory(folder.string());
     std::ofstream(folder / std::string(PlekCoreUtils::sim::BootstrapFileName))
         << "BrowserEngineForLogin=Edge\n";

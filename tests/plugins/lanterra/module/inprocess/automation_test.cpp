@@ -7,6 +7,7 @@
 #include "quelvoutils/automationutils.h"
 #include "quelvoutils/registryutils.h"
 #include "quelvoutils/sim.h"
+#include "support/testfolder.h"
 #include "win32/registrysim.h"
 
 namespace plugintest {
@@ -19,7 +20,7 @@ class AutomationTest : public PluginTest {
 protected:
     void SetUp() override {
         PluginTest::SetUp();
-        quelvoutils::sim::setAutomationTokenDirectory(m_tokens.path());
+        quelvoutils::sim::setAutomationTokenDirectory(m_tokens.path().string());
         m_host.setAutomationMode(true);
     }
 
@@ -33,7 +34,7 @@ protected:
         return text.substr(0, text.find('\n'));
     }
 
-    automationtest::TokenDirectory m_tokens;
+    TestFolder m_tokens{"automation"};
 };
 
 TEST_F(AutomationTest, ThePortComesFromTheRegistryAndOnlyANumberFromOneTo65534IsTaken) {
