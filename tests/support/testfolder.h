@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 class TestFolder {
 public:
@@ -14,6 +15,8 @@ public:
     TestFolder& operator=(const TestFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
+    // Writes `bytes` exactly as given to the file `name` in the folder and returns its path.
+    std::string write(const std::string& name, std::string_view bytes) const;
 
 private:
     std::filesystem::path m_path;

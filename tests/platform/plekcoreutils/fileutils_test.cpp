@@ -7,7 +7,7 @@
 
 #include "plekcoreutils/propertyfileutil.h"
 #include "plekcoreutils/sim.h"
-#include "tempdirectory.h"
+#include "support/testfolder.h"
 
 namespace PlekCoreUtils {
 namespace {
@@ -16,7 +16,7 @@ class FileUtilsTest : public ::testing::Test {
 protected:
     void TearDown() override { sim::reset(); }
 
-    testsupport::TempDirectory m_directory;
+    TestFolder m_directory{"plekcoreutils"};
 };
 
 TEST_F(FileUtilsTest, WithoutBootstrapDirectoryTheBootstrapFileIsAbsent) {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tempdirectory.h"
+#include "support/testfolder.h"
 
 namespace PlekCoreUtils {
 namespace {
@@ -25,7 +25,7 @@ void PrintTo(const PropertyCase& testCase, std::ostream* out) { *out << testCase
 // Each case is read from a real file and from the same text in memory; both must agree.
 class PropertyFileTest : public ::testing::TestWithParam<PropertyCase> {
 protected:
-    testsupport::TempDirectory m_directory;
+    TestFolder m_directory{"plekcoreutils"};
 };
 
 TEST_P(PropertyFileTest, ReadsTheKeyFromFileAndFromText) {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PropertyFileUnreadableTest : public ::testing::Test {
 protected:
-    testsupport::TempDirectory m_directory;
+    TestFolder m_directory{"plekcoreutils"};
 };
 
 TEST_F(PropertyFileUnreadableTest, MissingFileHasNoKeys) {

@@ -12,12 +12,12 @@
 #include "com/bstrholder.h"
 #include "oq/sim.h"
 #include "oq/skincolorutils.h"
-#include "platform/plekcoreutils/tempdirectory.h"
 #include "plekcoreutils/sim.h"
 #include "plekcoreutils/stringutils.h"
 #include "qarn/sim.h"
 #include "support/recordingwindowclass.h"
 #include "support/simdesktoptest.h"
+#include "support/testfolder.h"
 #include "win32/window.h"
 
 namespace {
@@ -208,7 +208,7 @@ protected:
         }
     }
 
-    PlekCoreUtils::testsupport::TempDirectory m_bootstrapDirectory;
+    TestFolder m_bootstrapDirectory{"bootstrap"};
     QarnUnified::sim::SimServiceFactory m_framework;
 };
 

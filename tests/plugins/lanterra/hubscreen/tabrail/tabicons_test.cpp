@@ -3,7 +3,6 @@
 // theme placeholder follow the theme. The downloads run on the pool when the test runs
 // them, and report on the UI queue.
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "quelvoutils/downloadsim.h"
 #include "quelvoutils/fileutils.h"
 #include "quelvoutils/fileutilssim.h"
+#include "support/testfolder.h"
 #include "tabrailtest.h"
 
 namespace tabrailtest {
@@ -34,9 +34,6 @@ class TabIconsTest : public TabRailTest {
 protected:
     void SetUp() override {
         TabRailTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "tabicons-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
         quelvoutils::sim::setUserTempDirectory(PlekCoreUtils::toWideString(m_folder.string()));
         m_server.answer("/icons/dark/chat.png", Reply(200, PngBytes()));
         m_server.answer("/icons/highcontrast/chat.png", Reply(200, PngBytes()));
@@ -44,11 +41,6 @@ protected:
         m_server.answer("/slow.png", Reply(200, PngBytes()));
         MakeRail();
     }
-    void TearDown() override {
-        TabRailTest::TearDown();
-        fs::remove_all(m_folder);
-    }
-
     std::wstring Address(const std::string& path) const {
         return PlekCoreUtils::toWideString(m_server.url(path));
     }
@@ -80,7 +72,8 @@ protected:
     void WriteFile(const fs::path& path, const std::string& bytes) const { std::ofstream(path) << bytes; }
 
     qarn::netutils::sim::LoopbackServer m_server;
-    fs::path m_folder;
+    const TestFolder m_icons{"tabicons"};
+    const fs::path& m_folder = m_icons.path();
 };
 
 TEST_F(TabIconsTest, TheTemporaryFolderIsTheUsersAlone) {
@@ -130,11 +123,11 @@ TEST_P(TabIconThemeTest, AThemeChangeResolvesTheAddressAgain) {
     EXPECT_EQ(Requested().back(), GetParam().target);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, TabIconThemeTest,
-                         ::testing::Values(ThemeCase{"HighContrast", SkinColorUtils::HighContrast,
-                                                     "/icons/highcontrast/chat.png"},
-                                           ThemeCase{"Light", SkinColorUtils::Light, "/icons/light/chat.png"}),
-                         [](const ::testing::TestParamInfo<ThemeCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Themes, TabIconThemeTest,
+    ::testing::Values(ThemeCase{"HighContrast", SkinColorUtils::HighContrast, "/icons/highcontrast/chat.png"},
+                      ThemeCase{"Light", SkinColorUtils::Light, "/icons/light/chat.png"}),
+    [](const ::testing::TestParamInfo<ThemeCase>& param) { return std::string(param.param.name); });
 
 // Theme 5 is no theme: the placeholder becomes empty text.
 TEST_F(TabIconsTest, AnUnknownThemeGivesAnEmptyName) {
@@ -206,7 +199,8 @@ TEST_F(TabIconsTest, ATabRemovedWhileDownloadingGetsNothing) {
 // arrives, also when it would have completed last.
 TEST_F(TabIconsTest, ANewerAddressCancelsTheDownloadUnderWay) {
     AddTab(101, {L"Chat", false, false, Address("/slow.png").c_str()});
-    m_rail->SetTabIcon(Button(101), Address("/icons/dark/chat.png").c_str(), kHostPicture, TestModule(), true);
+    m_rail->SetTabIcon(Button(101), Address("/icons/dark/chat.png").c_str(), kHostPicture, TestModule(),
+                       true);
     EXPECT_EQ(TemporaryFiles().size(), 1U);
     RunDownloads();
     EXPECT_EQ(Requested(), (std::vector<std::string>{"/icons/dark/chat.png"}));
